@@ -1,0 +1,26 @@
+#!/bin/bash
+# Installs the Debian packages that are missing, then configures and builds Zugpost.
+# Sourced by run.sh and test.sh; BUILD_DIR and BUILD_TYPE may be set by the caller.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${BUILD_DIR:-$root/build}
+BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
+
+missing=()
+while read -r package; do
+    [ -z "$package" ] && continue
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done <"$root/scripts/packages.txt"
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA_ARGS:-}
+cmake --build "$BUILD_DIR" --parallel "$(nproc)"

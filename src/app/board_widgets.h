@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QLabel>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+namespace zugpost {
+
+// One image of the `sq` array: draws its piece picture, reports press, drag and release.
+class SquareImage : public QWidget {
+    Q_OBJECT
+public:
+    SquareImage(int index, QWidget* parent);
+    int index() const { return m_index; }
+    QString picture() const { return m_picture; }
+    void setPicture(const QString& letter);
+
+signals:
+    void pressed(int index);
+    void dragged(const QPoint& globalPos);
+    void released(int index, const QPoint& globalPos);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int m_index;
+    QString m_picture;
+};
+
+// The board picture behind the squares, stretched to its size.
+class BoardPicture : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The file label under the board: its text is the `xaxis` text; each letter is drawn centred
+// under its column so that it lines up with the squares in any font.
+class FileLabel : public QLabel {
+    Q_OBJECT
+public:
+    FileLabel(int columnWidth, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int m_columnWidth;
+};
+
+// Draws move list lines with one tab stop, so that Black's moves form a second column.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    TabStopDelegate(qreal tabStop, QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    qreal m_tabStop;
+};
+
+} // namespace zugpost

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace zugpost {
+
+// Centres a window on the screen it is on; it keeps its size.
+void CenterForm(QWidget* window);
+
+// Pixels for a length in twips at the widget's logical dpi (15 twips a pixel at 96 dpi).
+int twipsToPixels(int twips, const QWidget* widget);
+
+} // namespace zugpost

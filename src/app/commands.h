@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/context.h"
+
+namespace zugpost {
+
+// Every command of the main window's menus and buttons.
+enum class Command {
+    New,
+    Open,
+    Save,
+    SaveAs,
+    MailSetup,
+    MailSend,
+    Exit,
+    TakeBack,
+    MailOptions,
+    CheckMark,
+    HelpContents,
+    About,
+    Switch,
+};
+
+// Runs a command unless a replay is under way: a command chosen while a replay lets pending
+// events run must not start inside it. Exit is left to the window, which closes itself.
+void runCommand(Context& cx, Command command);
+
+} // namespace zugpost

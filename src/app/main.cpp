@@ -1,0 +1,25 @@
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "app/report_error.h"
+
+#include <QApplication>
+
+#include <exception>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zugpost"));
+    QApplication::setWindowIcon(zugpost::programIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    zugpost::MainWindow board;
+    try {
+        board.start();
+    } catch (const std::exception& failure) {
+        zugpost::ReportError(board.shell(), QString::fromLocal8Bit(failure.what()),
+                             QStringLiteral("main"));
+        return 1;
+    }
+    return app.exec();
+}

@@ -1,0 +1,364 @@
+#include "app/main_window.h"
+
+#include "app/board_widgets.h"
+#include "app/center_form.h"
+#include "app/lifecycle.h"
+#include "app/pictures.h"
+#include "notation/move_list.h"
+#include "rules/pickup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace zugpost {
+
+using namespace geometry;
+
+namespace {
+
+QLabel* navyLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Board"));
+    setWindowIcon(programIcon());
+    m_shell.setWindow(this, [this] { sync(); });
+    connect(m_shell.dragTimer(), &QTimer::timeout, this, [this] {
+        DragTimeout(m_cx);
+        sync();
+    });
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(px(kClientWidth), px(kClientHeight));
+    setCentralWidget(m_client);
+
+    buildMenus();
+    buildBoard(m_client);
+    buildToolBar(m_client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    sync();
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_busyShown)
+        QApplication::restoreOverrideCursor();
+}
+
+int MainWindow::px(int twips) const
+{
+    return twipsToPixels(twips, this);
+}
+
+void MainWindow::buildMenus()
+{
+    struct Entry {
+        const char* menu;
+        const char* name;
+        const char* caption;
+        Command command;
+        QKeySequence shortcut;
+    };
+    const Entry entries[] = {
+        {"menu_f", "menu_fn", "&New", Command::New, {}},
+        {"menu_f", "menu_fo", "&Open", Command::Open, {}},
+        {"menu_f", "menu_fs", "&Save", Command::Save, {}},
+        {"menu_f", "menu_fa", "Save &as", Command::SaveAs, {}},
+        {"menu_f", "menu_fdash1", "-", Command::Exit, {}},
+        {"menu_f", "menu_fm", "&Mail Setup", Command::MailSetup, {}},
+        {"menu_f", "menu_fe", "Mail S&end", Command::MailSend, {}},
+        {"menu_f", "menu_fdash2", "-", Command::Exit, {}},
+        {"menu_f", "menu_fx", "E&xit", Command::Exit, {}},
+        {"menu_e", "menu_et", "&Take back", Command::TakeBack, QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"menu_e", "menu_eo", "Mail &Options", Command::MailOptions,
+         QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"menu_h", "menu_hc", "&Contents", Command::HelpContents, {}},
+        {"menu_h", "menu_hdash1", "-", Command::Exit, {}},
+        {"menu_h", "menu_ha", "&About", Command::About, {}},
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("menu_f"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("menu_e"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("menu_h"));
+
+    for (const Entry& e : entries) {
+        QMenu* menu = qstrcmp(e.menu, "menu_f") == 0   ? file
+                      : qstrcmp(e.menu, "menu_e") == 0 ? edit
+                                                       : help;
+        if (qstrcmp(e.caption, "-") == 0) {
+            menu->addSeparator()->setObjectName(QString::fromLatin1(e.name));
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromLatin1(e.caption));
+        action->setObjectName(QString::fromLatin1(e.name));
+        if (!e.shortcut.isEmpty())
+            action->setShortcut(e.shortcut);
+        const Command command = e.command;
+        connect(action, &QAction::triggered, this, [this, command] { this->command(command); });
+        m_actions.append({command, action});
+        if (command == Command::Save)
+            m_save = action;
+    }
+}
+
+void MainWindow::buildToolBar(QWidget* client)
+{
+    auto* panel = new QFrame(client);
+    panel->setObjectName(QStringLiteral("SSPanel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, 0, px(kClientWidth), px(kToolbarHeight));
+    panel->setAutoFillBackground(true);
+
+    struct Button {
+        const char* name;
+        const char* picture;
+        const char* tip;
+        Command command;
+    };
+    const Button buttons[] = {
+        {"cmdOpen", "open", "Open a game", Command::Open},
+        {"cmdMail", "mail", "Send the game by mail", Command::MailSend},
+        {"SSCommand1", "mailoptions", "Mail options for this game", Command::MailOptions},
+        {"cmdCheck", "check", "Mark or unmark check on the last move", Command::CheckMark},
+        {"cmdExit", "exit", "Exit Zugpost", Command::Exit},
+    };
+    int left = 0;
+    for (const Button& b : buttons) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(left, 0, px(kToolButton), px(kToolButton));
+        button->setIconSize(QSize(px(480), px(480)));
+        button->setIcon(QIcon(namedPicture(QString::fromLatin1(b.picture),
+                                           button->iconSize(), devicePixelRatioF())));
+        button->setToolTip(QString::fromLatin1(b.tip));
+        button->setAutoRaise(true);
+        const Command command = b.command;
+        connect(button, &QToolButton::clicked, this, [this, command] { this->command(command); });
+        left += px(kToolButton);
+    }
+}
+
+void MainWindow::buildBoard(QWidget* client)
+{
+    auto* board = new BoardPicture(client);
+    board->setObjectName(QStringLiteral("Image1"));
+    board->setGeometry(px(kImage1Left), px(kImage1Top), px(kImage1Width), px(kImage1Height));
+
+    for (int k = 0; k < kCellCount; ++k) {
+        auto* square = new SquareImage(k, client);
+        m_squares[k] = square;
+        connect(square, &SquareImage::pressed, this, &MainWindow::squarePressed);
+        connect(square, &SquareImage::dragged, this, &MainWindow::squareDragged);
+        connect(square, &SquareImage::released, this, &MainWindow::squareReleased);
+    }
+
+    for (int j = 0; j < 8; ++j) {
+        auto* label = new QLabel(client);
+        label->setObjectName(QStringLiteral("Label4_%1").arg(j));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(px(kRankLabelLeft), px(kRankLabelTop + kSquareStep * j),
+                           px(kRankLabelSize), px(kRankLabelSize));
+        m_rankLabels[j] = label;
+    }
+    m_xaxis = new FileLabel(px(kSquareStep), client);
+    m_xaxis->setObjectName(QStringLiteral("xaxis"));
+    m_xaxis->setGeometry(px(kXaxisLeft), px(kXaxisTop), px(kXaxisWidth), px(kXaxisHeight));
+
+    auto* turn = new QToolButton(client);
+    turn->setObjectName(QStringLiteral("switch"));
+    turn->setGeometry(px(kSwitchLeft), px(kSwitchTop), px(kSwitchWidth), px(kSwitchHeight));
+    turn->setIconSize(turn->size() - QSize(4, 4));
+    turn->setIcon(QIcon(namedPicture(QStringLiteral("switch"), turn->iconSize(),
+                                     devicePixelRatioF())));
+    turn->setToolTip(QStringLiteral("Turn the board"));
+    connect(turn, &QToolButton::clicked, this, [this] { command(Command::Switch); });
+
+    navyLabel(QStringLiteral("Title:"), client)->move(px(kLabel1Left), px(kLabel1Top));
+    m_title = new QLineEdit(client);
+    m_title->setObjectName(QStringLiteral("Title"));
+    m_title->setGeometry(px(kTitleLeft), px(kTitleTop), px(kTitleWidth), px(kTitleHeight));
+    m_title->installEventFilter(this);
+    connect(m_title, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_screen.title = text; });
+
+    navyLabel(QStringLiteral("Move List:"), client)->move(px(kLabel2Left), px(kLabel2Top));
+    m_moveList = new QListWidget(client);
+    m_moveList->setObjectName(QStringLiteral("move_list"));
+    m_moveList->setGeometry(px(kListLeft), px(kListTop), px(kListWidth), px(kListHeight));
+    m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_moveList->installEventFilter(this);
+    // One tab stop at 50 dialog units: a dialog unit is a quarter of the average character.
+    m_moveList->setItemDelegate(
+        new TabStopDelegate(50.0 * m_moveList->fontMetrics().averageCharWidth() / 4.0, this));
+    m_moveList->raise(); // the list covers the right part of the spare square
+
+    m_dragPicture = new QLabel(client);
+    m_dragPicture->setObjectName(QStringLiteral("dragPicture"));
+    m_dragPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dragPicture->resize(px(kSquareSize), px(kSquareSize));
+    m_dragPicture->hide();
+}
+
+QAction* MainWindow::action(Command command) const
+{
+    for (const auto& entry : m_actions)
+        if (entry.first == command)
+            return entry.second;
+    return nullptr;
+}
+
+void MainWindow::start()
+{
+    mainStartup(m_cx);
+    Board_Load(m_cx);
+    sync();
+    show();
+    CenterForm(this);
+    m_game.CRLF = QStringLiteral("\r\n");
+}
+
+void MainWindow::command(Command command)
+{
+    if (command == Command::Exit) {
+        close();
+        return;
+    }
+    runCommand(m_cx, command);
+    sync();
+}
+
+void MainWindow::squarePressed(int k)
+{
+    if (m_game.replaying != kFalse)
+        return;
+    glbMouseDown(m_cx, qint16(k));
+    sync();
+    placeDragPicture(QCursor::pos());
+}
+
+void MainWindow::squareDragged(const QPoint& globalPos)
+{
+    placeDragPicture(globalPos);
+}
+
+void MainWindow::squareReleased(int k, const QPoint& globalPos)
+{
+    if (m_game.replaying != kFalse)
+        return;
+    m_dragPicture->hide();
+    int target = -1;
+    if (auto* square = qobject_cast<SquareImage*>(m_client->childAt(m_client->mapFromGlobal(globalPos))))
+        if (square->index() != kHand)
+            target = square->index();
+    mouseRelease(m_cx, qint16(k), qint16(target));
+    sync();
+}
+
+void MainWindow::placeDragPicture(const QPoint& globalPos)
+{
+    if (m_screen.dragImage < 0) {
+        m_dragPicture->hide();
+        return;
+    }
+    m_dragPicture->setPixmap(piecePicture(m_screen.dragPicture, px(kSquareSize), devicePixelRatioF()));
+    const QPoint centre = m_client->mapFromGlobal(globalPos);
+    m_dragPicture->move(centre - QPoint(m_dragPicture->width() / 2, m_dragPicture->height() / 2));
+    m_dragPicture->show();
+    m_dragPicture->raise();
+}
+
+void MainWindow::sync()
+{
+    for (int k = 0; k < kCellCount; ++k) {
+        const ImageState& s = m_screen.sq[k];
+        SquareImage* square = m_squares[k];
+        square->setGeometry(px(s.left), px(s.top), px(kSquareSize), px(kSquareSize));
+        square->setPicture(s.picture);
+        square->setVisible(s.visible);
+    }
+    for (int j = 0; j < 8; ++j)
+        m_rankLabels[j]->setText(m_screen.label4[j]);
+    m_xaxis->setText(m_screen.xaxis);
+    if (m_title->text() != m_screen.title)
+        m_title->setText(m_screen.title);
+
+    QStringList shown;
+    for (int i = 0; i < m_moveList->count(); ++i)
+        shown << m_moveList->item(i)->text();
+    if (shown != m_screen.moveList) {
+        m_moveList->clear();
+        m_moveList->addItems(m_screen.moveList);
+    }
+    if (m_screen.moveListTop >= 0 && m_screen.moveListTop < m_moveList->count())
+        m_moveList->scrollToItem(m_moveList->item(m_screen.moveListTop),
+                                 QAbstractItemView::PositionAtTop);
+
+    if (windowTitle() != m_screen.caption)
+        setWindowTitle(m_screen.caption);
+    m_save->setEnabled(m_screen.menuSaveEnabled);
+    if (m_dragPicture->isVisible() && m_screen.dragImage < 0)
+        m_dragPicture->hide();
+
+    if (m_screen.busy != m_busyShown) {
+        m_busyShown = m_screen.busy;
+        if (m_busyShown)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_game.replaying != kFalse || !Board_QueryUnload(m_cx)) {
+        sync();
+        event->ignore();
+        return;
+    }
+    m_shell.stopDragTimer();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_title || watched == m_moveList)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty()) {
+            const QChar typed = key->text().at(0);
+            const QChar passed = watched == m_title ? Title_KeyPress(m_cx, typed)
+                                                    : move_list_KeyPress(m_cx, typed);
+            if (passed.isNull())
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace zugpost

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/commands.h"
+#include "app/qt_shell.h"
+#include "core/context.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+
+namespace zugpost {
+
+class SquareImage;
+class FileLabel;
+
+// The main window `Board`: draws the screen state and turns mouse, keyboard and menu events
+// into calls of the procedures. It judges nothing itself.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up: settings, load handling (New), caption, shown centred.
+    void start();
+
+    Game& game() { return m_game; }
+    Screen& screen() { return m_screen; }
+    QtShell& shell() { return m_shell; }
+    Context& context() { return m_cx; }
+
+    // Draws the screen state into the controls.
+    void sync();
+
+    SquareImage* square(int k) const { return m_squares[k]; }
+    QAction* action(Command command) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar(QWidget* client);
+    void buildBoard(QWidget* client);
+    void command(Command command);
+    void squarePressed(int k);
+    void squareDragged(const QPoint& globalPos);
+    void squareReleased(int k, const QPoint& globalPos);
+    void placeDragPicture(const QPoint& globalPos);
+    int px(int twips) const;
+
+    Game m_game;
+    Screen m_screen;
+    QtShell m_shell;
+    Context m_cx{m_game, m_screen, m_shell};
+
+    QWidget* m_client = nullptr;
+    std::array<SquareImage*, kCellCount> m_squares{};
+    std::array<QLabel*, 8> m_rankLabels{};
+    FileLabel* m_xaxis = nullptr;
+    QLineEdit* m_title = nullptr;
+    QListWidget* m_moveList = nullptr;
+    QLabel* m_dragPicture = nullptr;
+    QAction* m_save = nullptr;
+    QList<QPair<Command, QAction*>> m_actions;
+    bool m_busyShown = false;
+};
+
+} // namespace zugpost

@@ -1,0 +1,232 @@
+#include "app/qt_shell.h"
+
+#include "app/about_dialog.h"
+#include "app/help_viewer.h"
+#include "mail/note_dialog.h"
+#include "mail/password_store.h"
+#include "rules/promotion_dialog.h"
+#include "settings/mail_dialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+namespace zugpost {
+
+QtShell::QtShell(QObject* parent) : QObject(parent), m_dragTimer(new QTimer(this))
+{
+    m_dragTimer->setObjectName(QStringLiteral("DragTimer"));
+    m_dragTimer->setInterval(5000);
+}
+
+void QtShell::setWindow(QWidget* window, std::function<void()> repaint)
+{
+    m_window = window;
+    m_repaint = std::move(repaint);
+}
+
+void QtShell::repaint()
+{
+    if (m_repaint)
+        m_repaint();
+}
+
+MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons)
+{
+    repaint();
+    QMessageBox box(m_window);
+    box.setWindowTitle(QStringLiteral("Zugpost"));
+    box.setText(text);
+    box.setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
+                : icon == MsgIcon::Exclamation ? QMessageBox::Warning
+                                               : QMessageBox::Question);
+    switch (buttons) {
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    const int answer = box.exec();
+    switch (answer) {
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    default:
+        return buttons == MsgButtons::YesNoCancel ? MsgAnswer::Cancel
+               : buttons == MsgButtons::YesNo     ? MsgAnswer::No
+                                                  : MsgAnswer::Ok;
+    }
+}
+
+QStringList QtShell::qtNameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& name = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+        filters << (name.contains(u'(') ? name : name + QStringLiteral(" (") + patterns + u')');
+    }
+    return filters;
+}
+
+std::optional<QString> QtShell::fileDialog(const FileDialogRequest& request, bool save)
+{
+    repaint();
+    QFileDialog dialog(m_window);
+    dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(qtNameFilters(request.filter));
+    dialog.setDefaultSuffix(request.defaultExtension);
+    dialog.setDirectory(m_lastDirectory.isEmpty() ? QDir::currentPath() : m_lastDirectory);
+    if (!request.proposedName.isEmpty())
+        dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    m_lastDirectory = QFileInfo(path).absolutePath();
+    return path;
+}
+
+std::optional<QString> QtShell::openFileDialog(const FileDialogRequest& request)
+{
+    return fileDialog(request, false);
+}
+
+std::optional<QString> QtShell::saveFileDialog(const FileDialogRequest& request)
+{
+    return fileDialog(request, true);
+}
+
+QString QtShell::askPromotion(qint16 sideToMove)
+{
+    repaint();
+    return runPromotionDialog(m_window, sideToMove);
+}
+
+std::optional<QString> QtShell::askNote()
+{
+    repaint();
+    return runNoteDialog(m_window);
+}
+
+std::optional<MailSetupValues> QtShell::mailSetupDialog(const MailSetupValues& initial)
+{
+    return runMailSetupDialog(m_window, initial);
+}
+
+std::optional<MailOptionsValues>
+QtShell::mailOptionsDialog(const MailOptionsValues& initial,
+                           const std::function<void(const MailOptionsValues&)>& makeDefault)
+{
+    return runMailOptionsDialog(m_window, initial, makeDefault);
+}
+
+std::optional<QString> QtShell::smtpPassword(const QString& login, const QString& server)
+{
+    return smtpPasswordFor(m_window, login, server);
+}
+
+void QtShell::runInBackground(const std::function<void()>& work)
+{
+    repaint();
+    QEventLoop loop;
+    QThread* thread = QThread::create(work);
+    // Queued, so that a thread ending before exec() still ends the loop.
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    delete thread;
+}
+
+void QtShell::processPendingEvents()
+{
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtShell::startDragTimer()
+{
+    m_dragTimer->start();
+}
+
+void QtShell::stopDragTimer()
+{
+    m_dragTimer->stop();
+}
+
+bool QtShell::setClipboardText(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->clear();
+    clipboard->setText(text);
+    return clipboard->text() == text;
+}
+
+bool QtShell::startProgram(const QString& commandLine, QString* error)
+{
+    QStringList args = QProcess::splitCommand(commandLine);
+    if (args.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("No program is named.");
+        return false;
+    }
+    const QString program = args.takeFirst();
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(args);
+    if (process.startDetached())
+        return true;
+    if (error)
+        *error = QStringLiteral("The program \"%1\" could not be started.").arg(program);
+    return false;
+}
+
+void QtShell::showHelpContents(const QString& helpFile)
+{
+    if (!m_help)
+        m_help = new HelpViewer(helpFile, m_window);
+    m_help->setAttribute(Qt::WA_DeleteOnClose);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void QtShell::showAbout()
+{
+    AboutDialog about(m_window);
+    about.exec();
+}
+
+QDate QtShell::today()
+{
+    return QDate::currentDate();
+}
+
+void QtShell::quit()
+{
+    QCoreApplication::exit(1);
+}
+
+} // namespace zugpost

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/shell.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QTimer;
+class QWidget;
+
+namespace zugpost {
+
+class HelpViewer;
+
+// The shell on the desktop: Qt message boxes and dialogs, the drag timer, clipboard, processes.
+class QtShell : public QObject, public Shell {
+    Q_OBJECT
+public:
+    explicit QtShell(QObject* parent = nullptr);
+
+    // The window that owns the dialogs, and how it draws the procedures' screen state.
+    void setWindow(QWidget* window, std::function<void()> repaint);
+    QTimer* dragTimer() const { return m_dragTimer; }
+
+    MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+    QString askPromotion(qint16 sideToMove) override;
+    std::optional<QString> askNote() override;
+    std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
+    std::optional<MailOptionsValues>
+    mailOptionsDialog(const MailOptionsValues& initial,
+                      const std::function<void(const MailOptionsValues&)>& makeDefault) override;
+    std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
+    void runInBackground(const std::function<void()>& work) override;
+    void processPendingEvents() override;
+    void startDragTimer() override;
+    void stopDragTimer() override;
+    bool setClipboardText(const QString& text) override;
+    bool startProgram(const QString& commandLine, QString* error) override;
+    void showHelpContents(const QString& helpFile) override;
+    void showAbout() override;
+    QDate today() override;
+    void quit() override;
+
+    // "Zugpost (*.zgp)|*.zgp|All (*.*)|*.*" in Qt's form "Zugpost (*.zgp);;All (*.*)".
+    static QStringList qtNameFilters(const QString& filter);
+
+private:
+    std::optional<QString> fileDialog(const FileDialogRequest& request, bool save);
+    void repaint();
+
+    QWidget* m_window = nullptr;
+    std::function<void()> m_repaint;
+    QTimer* m_dragTimer;
+    QString m_lastDirectory;
+    QPointer<HelpViewer> m_help;
+};
+
+} // namespace zugpost

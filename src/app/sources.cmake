@@ -1,0 +1,12 @@
+target_sources(zugpost_logic PRIVATE
+    src/app/report_error.h src/app/report_error.cpp
+    src/app/lifecycle.h src/app/lifecycle.cpp
+    src/app/commands.h src/app/commands.cpp)
+target_sources(zugpost_ui PRIVATE
+    src/app/pictures.h src/app/pictures.cpp
+    src/app/center_form.h src/app/center_form.cpp
+    src/app/about_dialog.h src/app/about_dialog.cpp
+    src/app/help_viewer.h src/app/help_viewer.cpp
+    src/app/qt_shell.h src/app/qt_shell.cpp
+    src/app/board_widgets.h src/app/board_widgets.cpp
+    src/app/main_window.h src/app/main_window.cpp)

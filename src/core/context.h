@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/game.h"
+#include "core/screen.h"
+#include "core/shell.h"
+
+namespace zugpost {
+
+// The running program's state as the procedures see it.
+struct Context {
+    Game& game;
+    Screen& screen;
+    Shell& shell;
+};
+
+} // namespace zugpost

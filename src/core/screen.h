@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/game.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace zugpost {
+
+// One image of the `sq` array: place in twips within the client area, picture, visibility.
+struct ImageState {
+    int left = 0;
+    int top = 0;
+    QString picture; // a piece letter, "" for no picture
+    bool visible = true;
+};
+
+// What the main window's controls show, as data. The procedures write it; the window draws it.
+struct Screen {
+    std::array<ImageState, kCellCount> sq;
+    QString xaxis;
+    std::array<QString, 8> label4; // element 0 is the top rank label
+    QStringList moveList;
+    int moveListTop = 0; // first visible line of move_list
+    QString title;       // text of the Title box
+    QString caption;     // window title
+    bool menuSaveEnabled = false;
+    bool busy = false;
+
+    // The image being dragged (its picture follows the pointer), -1 when no drag is under way.
+    int dragImage = -1;
+    QString dragPicture;
+
+    Screen();
+};
+
+// Geometry of the main window's client area in twips (below the menu bar).
+namespace geometry {
+constexpr int kTwipsPerInch = 1440;
+constexpr int kClientWidth = 8085;
+constexpr int kClientHeight = 6135;
+constexpr int kToolbarHeight = 615;
+constexpr int kToolButton = 600;
+constexpr int kSquareSize = 495;
+constexpr int kSquareStep = 480;
+constexpr int kBoardLeft = 1200;
+constexpr int kBoardTop = 1620;
+constexpr int kHandLeft = 5280, kHandTop = 2400;
+constexpr int kSpareLeft = 5280, kSpareTop = 1620;
+constexpr int kImage1Left = 960, kImage1Top = 1440, kImage1Width = 4320, kImage1Height = 4215;
+constexpr int kRankLabelLeft = 600, kRankLabelTop = 1740, kRankLabelSize = 255;
+constexpr int kXaxisLeft = 1200, kXaxisTop = 5760, kXaxisWidth = 3975, kXaxisHeight = 255;
+constexpr int kSwitchLeft = 240, kSwitchTop = 3060, kSwitchWidth = 375, kSwitchHeight = 735;
+constexpr int kLabel1Left = 960, kLabel1Top = 720;
+constexpr int kTitleLeft = 960, kTitleTop = 960, kTitleWidth = 4335, kTitleHeight = 285;
+constexpr int kLabel2Left = 5520, kLabel2Top = 720;
+constexpr int kListLeft = 5520, kListTop = 960, kListWidth = 2415, kListHeight = 4935;
+
+// Place of the image of cell k (0..63) in White's view; Black's view uses cell 63 - k.
+constexpr int squareLeft(int k) { return kBoardLeft + kSquareStep * (k % 8); }
+constexpr int squareTop(int k) { return kBoardTop + kSquareStep * (k / 8); }
+} // namespace geometry
+
+inline const QString kXaxisWhite = QStringLiteral("   A      B      C      D      E      F      G      H");
+inline const QString kXaxisBlack = QStringLiteral("   H      G      F      E      D      C      B      A");
+
+} // namespace zugpost

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "settings/mail_values.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace zugpost {
+
+enum class MsgIcon { Information, Exclamation, Question };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+// A file dialog: filter in the form "Zugpost (*.zgp)|*.zgp|All (*.*)|*.*".
+struct FileDialogRequest {
+    QString filter;
+    QString defaultExtension; // added to a name typed without one
+    QString proposedName;
+};
+
+// Everything the procedures need from the desktop and the operating system. The window
+// program uses the Qt implementation; tests use a scripted fake that records every call.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // A modal message box titled "Zugpost".
+    virtual MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) = 0;
+
+    // File dialogs; no value when cancelled or failed.
+    virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
+
+    // The promotion dialog; it is left only by choosing, so it always gives one of the
+    // four letters, upper case when `sideToMove` is not 0 (White promotes), lower otherwise.
+    virtual QString askPromotion(qint16 sideToMove) = 0;
+
+    // The note dialog: the note, "cancel mail", or no value when closed by its close box.
+    virtual std::optional<QString> askNote() = 0;
+
+    // The Mail Setup dialog: the confirmed values, or none when cancelled.
+    virtual std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) = 0;
+
+    // The Mail Options dialog; `makeDefault` stores the dialog's current choices while it stays
+    // open. The confirmed values, or none when cancelled.
+    virtual std::optional<MailOptionsValues>
+    mailOptionsDialog(const MailOptionsValues& initial,
+                      const std::function<void(const MailOptionsValues&)>& makeDefault) = 0;
+
+    // The SMTP password for `login` at `server`: from the desktop keyring, or asked once per run.
+    virtual std::optional<QString> smtpPassword(const QString& login, const QString& server) = 0;
+
+    // Runs `work` off the window thread; returns when it has ended. Meanwhile the window
+    // repaints under the busy pointer and takes no input.
+    virtual void runInBackground(const std::function<void()>& work) = 0;
+
+    // Lets pending window events run: repaints only, never user input.
+    virtual void processPendingEvents() = 0;
+
+    virtual void startDragTimer() = 0;
+    virtual void stopDragTimer() = 0;
+
+    virtual bool setClipboardText(const QString& text) = 0;
+    // Starts a program from a command line without waiting for it; false with a reason on failure.
+    virtual bool startProgram(const QString& commandLine, QString* error) = 0;
+
+    virtual void showHelpContents(const QString& helpFile) = 0;
+    virtual void showAbout() = 0;
+
+    virtual QDate today() = 0;
+
+    // Ends the program: every window closes and no further event is handled.
+    virtual void quit() = 0;
+};
+
+} // namespace zugpost

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/context.h"
+
+namespace zugpost {
+
+// Rebuilds the move list lines from `moves` and scrolls to the end.
+void DrawMoveList(Context& cx);
+
+// The check mark tool button.
+void cmdCheck_Click(Context& cx);
+
+// Key filters of the title box and the move list: the character to let through, or a null
+// character to discard the key. A character typed into the title marks the game as changed.
+QChar Title_KeyPress(Context& cx, QChar key);
+QChar move_list_KeyPress(Context& cx, QChar key);
+
+} // namespace zugpost

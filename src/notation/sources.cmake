@@ -1,0 +1,3 @@
+target_sources(zugpost_logic PRIVATE
+    src/notation/move_list.h src/notation/move_list.cpp
+    src/notation/replay.h src/notation/replay.cpp)

@@ -1,0 +1,212 @@
+#include "core/board_setup.h"
+
+#include "scratch.h"
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+class BoardSetup : public LogicTest {
+protected:
+    void SetUp() override { new_board(cx); }
+};
+
+QStringList labels(const Screen& s)
+{
+    return QStringList(s.label4.begin(), s.label4.end());
+}
+
+} // namespace
+
+TEST(GridCode, FormulasHoldForEveryCell)
+{
+    EXPECT_EQ(gridCodeOf(0), 11);  // a8
+    EXPECT_EQ(gridCodeOf(7), 81);  // h8
+    EXPECT_EQ(gridCodeOf(56), 18); // a1
+    EXPECT_EQ(gridCodeOf(63), 88); // h1
+    EXPECT_EQ(gridCodeOf(4), 51);  // e8
+    EXPECT_EQ(gridCodeOf(60), 58); // e1
+    for (int k = 0; k < 64; ++k) {
+        EXPECT_EQ(gridCodeOf(k), 10 * (k % 8 + 1) + k / 8 + 1) << k;
+        EXPECT_EQ(cellOfGridCode(gridCodeOf(k)), k) << k;
+    }
+    EXPECT_EQ(squareName(0), "a8");
+    EXPECT_EQ(squareName(63), "h1");
+    EXPECT_EQ(squareName(kSpare), "b0");
+}
+
+TEST_F(BoardSetup, WritesStartPositionCodesAndLabels)
+{
+    const QString expected = "rnbqkbnrpppppppp" + QString(32, u'.') + "PPPPPPPPRNBQKBNR";
+    for (int k = 0; k < 64; ++k) {
+        const QString letter = expected[k] == u'.' ? QString() : QString(expected[k]);
+        EXPECT_EQ(game.board[k].piece, letter) << k;
+        EXPECT_EQ(screen.sq[k].picture, letter) << k;
+        EXPECT_EQ(game.board[k].gridCode, gridCodeOf(k)) << k;
+        EXPECT_EQ(screen.sq[k].left, 1200 + 480 * (k % 8)) << k;
+        EXPECT_EQ(screen.sq[k].top, 1620 + 480 * (k / 8)) << k;
+    }
+    EXPECT_EQ(screen.xaxis, "   A      B      C      D      E      F      G      H");
+    EXPECT_EQ(labels(screen), QStringList({" 8", " 7", " 6", " 5", " 4", " 3", " 2", " 1"}));
+    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(screen.sq[kHand].visible);
+    EXPECT_TRUE(screen.sq[kSpare].visible);
+    EXPECT_EQ(screen.sq[kSpare].left, 5280);
+}
+
+TEST_F(BoardSetup, TurnReflectsImagesAndRelabels)
+{
+    const Screen before = screen;
+    const Game gameBefore = game;
+    game.gameModified = kFalse;
+    SwitchSides(cx);
+
+    EXPECT_EQ(screen.sq[0].left, before.sq[63].left);
+    EXPECT_EQ(screen.sq[0].top, before.sq[63].top);
+    EXPECT_EQ(screen.sq[63].top, before.sq[0].top);
+    EXPECT_TRUE(isBlackView(screen));
+    EXPECT_EQ(screen.label4[0], " 1");
+    EXPECT_TRUE(screen.xaxis.trimmed().startsWith(u'H'));
+    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_FALSE(screen.busy);
+    for (int k = 0; k < kCellCount; ++k)
+        EXPECT_EQ(game.board[k], gameBefore.board[k]) << k;
+    EXPECT_EQ(game.moves, gameBefore.moves);
+    EXPECT_EQ(game.sideToMove, gameBefore.sideToMove);
+    EXPECT_EQ(game.boardFlipped, gameBefore.boardFlipped);
+    EXPECT_EQ(screen.sq[kHand].left, before.sq[kHand].left);
+    EXPECT_EQ(screen.sq[kSpare].top, before.sq[kSpare].top);
+    for (int k = 0; k < 64; ++k)
+        EXPECT_TRUE(screen.sq[k].visible);
+
+    SwitchSides(cx);
+    for (int k = 0; k < kCellCount; ++k) {
+        EXPECT_EQ(screen.sq[k].left, before.sq[k].left) << k;
+        EXPECT_EQ(screen.sq[k].top, before.sq[k].top) << k;
+    }
+    EXPECT_EQ(labels(screen), labels(before));
+    EXPECT_EQ(screen.xaxis, before.xaxis);
+}
+
+TEST_F(BoardSetup, NewBoardFromBlacksViewEndsInWhitesViewUnchanged)
+{
+    SwitchSides(cx);
+    setCell(cx, 20, "Q");
+    new_board(cx);
+    EXPECT_FALSE(isBlackView(screen));
+    EXPECT_EQ(screen.label4[0], " 8");
+    EXPECT_TRUE(screen.xaxis.trimmed().startsWith(u'A'));
+    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_EQ(game.board[20].piece, "");
+    EXPECT_FALSE(screen.busy);
+}
+
+TEST_F(BoardSetup, NewKeepsSpareSquareAndMailOptionsAndEmptiesGame)
+{
+    setCell(cx, kSpare, "n");
+    game.moves.resize(3);
+    game.gamePath = "/tmp/x.zgp";
+    game.boardFlipped = 1;
+    game.mailOptionsSet = kTrue;
+    game.mailTo = "opponent@example.org";
+    game.notationStyle = 1;
+    game.noteText = "hello";
+    screen.title = "Club game";
+    screen.menuSaveEnabled = true;
+    screen.moveList = QStringList{"01. e4, \te5"};
+
+    menu_fn_Click(cx); // unchanged game: no prompt
+
+    EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_EQ(game.board[kSpare].piece, "n");
+    EXPECT_EQ(screen.sq[kSpare].picture, "n");
+    EXPECT_EQ(game.board[kSpare].gridCode, 0);
+    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.gamePath, "");
+    EXPECT_EQ(game.boardFlipped, 0);
+    EXPECT_EQ(game.mailOptionsSet, kFalse);
+    EXPECT_EQ(game.mailTo, "opponent@example.org");
+    EXPECT_EQ(game.notationStyle, 1);
+    EXPECT_EQ(game.noteText, "hello");
+    EXPECT_EQ(screen.title, "");
+    EXPECT_EQ(screen.caption, "Zugpost");
+    EXPECT_FALSE(screen.menuSaveEnabled);
+    EXPECT_TRUE(screen.moveList.isEmpty());
+}
+
+TEST_F(BoardSetup, NewBoardLeavesMovesAndTitleAlone)
+{
+    game.moves.resize(2);
+    screen.title = "kept";
+    new_board(cx);
+    EXPECT_EQ(game.upperBound(), 1);
+    EXPECT_EQ(screen.title, "kept");
+}
+
+// The save-first prompt's answers, for a game that was never saved.
+struct PromptCase {
+    const char* name;
+    MsgAnswer answer;
+    std::optional<QString> saveAs; // answer of the Save As dialog, when it is shown
+    bool goesOn;
+};
+
+class SaveFirst : public BoardSetup, public ::testing::WithParamInterface<PromptCase> {
+};
+
+TEST_P(SaveFirst, AnswersDecideTheCommand)
+{
+    const PromptCase& c = GetParam();
+    game.gameModified = kTrue;
+    screen.title = "Club game";
+    shell.messageAnswers.push_back(c.answer);
+    if (c.answer == MsgAnswer::Yes)
+        shell.fileAnswers.push_back(c.saveAs);
+
+    EXPECT_EQ(SaveFirstPrompt(cx), c.goesOn);
+    EXPECT_EQ(shell.calls.first(), "messageBox(Question): Do you wish to save first?");
+    if (c.answer == MsgAnswer::Yes)
+        EXPECT_EQ(shell.calls.value(1), "saveFileDialog(Club game)");
+    else
+        EXPECT_EQ(shell.calls.size(), 1);
+    if (c.saveAs)
+        EXPECT_FALSE(readFile(*c.saveAs).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SaveFirst,
+    ::testing::Values(PromptCase{"Cancel", MsgAnswer::Cancel, std::nullopt, false},
+                      PromptCase{"No", MsgAnswer::No, std::nullopt, true},
+                      PromptCase{"YesSaveAsCancelled", MsgAnswer::Yes, std::nullopt, true},
+                      PromptCase{"YesSaved", MsgAnswer::Yes, QString("saved.zgp"), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardSetup, SaveFirstSavesAnOpenedGameWithoutDialog)
+{
+    game.gameModified = kTrue;
+    game.gamePath = scratch.path("club.zgp");
+    shell.messageAnswers.push_back(MsgAnswer::Yes);
+    EXPECT_TRUE(SaveFirstPrompt(cx));
+    EXPECT_EQ(shell.calls.size(), 1);
+    EXPECT_TRUE(readFile(game.gamePath).startsWith("\"zugpost file starts here:\"\r\n"));
+    EXPECT_EQ(game.gameModified, kFalse);
+}
+
+TEST_F(BoardSetup, NewAfterChangeAsksAndCancelKeepsGame)
+{
+    setCell(cx, 36, "P");
+    game.moves.resize(2);
+    game.gameModified = kTrue;
+    shell.messageAnswers.push_back(MsgAnswer::Cancel);
+    menu_fn_Click(cx);
+    EXPECT_EQ(game.board[36].piece, "P");
+    EXPECT_EQ(game.upperBound(), 1);
+
+    shell.messageAnswers.push_back(MsgAnswer::No);
+    menu_fn_Click(cx);
+    EXPECT_EQ(game.board[36].piece, "");
+    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.gameModified, kFalse);
+}

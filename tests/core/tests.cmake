@@ -1,0 +1,1 @@
+zugpost_add_tests(core_tests core/board_setup_test.cpp)

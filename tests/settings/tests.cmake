@@ -1,0 +1,1 @@
+zugpost_add_tests(settings_tests settings/profile_test.cpp)

@@ -1,0 +1,162 @@
+#include "fake_shell.h"
+
+#include <gtest/gtest.h>
+
+namespace zugpost::test {
+
+namespace {
+
+template <typename T> T take(std::deque<T>& queue, const QString& what, T fallback)
+{
+    if (queue.empty()) {
+        ADD_FAILURE() << "unscripted " << what.toStdString();
+        return fallback;
+    }
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+}
+
+const char* iconName(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information:
+        return "Information";
+    case MsgIcon::Exclamation:
+        return "Exclamation";
+    default:
+        return "Question";
+    }
+}
+
+} // namespace
+
+QStringList FakeShell::messages() const
+{
+    return m_messages;
+}
+
+MsgAnswer FakeShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons)
+{
+    calls << QStringLiteral("messageBox(%1): %2").arg(QLatin1String(iconName(icon)), text);
+    m_messages << text;
+    if (buttons == MsgButtons::Ok)
+        return MsgAnswer::Ok;
+    return take(messageAnswers, QStringLiteral("message box: ") + text, MsgAnswer::Cancel);
+}
+
+std::optional<QString> FakeShell::openFileDialog(const FileDialogRequest& request)
+{
+    calls << QStringLiteral("openFileDialog(%1)").arg(request.filter);
+    return take(fileAnswers, QStringLiteral("open dialog"), std::optional<QString>());
+}
+
+std::optional<QString> FakeShell::saveFileDialog(const FileDialogRequest& request)
+{
+    calls << QStringLiteral("saveFileDialog(%1)").arg(request.proposedName);
+    return take(fileAnswers, QStringLiteral("save dialog"), std::optional<QString>());
+}
+
+QString FakeShell::askPromotion(qint16 sideToMove)
+{
+    calls << QStringLiteral("askPromotion(%1)").arg(sideToMove);
+    return take(promotionAnswers, QStringLiteral("promotion"),
+                sideToMove != 0 ? QStringLiteral("Q") : QStringLiteral("q"));
+}
+
+std::optional<QString> FakeShell::askNote()
+{
+    calls << QStringLiteral("askNote");
+    return take(noteAnswers, QStringLiteral("note"), std::optional<QString>());
+}
+
+std::optional<MailSetupValues> FakeShell::mailSetupDialog(const MailSetupValues&)
+{
+    calls << QStringLiteral("mailSetupDialog");
+    return take(mailSetupAnswers, QStringLiteral("mail setup"), std::optional<MailSetupValues>());
+}
+
+std::optional<MailOptionsValues>
+FakeShell::mailOptionsDialog(const MailOptionsValues& initial,
+                             const std::function<void(const MailOptionsValues&)>& makeDefault)
+{
+    calls << QStringLiteral("mailOptionsDialog");
+    if (!mailOptionsScript) {
+        ADD_FAILURE() << "unscripted mail options dialog";
+        return std::nullopt;
+    }
+    return mailOptionsScript(initial, makeDefault);
+}
+
+std::optional<QString> FakeShell::smtpPassword(const QString& login, const QString& server)
+{
+    calls << QStringLiteral("smtpPassword(%1@%2)").arg(login, server);
+    return take(passwordAnswers, QStringLiteral("password"), std::optional<QString>());
+}
+
+void FakeShell::runInBackground(const std::function<void()>& work)
+{
+    calls << QStringLiteral("runInBackground");
+    work();
+}
+
+void FakeShell::processPendingEvents()
+{
+    calls << QStringLiteral("processPendingEvents");
+    if (onPendingEvents)
+        onPendingEvents();
+}
+
+void FakeShell::startDragTimer()
+{
+    calls << QStringLiteral("startDragTimer");
+    dragTimerRunning = true;
+}
+
+void FakeShell::stopDragTimer()
+{
+    calls << QStringLiteral("stopDragTimer");
+    dragTimerRunning = false;
+}
+
+bool FakeShell::setClipboardText(const QString& text)
+{
+    calls << QStringLiteral("setClipboardText");
+    if (clipboardWorks)
+        clipboard = text;
+    return clipboardWorks;
+}
+
+bool FakeShell::startProgram(const QString& commandLine, QString* error)
+{
+    calls << QStringLiteral("startProgram(%1)").arg(commandLine);
+    if (!startProgramWorks) {
+        if (error)
+            *error = QStringLiteral("The program could not be started.");
+        return false;
+    }
+    startedPrograms << commandLine;
+    return true;
+}
+
+void FakeShell::showHelpContents(const QString& helpFile)
+{
+    calls << QStringLiteral("showHelpContents(%1)").arg(helpFile);
+}
+
+void FakeShell::showAbout()
+{
+    calls << QStringLiteral("showAbout");
+}
+
+QDate FakeShell::today()
+{
+    return date;
+}
+
+void FakeShell::quit()
+{
+    calls << QStringLiteral("quit");
+}
+
+} // namespace zugpost::test

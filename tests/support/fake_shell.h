@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/shell.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+namespace zugpost::test {
+
+// A scripted shell: records every call in order and answers from queues. A call that finds
+// its queue empty fails the running test.
+class FakeShell : public Shell {
+public:
+    QStringList calls;
+
+    std::deque<MsgAnswer> messageAnswers;
+    std::deque<std::optional<QString>> fileAnswers; // open and save dialogs alike
+    std::deque<QString> promotionAnswers;
+    std::deque<std::optional<QString>> noteAnswers;
+    std::deque<std::optional<MailSetupValues>> mailSetupAnswers;
+    // Plays the Mail Options dialog: gets the initial values and the Make Default action.
+    std::function<std::optional<MailOptionsValues>(
+        const MailOptionsValues&, const std::function<void(const MailOptionsValues&)>&)>
+        mailOptionsScript;
+    std::deque<std::optional<QString>> passwordAnswers;
+
+    QDate date = QDate(2026, 12, 23);
+    bool dragTimerRunning = false;
+    QString clipboard;
+    bool clipboardWorks = true;
+    bool startProgramWorks = true;
+    QStringList startedPrograms;
+    // Runs inside every processPendingEvents, to play events that arrive meanwhile.
+    std::function<void()> onPendingEvents;
+
+    // The texts of the message boxes shown, in order.
+    QStringList messages() const;
+
+    MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+    QString askPromotion(qint16 sideToMove) override;
+    std::optional<QString> askNote() override;
+    std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
+    std::optional<MailOptionsValues>
+    mailOptionsDialog(const MailOptionsValues& initial,
+                      const std::function<void(const MailOptionsValues&)>& makeDefault) override;
+    std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
+    void runInBackground(const std::function<void()>& work) override;
+    void processPendingEvents() override;
+    void startDragTimer() override;
+    void stopDragTimer() override;
+    bool setClipboardText(const QString& text) override;
+    bool startProgram(const QString& commandLine, QString* error) override;
+    void showHelpContents(const QString& helpFile) override;
+    void showAbout() override;
+    QDate today() override;
+    void quit() override;
+
+private:
+    QStringList m_messages;
+};
+
+} // namespace zugpost::test

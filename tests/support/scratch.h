@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/context.h"
+#include "fake_shell.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zugpost::test {
+
+// A scratch HOME, XDG_CONFIG_HOME and working directory for one test; the user's own
+// settings and files are never touched.
+class ScratchEnvironment {
+public:
+    ScratchEnvironment();
+    ~ScratchEnvironment();
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString settingsFile() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldHome, m_oldConfig;
+    QString m_oldCwd;
+};
+
+// A fresh game, screen and scripted shell in a scratch environment.
+class LogicTest : public ::testing::Test {
+protected:
+    ScratchEnvironment scratch;
+    Game game;
+    Screen screen;
+    FakeShell shell;
+    Context cx{game, screen, shell};
+};
+
+// Reads a whole file, or an empty array when it does not exist.
+QByteArray readFile(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace zugpost::test

@@ -1,0 +1,1 @@
+zugpost_add_tests(widget_tests widgets/main_window_test.cpp WIDGETS)
