@@ -1,0 +1,1 @@
+include(mail/delivery_tests.cmake OPTIONAL)
