@@ -57,6 +57,13 @@ struct UnloadCase {
     int dialogs; // Save As dialogs shown
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const UnloadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+
 class Unload : public Lifecycle, public ::testing::WithParamInterface<UnloadCase> {
 };
 

@@ -153,6 +153,13 @@ struct PromptCase {
     bool goesOn;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const PromptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+
 class SaveFirst : public BoardSetup, public ::testing::WithParamInterface<PromptCase> {
 };
 

@@ -41,6 +41,13 @@ struct ReadCase {
     QString expected;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+
 class ProfileRead : public Profile, public ::testing::WithParamInterface<ReadCase> {
 };
 
