@@ -1,0 +1,289 @@
+// Start-up timing under X: launches a program, waits for the X server to report that a
+// top-level window with the expected title was mapped, and reads the program's peak resident
+// memory. No polling: the wait blocks on X events (CreateNotify, MapNotify, PropertyNotify).
+//
+// Usage: startup_probe RUNS TITLE_A PROGRAM_A [ARGS...] -- TITLE_B PROGRAM_B [ARGS...]
+// Runs A and B alternately (one warm-up each, not counted), then prints both rows side by side
+// with the ratio A/B. In B's arguments, %W and %H become the width and height of A's window,
+// so that B can open a window of the same size.
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <poll.h>
+#include <set>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace
+{
+
+struct Program {
+    std::string title;
+    std::vector<std::string> argv;
+};
+
+struct Sample {
+    double milliseconds = 0;
+    double peakKib = 0;
+    int width = 0, height = 0;
+};
+
+[[noreturn]] void die(const std::string& why)
+{
+    std::fprintf(stderr, "startup_probe: %s\n", why.c_str());
+    std::exit(2);
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (!r)
+        die(std::string("no atom ") + name);
+    const xcb_atom_t a = r->atom;
+    std::free(r);
+    return a;
+}
+
+std::string property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 1024), nullptr);
+    if (!r)
+        return {};
+    std::string value(static_cast<const char*>(xcb_get_property_value(r)),
+                      size_t(xcb_get_property_value_length(r)));
+    std::free(r);
+    return value;
+}
+
+double peakResidentKib(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6);
+    return 0;
+}
+
+class Probe
+{
+public:
+    Probe()
+    {
+        m_c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_c))
+            die("cannot open the X display (is DISPLAY set?)");
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        m_netWmName = atom(m_c, "_NET_WM_NAME");
+        m_utf8 = atom(m_c, "UTF8_STRING");
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_c);
+    }
+    ~Probe() { xcb_disconnect(m_c); }
+
+    Sample run(const Program& p)
+    {
+        drain();
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = fork();
+        if (pid < 0)
+            die(std::strerror(errno));
+        if (pid == 0) {
+            std::vector<char*> args;
+            for (const std::string& a : p.argv)
+                args.push_back(const_cast<char*>(a.c_str()));
+            args.push_back(nullptr);
+            execvp(args[0], args.data());
+            std::_Exit(127);
+        }
+
+        std::set<xcb_window_t> mapped;
+        xcb_window_t found = XCB_NONE;
+        while (found == XCB_NONE) {
+            xcb_generic_event_t* e = xcb_poll_for_event(m_c);
+            if (!e) {
+                if (xcb_connection_has_error(m_c))
+                    die("lost the X connection");
+                pollfd fd{xcb_get_file_descriptor(m_c), POLLIN, 0};
+                if (poll(&fd, 1, 1000) == 0) {
+                    int status = 0;
+                    if (waitpid(pid, &status, WNOHANG) == pid)
+                        die(p.argv[0] + " ended before its window was mapped");
+                    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60))
+                        die(p.argv[0] + ": no window titled \"" + p.title + "\" within 60 s");
+                }
+                continue;
+            }
+            switch (e->response_type & 0x7f) {
+            case XCB_CREATE_NOTIFY: {
+                // Titles may arrive after the map; watch the new window's properties.
+                auto* ce = reinterpret_cast<xcb_create_notify_event_t*>(e);
+                const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(m_c, ce->window, XCB_CW_EVENT_MASK, &mask);
+                xcb_flush(m_c);
+                break;
+            }
+            case XCB_MAP_NOTIFY: {
+                auto* me = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                if (me->event == m_root) {
+                    mapped.insert(me->window);
+                    if (hasTitle(me->window, p.title))
+                        found = me->window;
+                }
+                break;
+            }
+            case XCB_PROPERTY_NOTIFY: {
+                auto* pe = reinterpret_cast<xcb_property_notify_event_t*>(e);
+                if (mapped.count(pe->window) && hasTitle(pe->window, p.title))
+                    found = pe->window;
+                break;
+            }
+            default:
+                break;
+            }
+            std::free(e);
+        }
+        Sample s;
+        s.milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        xcb_get_geometry_reply_t* g =
+            xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, found), nullptr);
+        if (g) {
+            s.width = g->width;
+            s.height = g->height;
+            std::free(g);
+        }
+        // Let the first paint happen before the memory figure is taken.
+        usleep(300 * 1000);
+        s.peakKib = peakResidentKib(pid);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return s;
+    }
+
+private:
+    bool hasTitle(xcb_window_t w, const std::string& title)
+    {
+        return property(m_c, w, m_netWmName, m_utf8) == title ||
+               property(m_c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) == title;
+    }
+
+    void drain()
+    {
+        roundTrip();
+        while (xcb_generic_event_t* e = xcb_poll_for_event(m_c))
+            std::free(e);
+    }
+
+    void roundTrip()
+    {
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+    }
+
+    xcb_connection_t* m_c = nullptr;
+    xcb_window_t m_root = XCB_NONE;
+    xcb_atom_t m_netWmName = XCB_NONE, m_utf8 = XCB_NONE;
+};
+
+double quantile(std::vector<double> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    const double pos = q * double(v.size() - 1);
+    const size_t lo = size_t(pos);
+    const size_t hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (pos - double(lo));
+}
+
+struct Summary {
+    double median, q1, q3, min, max, peakMib;
+};
+
+Summary summarise(const std::vector<Sample>& samples)
+{
+    std::vector<double> ms, kib;
+    for (const Sample& s : samples) {
+        ms.push_back(s.milliseconds);
+        kib.push_back(s.peakKib);
+    }
+    return {quantile(ms, 0.5),
+            quantile(ms, 0.25),
+            quantile(ms, 0.75),
+            *std::min_element(ms.begin(), ms.end()),
+            *std::max_element(ms.begin(), ms.end()),
+            quantile(kib, 0.5) / 1024};
+}
+
+Program parseProgram(char** begin, char** end)
+{
+    if (end - begin < 2)
+        die("each program needs a title and a command");
+    Program p{begin[0], {}};
+    for (char** a = begin + 1; a != end; ++a)
+        p.argv.emplace_back(*a);
+    return p;
+}
+
+std::string substituteSize(std::string arg, int width, int height)
+{
+    for (auto [key, value] : {std::pair{"%W", width}, std::pair{"%H", height}})
+        for (size_t at; (at = arg.find(key)) != std::string::npos;)
+            arg.replace(at, 2, std::to_string(value));
+    return arg;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 6)
+        die("usage: startup_probe RUNS TITLE_A PROGRAM_A [ARGS...] -- TITLE_B PROGRAM_B [ARGS...]");
+    const int runs = std::atoi(argv[1]);
+    if (runs < 1)
+        die("RUNS must be at least 1");
+    char** sep = std::find_if(argv + 2, argv + argc,
+                              [](const char* a) { return std::strcmp(a, "--") == 0; });
+    if (sep == argv + argc)
+        die("missing -- between the two programs");
+    const Program a = parseProgram(argv + 2, sep);
+    Program b = parseProgram(sep + 1, argv + argc);
+
+    Probe probe;
+    const Sample first = probe.run(a); // warm-up: file system and font caches
+    for (std::string& arg : b.argv)
+        arg = substituteSize(arg, first.width, first.height);
+    const Sample firstB = probe.run(b);
+    if (firstB.width != first.width || firstB.height != first.height)
+        std::fprintf(stderr, "startup_probe: note: windows differ in size (%dx%d, %dx%d)\n",
+                     first.width, first.height, firstB.width, firstB.height);
+
+    std::vector<Sample> sa, sb;
+    for (int i = 0; i < runs; ++i) {
+        sa.push_back(probe.run(a));
+        sb.push_back(probe.run(b));
+    }
+    const Summary ra = summarise(sa), rb = summarise(sb);
+    std::printf("Start-up to the main window mapped, %d runs each, window %dx%d\n", runs,
+                first.width, first.height);
+    std::printf("  %-16s %10s %18s %18s %14s\n", "", "median", "quartiles", "min..max", "peak RSS");
+    auto row = [](const char* name, const Summary& s) {
+        std::printf("  %-16s %7.1f ms %7.1f..%6.1f ms %7.1f..%6.1f ms %10.1f MiB\n", name, s.median,
+                    s.q1, s.q3, s.min, s.max, s.peakMib);
+    };
+    row(a.title.c_str(), ra);
+    row(b.title.c_str(), rb);
+    std::printf("  %-16s %9.2fx %38s %13.2fx\n", "ratio", ra.median / rb.median, "",
+                ra.peakMib / rb.peakMib);
+    return 0;
+}

@@ -1,0 +1,60 @@
+// The settings reader over any file: it must never crash, hang or leak, a value it gives back
+// keeps its limits, and storing one key changes no other.
+#include "quiet_shell.h"
+#include "settings/mail_settings.h"
+#include "settings/profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace zugpost;
+
+namespace
+{
+
+bool sameSetup(const MailSetupValues& a, const MailSetupValues& b)
+{
+    return a.userName == b.userName && a.userAddress == b.userAddress && a.server == b.server &&
+           a.domain == b.domain && a.security == b.security && a.login == b.login;
+}
+
+// A broken promise is a finding: say which, then stop the run.
+#define check(condition)                                                                           \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "broken: %s\n", #condition);                                      \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (false)
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static fuzz::ScratchHome home;
+    static const QString path = settingsFilePath();
+    static const bool made = QDir().mkpath(QFileInfo(path).absolutePath());
+    check(made);
+    {
+        QFile file(path);
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+
+    fuzz::QuietShell shell;
+    const MailSetupValues setup = readMailSetup(shell);
+    readDefaultMailOptions(shell);
+    for (const QString& value : {setup.userName, setup.server, setup.login})
+        check(value.size() <= 99 && value == value.trimmed());
+
+    WriteProfile(shell, QStringLiteral("default"), QStringLiteral("txtFile"),
+                 QStringLiteral("reply.txt"));
+    check(GetProfile(shell, QStringLiteral("DEFAULT"), QStringLiteral("TXTFILE")) ==
+          QStringLiteral("reply.txt"));
+    check(sameSetup(readMailSetup(shell), setup));
+    check(shell.messageCount == 0);
+    return 0;
+}

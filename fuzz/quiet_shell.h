@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/shell.h"
+
+#include <QTemporaryDir>
+
+namespace zugpost::fuzz
+{
+
+// A shell without a desktop: every dialog is answered as a user who wants to get on would
+// (OK, No, cancel), so that the code under test runs to its end on any input.
+class QuietShell : public Shell
+{
+public:
+    int messageCount = 0;
+
+    MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
+    QString askPromotion(qint16 sideToMove) override;
+    std::optional<QString> askNote() override { return QString(); }
+    std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues&) override { return {}; }
+    std::optional<MailOptionsValues>
+    mailOptionsDialog(const MailOptionsValues&,
+                      const std::function<void(const MailOptionsValues&)>&) override
+    {
+        return {};
+    }
+    std::optional<QString> smtpPassword(const QString&, const QString&) override { return {}; }
+    void runInBackground(const std::function<void()>& work) override { work(); }
+    void processPendingEvents() override {}
+    void startDragTimer() override {}
+    void stopDragTimer() override {}
+    bool setClipboardText(const QString&) override { return true; }
+    bool startProgram(const QString&, QString* error) override;
+    void showHelpContents(const QString&) override {}
+    void showAbout() override {}
+    QDate today() override { return QDate(2026, 12, 23); }
+    void quit() override {}
+};
+
+// A private HOME, XDG_CONFIG_HOME and working directory for the whole fuzzing run, so that
+// the settings file and the error log the code writes land in a scratch directory.
+class ScratchHome
+{
+public:
+    ScratchHome();
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace zugpost::fuzz
