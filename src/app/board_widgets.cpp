@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
-namespace zugpost {
+namespace zugpost
+{
 
 SquareImage::SquareImage(int index, QWidget* parent) : QWidget(parent), m_index(index)
 {
@@ -39,7 +40,7 @@ void SquareImage::paintEvent(QPaintEvent*)
 void SquareImage::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    emit pressed(m_index);
+    emit pressed(m_index, event->globalPosition().toPoint());
 }
 
 void SquareImage::mouseMoveEvent(QMouseEvent* event)
@@ -95,7 +96,7 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
     painter->save();
     painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                        : QPalette::Text));
+                                                                         : QPalette::Text));
     painter->drawText(textRect, text, textOption);
     painter->restore();
 }

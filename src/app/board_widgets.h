@@ -4,10 +4,12 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
-namespace zugpost {
+namespace zugpost
+{
 
 // One image of the `sq` array: draws its piece picture, reports press, drag and release.
-class SquareImage : public QWidget {
+class SquareImage : public QWidget
+{
     Q_OBJECT
 public:
     SquareImage(int index, QWidget* parent);
@@ -16,7 +18,7 @@ public:
     void setPicture(const QString& letter);
 
 signals:
-    void pressed(int index);
+    void pressed(int index, const QPoint& globalPos);
     void dragged(const QPoint& globalPos);
     void released(int index, const QPoint& globalPos);
 
@@ -32,7 +34,8 @@ private:
 };
 
 // The board picture behind the squares, stretched to its size.
-class BoardPicture : public QWidget {
+class BoardPicture : public QWidget
+{
     Q_OBJECT
 public:
     using QWidget::QWidget;
@@ -43,7 +46,8 @@ protected:
 
 // The file label under the board: its text is the `xaxis` text; each letter is drawn centred
 // under its column so that it lines up with the squares in any font.
-class FileLabel : public QLabel {
+class FileLabel : public QLabel
+{
     Q_OBJECT
 public:
     FileLabel(int columnWidth, QWidget* parent);
@@ -56,7 +60,8 @@ private:
 };
 
 // Draws move list lines with one tab stop, so that Black's moves form a second column.
-class TabStopDelegate : public QStyledItemDelegate {
+class TabStopDelegate : public QStyledItemDelegate
+{
 public:
     TabStopDelegate(qreal tabStop, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -12,8 +12,8 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -21,11 +21,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace zugpost {
+namespace zugpost
+{
 
 using namespace geometry;
 
-namespace {
+namespace
+{
 
 QLabel* navyLabel(const QString& text, QWidget* parent)
 {
@@ -154,8 +156,8 @@ void MainWindow::buildToolBar(QWidget* client)
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(left, 0, px(kToolButton), px(kToolButton));
         button->setIconSize(QSize(px(480), px(480)));
-        button->setIcon(QIcon(namedPicture(QString::fromLatin1(b.picture),
-                                           button->iconSize(), devicePixelRatioF())));
+        button->setIcon(QIcon(
+            namedPicture(QString::fromLatin1(b.picture), button->iconSize(), devicePixelRatioF())));
         button->setToolTip(QString::fromLatin1(b.tip));
         button->setAutoRaise(true);
         const Command command = b.command;
@@ -194,8 +196,8 @@ void MainWindow::buildBoard(QWidget* client)
     turn->setObjectName(QStringLiteral("switch"));
     turn->setGeometry(px(kSwitchLeft), px(kSwitchTop), px(kSwitchWidth), px(kSwitchHeight));
     turn->setIconSize(turn->size() - QSize(4, 4));
-    turn->setIcon(QIcon(namedPicture(QStringLiteral("switch"), turn->iconSize(),
-                                     devicePixelRatioF())));
+    turn->setIcon(
+        QIcon(namedPicture(QStringLiteral("switch"), turn->iconSize(), devicePixelRatioF())));
     turn->setToolTip(QStringLiteral("Turn the board"));
     connect(turn, &QToolButton::clicked, this, [this] { command(Command::Switch); });
 
@@ -249,17 +251,21 @@ void MainWindow::command(Command command)
         close();
         return;
     }
+    // A piece left in the hand goes home first, so that no command sees its square empty
+    // and no later time-out writes it into a position that the command rebuilt.
+    if (m_game.pieceInHand && m_game.replaying == kFalse)
+        DragTimeout(m_cx);
     runCommand(m_cx, command);
     sync();
 }
 
-void MainWindow::squarePressed(int k)
+void MainWindow::squarePressed(int k, const QPoint& globalPos)
 {
     if (m_game.replaying != kFalse)
         return;
     glbMouseDown(m_cx, qint16(k));
     sync();
-    placeDragPicture(QCursor::pos());
+    placeDragPicture(globalPos);
 }
 
 void MainWindow::squareDragged(const QPoint& globalPos)
@@ -273,7 +279,8 @@ void MainWindow::squareReleased(int k, const QPoint& globalPos)
         return;
     m_dragPicture->hide();
     int target = -1;
-    if (auto* square = qobject_cast<SquareImage*>(m_client->childAt(m_client->mapFromGlobal(globalPos))))
+    if (auto* square =
+            qobject_cast<SquareImage*>(m_client->childAt(m_client->mapFromGlobal(globalPos))))
         if (square->index() != kHand)
             target = square->index();
     mouseRelease(m_cx, qint16(k), qint16(target));
@@ -286,7 +293,8 @@ void MainWindow::placeDragPicture(const QPoint& globalPos)
         m_dragPicture->hide();
         return;
     }
-    m_dragPicture->setPixmap(piecePicture(m_screen.dragPicture, px(kSquareSize), devicePixelRatioF()));
+    m_dragPicture->setPixmap(
+        piecePicture(m_screen.dragPicture, px(kSquareSize), devicePixelRatioF()));
     const QPoint centre = m_client->mapFromGlobal(globalPos);
     m_dragPicture->move(centre - QPoint(m_dragPicture->width() / 2, m_dragPicture->height() / 2));
     m_dragPicture->show();
@@ -352,8 +360,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->text().isEmpty()) {
             const QChar typed = key->text().at(0);
-            const QChar passed = watched == m_title ? Title_KeyPress(m_cx, typed)
-                                                    : move_list_KeyPress(m_cx, typed);
+            const QChar passed =
+                watched == m_title ? Title_KeyPress(m_cx, typed) : move_list_KeyPress(m_cx, typed);
             if (passed.isNull())
                 return true;
         }

@@ -5,7 +5,6 @@
 #include "core/context.h"
 
 #include <QMainWindow>
-
 #include <array>
 
 class QAction;
@@ -14,14 +13,16 @@ class QLineEdit;
 class QListWidget;
 class QToolButton;
 
-namespace zugpost {
+namespace zugpost
+{
 
 class SquareImage;
 class FileLabel;
 
 // The main window `Board`: draws the screen state and turns mouse, keyboard and menu events
 // into calls of the procedures. It judges nothing itself.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -50,7 +51,7 @@ private:
     void buildToolBar(QWidget* client);
     void buildBoard(QWidget* client);
     void command(Command command);
-    void squarePressed(int k);
+    void squarePressed(int k, const QPoint& globalPos);
     void squareDragged(const QPoint& globalPos);
     void squareReleased(int k, const QPoint& globalPos);
     void placeDragPicture(const QPoint& globalPos);

@@ -67,6 +67,10 @@ struct Game {
     qint16 castleLong = kFalse;
     qint16 castleShort = kFalse;
     qint16 enPassantCapture = kFalse;
+    // A piece is in the hand: from a pick-up until its drop or the drag time-out.
+    bool pieceInHand = false;
+    // A replayed promotion found no piece letter in its record and became a queen.
+    bool replayPromotionDamaged = false;
 
     // Mail options of the current game.
     qint16 mailOptionsSet = kFalse;

@@ -1,23 +1,41 @@
 #include "notation/move_list.h"
 
-namespace zugpost {
-
-void DrawMoveList(Context&)
+namespace zugpost
 {
+
+void DrawMoveList(Context& cx)
+{
+    QStringList& lines = cx.screen.moveList;
+    lines.clear();
+    for (int i = 1; i <= cx.game.upperBound(); ++i) {
+        const MoveRow& row = cx.game.moves[i];
+        lines << QStringLiteral("%1. ").arg(i, 2, 10, QLatin1Char('0')) + row.half[0].notation +
+                     QStringLiteral(", \t") + row.half[1].notation;
+    }
+    cx.screen.moveListTop = lines.isEmpty() ? 0 : int(lines.size()) - 1;
 }
 
-void cmdCheck_Click(Context&)
+void cmdCheck_Click(Context& cx)
 {
+    if (cx.screen.moveList.isEmpty() || cx.game.upperBound() < 1)
+        return;
+    HalfMove& last = cx.game.moves.last().half[cx.game.sideToMove == 0 ? 1 : 0];
+    const QString text = last.notation.trimmed();
+    last.notation = text.endsWith(u'+') ? text.chopped(1) : last.notation + u'+';
+    DrawMoveList(cx);
 }
 
-QChar Title_KeyPress(Context&, QChar key)
+QChar Title_KeyPress(Context& cx, QChar key)
 {
-    return key;
+    if (key.isNull())
+        return key;
+    cx.game.gameModified = kTrue;
+    return key == u'"' ? QChar() : key;
 }
 
 QChar move_list_KeyPress(Context&, QChar key)
 {
-    return key;
+    return key == u'"' ? QChar() : key;
 }
 
 } // namespace zugpost

@@ -2,12 +2,13 @@
 
 #include "core/context.h"
 
-namespace zugpost {
+namespace zugpost
+{
 
-// Rebuilds the move list lines from `moves` and scrolls to the end.
+// Rebuilds the move list lines from `moves` ("01. e4, <tab>e5") and scrolls to the end.
 void DrawMoveList(Context& cx);
 
-// The check mark tool button.
+// The check mark tool button: toggles a "+" at the end of the last half-move's notation.
 void cmdCheck_Click(Context& cx);
 
 // Key filters of the title box and the move list: the character to let through, or a null

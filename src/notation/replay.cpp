@@ -1,13 +1,115 @@
 #include "notation/replay.h"
 
-namespace zugpost {
+#include "app/report_error.h"
+#include "core/board_setup.h"
+#include "notation/move_list.h"
+#include "rules/drop.h"
+#include "rules/movement.h"
+#include "rules/pickup.h"
 
-void ReplayGame(Context&)
+namespace zugpost
 {
+
+namespace
+{
+
+// Re-makes one recorded half-move; false when the record cannot be made on this board.
+bool replayHalfMove(Context& cx, const HalfMove& h)
+{
+    Game& g = cx.game;
+    const qint16 from = h.fromSquare;
+    if (from < 0 || from > 63 || !isSquareImage(h.toSquare))
+        return false;
+    const QString& letter = g.board[from].piece;
+    if (letter.isEmpty() || IsBlackPiece(letter) != g.sideToMove)
+        return false;
+    const qint16 side = g.sideToMove;
+    glbMouseDown(cx, from);
+    glbDragDrop(cx, h.toSquare);
+    return g.sideToMove != side;
 }
 
-void menu_et_Click(Context&)
+QString moveName(int row, int side, const HalfMove& h)
 {
+    return QStringLiteral("%1. %2%3")
+        .arg(row)
+        .arg(side == 1 ? QStringLiteral("... ") : QString(), h.notation);
+}
+
+} // namespace
+
+void ReplayGame(Context& cx)
+{
+    Game& g = cx.game;
+    if (g.pieceInHand)
+        DragTimeout(cx);
+    g.replaying = kTrue;
+    g.replayPromotionDamaged = false;
+    new_board(cx);
+    g.enPassantSquare = 0;
+    g.enPassantAge = 0;
+    if (g.boardFlipped == 1)
+        SwitchSides(cx);
+    for (int k = 0; k < 64; ++k)
+        cx.screen.sq[k].visible = false;
+
+    QString failure;
+    for (int i = 1; i <= g.upperBound() && failure.isEmpty(); ++i) {
+        g.replayRow = qint16(i);
+        const MoveRow row = g.moves[i];
+        if (!replayHalfMove(cx, row.half[0])) {
+            failure = QStringLiteral("The recorded move %1 cannot be made; the game ends before it")
+                          .arg(moveName(i, 0, row.half[0]));
+            g.moves.resize(i);
+            break;
+        }
+        if (row.half[1].fromSquare == -1) {
+            if (i < g.upperBound()) {
+                failure = QStringLiteral("The game record has no move for Black in move %1; "
+                                         "the game ends there")
+                              .arg(i);
+                g.moves.resize(i + 1);
+            }
+            break;
+        }
+        if (!replayHalfMove(cx, row.half[1])) {
+            failure = QStringLiteral("The recorded move %1 cannot be made; the game ends before it")
+                          .arg(moveName(i, 1, row.half[1]));
+            g.moves[i].half[1].fromSquare = -1;
+            g.moves[i].half[1].notation.clear();
+            g.moves.resize(i + 1);
+        }
+    }
+
+    DrawMoveList(cx);
+    g.replaying = kFalse;
+    for (int k = 0; k < 64; ++k)
+        cx.screen.sq[k].visible = true;
+
+    // Reported once the board is shown again, so that the message does not sit on a hidden board.
+    if (g.replayPromotionDamaged)
+        ReportError(cx.shell,
+                    QStringLiteral("A promotion in the game record names no piece; the pawn "
+                                   "became a queen"),
+                    QStringLiteral("ReplayGame"));
+    if (!failure.isEmpty())
+        ReportError(cx.shell, failure, QStringLiteral("ReplayGame"));
+    g.replayPromotionDamaged = false;
+}
+
+void menu_et_Click(Context& cx)
+{
+    Game& g = cx.game;
+    if (g.upperBound() >= 1) {
+        if (g.sideToMove == 1) {
+            g.moves.removeLast();
+        } else {
+            HalfMove& black = g.moves.last().half[1];
+            black.fromSquare = -1;
+            black.notation.clear();
+        }
+    }
+    ReplayGame(cx);
 }
 
 } // namespace zugpost

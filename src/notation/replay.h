@@ -2,9 +2,14 @@
 
 #include "core/context.h"
 
-namespace zugpost {
+namespace zugpost
+{
 
-// Rebuilds the position by re-making every recorded half-move from the start position.
+// Rebuilds the position by re-making every recorded half-move from the start position, through
+// the same pick-up and drop as a player's mouse, with the square images hidden until the end.
+// A recorded half-move that cannot be made (a damaged record) ends the replay there: the record
+// is cut before it, so that board, record and side to move agree, and the failure is reported
+// under "ReplayGame". So is a recorded promotion without its piece, which becomes a queen.
 void ReplayGame(Context& cx);
 
 // Edit > Take back: removes the last half-move and replays the rest.

@@ -2,18 +2,27 @@
 
 #include "core/context.h"
 
-namespace zugpost {
+namespace zugpost
+{
 
-// A press on image k: lifts a piece of the side to move into the hand.
+// A press on image k (0..63 or 65): lifts a piece of the side to move into the hand (cell 64),
+// empties its square, begins the drag (not during a replay) and starts the drag timer. A piece
+// still held from an earlier press goes back to its square first.
 void glbMouseDown(Context& cx, qint16 k);
 // A release of the button pressed on image k: ends the drag.
 void glbMouseUp(Context& cx, qint16 k);
-// The drag timer's tick: the piece in hand goes back to its square.
+// The drag timer's tick: the piece in hand goes back to its square; a live drag is cancelled.
 void DragTimeout(Context& cx);
 
 // The whole release gesture as the window reports it: `target` is the square image under the
 // pointer (0..63 or 65), or -1 when the pointer is elsewhere. A live drag over a square image
-// ends in a drop there.
+// ends in a drop there; otherwise the piece stays in the hand until the time-out.
 void mouseRelease(Context& cx, qint16 pressed, qint16 target);
+
+// True for the cells that have a square image taking part in moves: 0..63 and 65.
+constexpr bool isSquareImage(int k)
+{
+    return (k >= 0 && k < 64) || k == kSpare;
+}
 
 } // namespace zugpost

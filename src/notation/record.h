@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/context.h"
+
+namespace zugpost
+{
+
+// Records the move of the piece in hand (cell 64) from `from` to `to` in the half of the side to
+// move: White opens a new row, Black fills the last one. The notation follows `notationStyle`
+// (1 coordinate, anything else algebraic) and uses the castling and en passant flags that the
+// rules set; the move list is refilled. Called before the piece is put down, so the target cell
+// still holds what is captured.
+void addmove(Context& cx, qint16 from, qint16 to);
+
+// The disambiguation of an algebraic piece move: "" when no other piece of the same letter
+// could reach `to`, else the file letter of `from`, or its rank digit when the first such
+// rival (in the order a8..h1) shares the file. Leaves the game as it found it.
+QString SpecificLocation(Context& cx, qint16 from, qint16 to);
+
+} // namespace zugpost

@@ -1,0 +1,98 @@
+#include "../rules/board_fixture.h"
+#include "notation/move_list.h"
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace
+{
+
+class MoveList : public LogicTest
+{
+protected:
+    // Fills `moves` with `rows` rows whose notation is "w<i>" and "b<i>"; Black's half of the
+    // last row is left unplayed when `blackReplied` is false.
+    void fill(int rows, bool blackReplied)
+    {
+        game.moves.resize(rows + 1);
+        for (int i = 1; i <= rows; ++i) {
+            game.moves[i].half[0] =
+                HalfMove{52, 36, "P", "", "False", QStringLiteral("w%1").arg(i)};
+            game.moves[i].half[1] =
+                HalfMove{12, 28, "p", "", "False", QStringLiteral("b%1").arg(i)};
+        }
+        if (!blackReplied)
+            game.moves[rows].half[1] = HalfMove{-1, 0, "", "", "False", ""};
+        game.sideToMove = blackReplied ? 0 : 1;
+    }
+};
+
+TEST_F(MoveList, NumbersTabsAndScrollsToTheEnd)
+{
+    fill(100, false);
+    screen.moveList = QStringList{"stale"};
+    DrawMoveList(cx);
+    ASSERT_EQ(screen.moveList.size(), 100);
+    EXPECT_EQ(screen.moveList[0], "01. w1, \tb1");
+    EXPECT_EQ(screen.moveList[8], "09. w9, \tb9");
+    EXPECT_EQ(screen.moveList[9], "10. w10, \tb10");
+    EXPECT_EQ(screen.moveList[98], "99. w99, \tb99");
+    EXPECT_EQ(screen.moveList[99], "100. w100, \t");
+    EXPECT_EQ(screen.moveListTop, 99);
+}
+
+TEST_F(MoveList, EmptyGameGivesAnEmptyListAndNoCheckMark)
+{
+    screen.moveList = QStringList{"stale"};
+    DrawMoveList(cx);
+    EXPECT_TRUE(screen.moveList.isEmpty());
+    EXPECT_EQ(screen.moveListTop, 0);
+
+    const Game before = game;
+    cmdCheck_Click(cx);
+    EXPECT_EQ(game.moves, before.moves);
+    EXPECT_TRUE(screen.moveList.isEmpty());
+}
+
+TEST_F(MoveList, CheckMarkTogglesTheLastHalfMoveOnly)
+{
+    struct Toggle {
+        bool blackReplied;
+        const char* marked;   // the last line after one press
+        const char* unmarked; // and after the second
+    };
+    for (const Toggle& t : {Toggle{false, "02. w2+, \t", "02. w2, \t"},
+                            Toggle{true, "02. w2, \tb2+", "02. w2, \tb2"}}) {
+        fill(2, t.blackReplied);
+        game.moves[1].half[1].notation = "b1+"; // an earlier mark stays
+        game.gameModified = kFalse;
+        DrawMoveList(cx);
+
+        cmdCheck_Click(cx);
+        EXPECT_EQ(screen.moveList.last(), t.marked);
+        EXPECT_EQ(screen.moveList.first(), "01. w1, \tb1+");
+        cmdCheck_Click(cx);
+        EXPECT_EQ(screen.moveList.last(), t.unmarked);
+        EXPECT_EQ(game.gameModified, kFalse);
+    }
+}
+
+TEST_F(MoveList, KeyFiltersDropTheDoubleQuote)
+{
+    struct Key {
+        QChar typed;
+        QChar titlePasses;
+    };
+    for (const Key& k : {Key{u'"', QChar()}, Key{u'a', u'a'}, Key{u' ', u' '},
+                         Key{QChar(8), QChar(8)}, Key{QChar(22), QChar(22)}}) {
+        game.gameModified = kFalse;
+        EXPECT_EQ(Title_KeyPress(cx, k.typed), k.titlePasses) << k.typed.unicode();
+        EXPECT_EQ(game.gameModified, kTrue) << k.typed.unicode();
+
+        game.gameModified = kFalse;
+        EXPECT_EQ(move_list_KeyPress(cx, k.typed), k.titlePasses) << k.typed.unicode();
+        EXPECT_EQ(game.gameModified, kFalse);
+    }
+}
+
+} // namespace

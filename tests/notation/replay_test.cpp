@@ -1,0 +1,228 @@
+#include "../rules/board_fixture.h"
+#include "app/commands.h"
+#include "notation/move_list.h"
+#include "notation/replay.h"
+
+#include <ostream>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace
+{
+
+// A game with an en passant capture, a promotion with capture and both castlings.
+const char* const kWholeGame = "e2e4 d7d5 e4e5 f7f5 e5f6 b8c6 f6g7 c8f5 g7h8 d8d6 g1f3 e8c8 "
+                               "f1e2 h7h6 e1g1 a7a6";
+const QStringList kWholeGameNotation{"e4",   "d5",  "e5",  "f5",    "f6en", "Nc6", "fxg7", "Bf5",
+                                     "gxh8", "Qd6", "Nf3", "O-O-O", "Be2",  "h6",  "O-O",  "a6"};
+
+class Replay : public LogicTest
+{
+protected:
+    void SetUp() override
+    {
+        new_board(cx);
+        game.moves.resize(1);
+    }
+
+    QStringList notations() const
+    {
+        QStringList texts;
+        for (int i = 1; i <= game.upperBound(); ++i)
+            for (const HalfMove& h : game.moves[i].half)
+                if (h.fromSquare != -1)
+                    texts << h.notation;
+        return texts;
+    }
+
+    int promotionsAsked() const { return int(shell.calls.filter("askPromotion").size()); }
+};
+
+TEST_F(Replay, WholeGameReplaysAndTakesBackToTheStart)
+{
+    shell.promotionAnswers.push_back("Q");
+    QStringList boards{boardText(game)};
+    for (const QString& m : QString::fromLatin1(kWholeGame).split(u' ', Qt::SkipEmptyParts)) {
+        playMoves(cx, m);
+        boards << boardText(game);
+    }
+    ASSERT_EQ(notations(), kWholeGameNotation);
+    ASSERT_EQ(game.board[7].piece, "Q");
+    const QStringList list = screen.moveList;
+
+    ReplayGame(cx);
+    EXPECT_EQ(boardText(game), boards.last());
+    EXPECT_TRUE(picturesMatch(game, screen));
+    EXPECT_EQ(screen.moveList, list);
+    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(game.replaying, kFalse);
+    EXPECT_EQ(promotionsAsked(), 1); // only in play, never in the replay
+
+    for (int n = int(boards.size()) - 2; n >= 0; --n) {
+        menu_et_Click(cx);
+        EXPECT_EQ(boardText(game), boards[n]) << "after " << n << " half-moves";
+        EXPECT_TRUE(picturesMatch(game, screen)) << n;
+        EXPECT_EQ(game.sideToMove, n % 2) << n;
+        EXPECT_EQ(notations(), kWholeGameNotation.mid(0, n)) << n;
+        EXPECT_EQ(screen.moveList.size(), (n + 1) / 2) << n;
+    }
+    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(boardText(game), kStartBoard);
+    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_EQ(promotionsAsked(), 1);
+    EXPECT_TRUE(shell.messages().isEmpty());
+}
+
+TEST_F(Replay, TakeBackOfBlacksReplyKeepsWhitesMove)
+{
+    playMoves(cx, "e2e4 e7e5");
+    menu_et_Click(cx);
+    ASSERT_EQ(game.upperBound(), 1);
+    EXPECT_EQ(game.moves[1].half[0].notation, "e4");
+    // Only the source and the text are cleared; the rest waits for Black's next move.
+    EXPECT_EQ(game.moves[1].half[1], (HalfMove{-1, 28, "p", "", "False", ""}));
+    EXPECT_EQ(game.sideToMove, 1);
+    EXPECT_EQ(game.board[36].piece, "P");
+    EXPECT_EQ(game.board[12].piece, "p");
+    EXPECT_EQ(screen.moveList, QStringList{"01. e4, \t"});
+    EXPECT_EQ(game.gameModified, kTrue);
+
+    playMoves(cx, "c7c5");
+    EXPECT_EQ(game.moves[1].half[1], (HalfMove{10, 26, "p", "", "False", "c5"}));
+}
+
+TEST_F(Replay, TakeBackWithNoMoveSetsUpAgain)
+{
+    setCell(cx, 36, "Q");
+    menu_et_Click(cx);
+    EXPECT_EQ(boardText(game), kStartBoard);
+    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.moves[0], MoveRow());
+    EXPECT_EQ(game.sideToMove, 0);
+}
+
+TEST_F(Replay, CheckMarkGoesWithItsMoveAndEarlierMarksStay)
+{
+    playMoves(cx, "e2e4 e7e5");
+    cmdCheck_Click(cx);
+    playMoves(cx, "d1h5");
+    cmdCheck_Click(cx);
+    EXPECT_EQ(screen.moveList.last(), "02. Qh5+, \t");
+    menu_et_Click(cx);
+    EXPECT_EQ(screen.moveList, QStringList{"01. e4, \te5+"});
+}
+
+TEST_F(Replay, FlippedGameEndsInBlacksView)
+{
+    playMoves(cx, "e2e4");
+    game.boardFlipped = 1;
+    ReplayGame(cx);
+    EXPECT_TRUE(isBlackView(screen));
+    EXPECT_EQ(game.board[36].piece, "P");
+    ReplayGame(cx); // from Black's view again: still Black's view
+    EXPECT_TRUE(isBlackView(screen));
+}
+
+TEST_F(Replay, FortyMovesWithHiddenSquaresAndNoCommandInside)
+{
+    for (int i = 0; i < 20; ++i)
+        playMoves(cx, "g1f3 g8f6 f3g1 f6g8");
+    ASSERT_EQ(game.upperBound(), 40);
+    const auto recorded = game.moves;
+    shell.calls.clear();
+
+    int hiddenChecks = 0;
+    shell.onPendingEvents = [&] {
+        for (int k = 0; k < 64; ++k)
+            if (screen.sq[k].visible)
+                ADD_FAILURE() << "square " << k << " shown during the replay";
+        ++hiddenChecks;
+        // Commands chosen meanwhile must not run inside the replay.
+        runCommand(cx, Command::TakeBack);
+        runCommand(cx, Command::CheckMark);
+        runCommand(cx, Command::New);
+    };
+    ReplayGame(cx);
+    shell.onPendingEvents = nullptr;
+
+    EXPECT_EQ(hiddenChecks, 160); // two repaints per pick-up
+    EXPECT_EQ(game.moves, recorded);
+    EXPECT_EQ(boardText(game), kStartBoard);
+    EXPECT_EQ(screen.moveList.size(), 40);
+    for (int k = 0; k < 64; ++k)
+        EXPECT_TRUE(screen.sq[k].visible) << k;
+    EXPECT_TRUE(shell.messages().isEmpty());
+}
+
+TEST_F(Replay, PromotionWithoutItsLetterBecomesAQueenAndIsReported)
+{
+    shell.promotionAnswers.push_back("N");
+    playMoves(cx, "a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7 b8c6 b7a8 c6d4");
+    ASSERT_EQ(game.board[0].piece, "N");
+    game.moves[5].half[0].promotion = "False";
+
+    ReplayGame(cx);
+    EXPECT_EQ(game.board[0].piece, "Q");
+    EXPECT_EQ(screen.sq[0].picture, "Q");
+    EXPECT_EQ(game.board[35].piece, "n"); // the replay went on
+    EXPECT_EQ(game.sideToMove, 0);
+    ASSERT_EQ(shell.messages().size(), 1);
+    EXPECT_TRUE(readFile("zgperror.log").trimmed().endsWith("/ReplayGame"));
+    EXPECT_EQ(promotionsAsked(), 1);
+}
+
+// A stored move that the rules refuse ends the replay before it; the record is cut there.
+struct DamageCase {
+    const char* name;
+    int row;
+    int side;
+    qint16 fromSquare;
+    qint16 toSquare;
+    const char* boardAfter; // the moves that remain, played on a fresh board
+    int rowsLeft;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedRecord : public Replay, public ::testing::WithParamInterface<DamageCase>
+{
+};
+
+TEST_P(DamagedRecord, StopsReportsAndCutsTheRecord)
+{
+    const DamageCase& c = GetParam();
+    playMoves(cx, "e2e4 e7e5 g1f3 b8c6 f1c4");
+    game.moves[c.row].half[c.side].fromSquare = c.fromSquare;
+    game.moves[c.row].half[c.side].toSquare = c.toSquare;
+
+    ReplayGame(cx);
+
+    Game expected;
+    Screen expectedScreen;
+    Context ecx{expected, expectedScreen, shell};
+    new_board(ecx);
+    playMoves(ecx, QString::fromLatin1(c.boardAfter));
+    EXPECT_EQ(boardText(game), boardText(expected));
+    EXPECT_EQ(game.sideToMove, expected.sideToMove);
+    EXPECT_EQ(game.upperBound(), c.rowsLeft);
+    EXPECT_EQ(game.moves.last().half[1].fromSquare, expected.moves.last().half[1].fromSquare);
+    EXPECT_EQ(screen.moveList, expectedScreen.moveList);
+    ASSERT_EQ(shell.messages().size(), 1);
+    EXPECT_TRUE(readFile("zgperror.log").trimmed().endsWith("/ReplayGame"));
+    for (int k = 0; k < 64; ++k)
+        EXPECT_TRUE(screen.sq[k].visible) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, DamagedRecord,
+    ::testing::Values(DamageCase{"WhiteKnightOffItsJump", 2, 0, 62, 38, "e2e4 e7e5", 1},
+                      DamageCase{"BlackFromAnEmptySquare", 2, 1, 20, 28, "e2e4 e7e5 g1f3", 2},
+                      DamageCase{"SourceOffTheBoard", 3, 0, 99, 34, "e2e4 e7e5 g1f3 b8c6", 2},
+                      DamageCase{"WhiteMovesBlacksPiece", 1, 0, 12, 20, "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
