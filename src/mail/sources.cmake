@@ -1,4 +1,5 @@
 target_sources(zugpost_logic PRIVATE
+    src/mail/compose.h src/mail/compose.cpp
     src/mail/mail_send.h src/mail/mail_send.cpp)
 target_sources(zugpost_ui PRIVATE
     src/mail/note_dialog.h src/mail/note_dialog.cpp)

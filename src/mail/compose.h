@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/context.h"
+
+namespace zugpost
+{
+
+// Line end of the outgoing message.
+inline const QString kMailLineEnd = QStringLiteral("\r\n");
+
+// The move list as text: a line end, each line of the move list box followed by a line end,
+// then one more line end.
+QString OutputMoveList(Context& cx);
+
+// The position as a character drawing, from the side `boardFlipped` names; light squares
+// "-", dark squares "=". A cell holding no known piece letter is reported under "OutputBoard"
+// and drawn as an empty square, so the drawing stays whole.
+QString OutputBoard(Context& cx);
+
+// The message Mail Send delivers: the note and a line end, then the move list and the board
+// as the game's mail options ask.
+QString composeMessage(Context& cx);
+
+} // namespace zugpost

@@ -1,0 +1,163 @@
+#include "core/board_setup.h"
+#include "mail/compose.h"
+#include "scratch.h"
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace
+{
+
+class Compose : public LogicTest
+{
+protected:
+    void SetUp() override { new_board(cx); }
+
+    void emptyBoard()
+    {
+        for (int k = 0; k < 64; ++k)
+            setCell(cx, k, QString());
+    }
+};
+
+QString lines(std::initializer_list<const char*> texts)
+{
+    QString joined;
+    for (const char* t : texts)
+        joined += QString::fromLatin1(t) + "\r\n";
+    return joined;
+}
+
+const QString kStartFromWhite = lines({
+    "     a b c d e f g h",
+    "   +-----------------+",
+    " 8 | r n b q k b n r | 8",
+    " 7 | p p p p p p p p | 7",
+    " 6 | - = - = - = - = | 6",
+    " 5 | = - = - = - = - | 5",
+    " 4 | - = - = - = - = | 4",
+    " 3 | = - = - = - = - | 3",
+    " 2 | P P P P P P P P | 2",
+    " 1 | R N B Q K B N R | 1",
+    "   +-----------------+",
+    "     a b c d e f g h",
+});
+
+} // namespace
+
+TEST_F(Compose, StartPositionFromTheStoredSideNotTheScreens)
+{
+    // The screen shows Black's side, but the game stores White's.
+    SwitchSides(cx);
+    game.gameModified = kFalse;
+    const Screen shown = screen;
+    EXPECT_EQ(OutputBoard(cx), kStartFromWhite);
+
+    game.boardFlipped = 1;
+    EXPECT_EQ(OutputBoard(cx), lines({
+                                   "     h g f e d c b a",
+                                   "   +-----------------+",
+                                   " 1 | R N B K Q B N R | 1",
+                                   " 2 | P P P P P P P P | 2",
+                                   " 3 | - = - = - = - = | 3",
+                                   " 4 | = - = - = - = - | 4",
+                                   " 5 | - = - = - = - = | 5",
+                                   " 6 | = - = - = - = - | 6",
+                                   " 7 | p p p p p p p p | 7",
+                                   " 8 | r n b k q b n r | 8",
+                                   "   +-----------------+",
+                                   "     h g f e d c b a",
+                                   "",
+                               }));
+    EXPECT_EQ(game.gameModified, kFalse);
+    for (int k = 0; k < kCellCount; ++k)
+        EXPECT_EQ(screen.sq[k].top, shown.sq[k].top) << k;
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+TEST_F(Compose, PiecesOnLightAndDarkSquaresKeepTheirColumns)
+{
+    emptyBoard();
+    setCell(cx, 0, "r");  // a8, light
+    setCell(cx, 1, "n");  // b8, dark
+    setCell(cx, 35, "Q"); // d4, dark
+    setCell(cx, 36, "p"); // e4, light
+    setCell(cx, 63, "K"); // h1, light
+    EXPECT_EQ(OutputBoard(cx), lines({
+                                   "     a b c d e f g h",
+                                   "   +-----------------+",
+                                   " 8 | r n - = - = - = | 8",
+                                   " 7 | = - = - = - = - | 7",
+                                   " 6 | - = - = - = - = | 6",
+                                   " 5 | = - = - = - = - | 5",
+                                   " 4 | - = - Q p = - = | 4",
+                                   " 3 | = - = - = - = - | 3",
+                                   " 2 | - = - = - = - = | 2",
+                                   " 1 | = - = - = - = K | 1",
+                                   "   +-----------------+",
+                                   "     a b c d e f g h",
+                               }));
+    game.boardFlipped = 1;
+    const QStringList fromBlack = OutputBoard(cx).split("\r\n");
+    EXPECT_EQ(fromBlack[2], " 1 | K = - = - = - = | 1");
+    EXPECT_EQ(fromBlack[6], " 5 | - = - = - = - = | 5");
+    EXPECT_EQ(fromBlack[5], " 4 | = - = p Q - = - | 4");
+    EXPECT_EQ(fromBlack[9], " 8 | = - = - = - n r | 8");
+}
+
+TEST_F(Compose, UnknownPieceIsReportedAndDrawnAsItsSquare)
+{
+    setCell(cx, 28, "X"); // e5, dark
+    const QStringList board = OutputBoard(cx).split("\r\n");
+    EXPECT_EQ(board[5], " 5 | = - = - = - = - | 5");
+    EXPECT_EQ(board.size(), 13);
+    ASSERT_EQ(shell.messages().size(), 1);
+    EXPECT_TRUE(shell.messages()[0].contains("e5"));
+    EXPECT_TRUE(readFile("zgperror.log").contains("/OutputBoard"));
+}
+
+TEST_F(Compose, MoveListTextHoldsTheListLinesAsShown)
+{
+    EXPECT_EQ(OutputMoveList(cx), "\r\n\r\n");
+    screen.moveList = QStringList{"01. e4, \te5", "02. Nf3, \tNc6", "03. Bb5+, \t"};
+    EXPECT_EQ(OutputMoveList(cx), "\r\n01. e4, \te5\r\n02. Nf3, \tNc6\r\n03. Bb5+, \t\r\n\r\n");
+}
+
+struct MessageCase {
+    const char* name;
+    const char* note;
+    qint16 moveList;
+    qint16 board;
+    QString expected;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ComposeMessage : public Compose, public ::testing::WithParamInterface<MessageCase>
+{
+};
+
+TEST_P(ComposeMessage, JoinsTheIncludedParts)
+{
+    const MessageCase& c = GetParam();
+    screen.moveList = QStringList{"01. d4, \t"};
+    game.noteText = QString::fromUtf8(c.note);
+    game.includeMoveList = c.moveList;
+    game.includeBoard = c.board;
+    game.includeData = 1; // carried only, never part of the message
+    EXPECT_EQ(composeMessage(cx), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ComposeMessage,
+    ::testing::Values(MessageCase{"NothingIncluded", "Your move.", 0, 0, "Your move.\r\n"},
+                      MessageCase{"EmptyNote", "", 0, 0, "\r\n"},
+                      MessageCase{"MoveListOnly", "Hi", 1, 0, "Hi\r\n\r\n01. d4, \t\r\n\r\n"},
+                      MessageCase{"BoardOnly", "", 0, 1, "\r\n" + kStartFromWhite},
+                      MessageCase{"BothAnyNonZero", "Line one\r\nLine two", -1, 2,
+                                  "Line one\r\nLine two\r\n\r\n01. d4, \t\r\n\r\n" +
+                                      kStartFromWhite}),
+    [](const auto& info) { return std::string(info.param.name); });
