@@ -44,21 +44,36 @@ drag() {
     xdotool mousemove --sync $((client_x + $3 + 1)) $((client_y + $4 + 1)) mouseup 1
 }
 
+# Drag the pawn from e2 to e4 (the squares are 32 pixels apart from a8 at 80, 108).
+drag 224 316 224 252
+sleep 0.3
+
 # Turn the board with the switch button (16, 204, 25 x 49): this marks the game as changed.
 click 28 228
 sleep 0.3
 
-# File > Exit: the changed game brings the exit question; No ends the program.
+# File > Exit: the changed game brings the exit question; Yes saves it under a new name.
 xdotool windowfocus --sync "$wid"
 xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key x
 box=$(find_window '^Zugpost$') || fail "the exit question did not appear"
 xdotool windowfocus --sync "$box"
-xdotool key alt+n
+xdotool key alt+y
+dialog=$(find_window '^Save') || fail "the Save As dialog did not appear"
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+xdotool type --delay 20 smoke
+xdotool key Return
 
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not end"; fi
 wait "$app_pid" || fail "the program ended with an error"
 app_pid=
+
+# The saved game holds the pawn's move as the drag made it.
+saved=$work/run/smoke.zgp
+[ -f "$saved" ] || fail "no game file was saved"
+grep -qF '52,36,"P","","False","e4"' "$saved" || fail "the saved game lacks e2-e4: $(cat "$saved")"
+sed -n 4p "$saved" | grep -qx $'1\r' || fail "the saved game should hold one move row"
 echo "smoke test passed"

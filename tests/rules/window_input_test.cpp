@@ -5,9 +5,11 @@
 #include "widget_helpers.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -107,6 +109,24 @@ TEST_F(DragTest, HeldPastTheTimeOutMakesNoMove)
     QTest::mouseRelease(window.square(52), Qt::LeftButton, {}, over(window.square(36), 52));
     EXPECT_EQ(window.square(36)->picture(), "");
     EXPECT_TRUE(listLines().isEmpty());
+}
+
+TEST_F(DragTest, CommandFirstReturnsAStrandedPiece)
+{
+    press(52);
+    moveAndRelease(52, window.findChild<QListWidget*>("move_list"));
+    ASSERT_EQ(window.square(52)->picture(), "");
+    QTest::mouseClick(window.findChild<QToolButton*>("switch"), Qt::LeftButton);
+    EXPECT_EQ(window.square(52)->picture(), "P");
+    EXPECT_FALSE(window.shell().dragTimer()->isActive());
+}
+
+TEST_F(DragTest, TypedQuoteIsKeptOutOfTheTitle)
+{
+    auto* title = window.findChild<QLineEdit*>("Title");
+    QTest::keyClicks(title, "a\"b");
+    EXPECT_EQ(title->text(), "ab");
+    EXPECT_EQ(window.game().gameModified, kTrue);
 }
 
 TEST_F(DragTest, PromotionAnsweredByClickingTheKnight)
