@@ -145,6 +145,11 @@ std::optional<QString> QtShell::smtpPassword(const QString& login, const QString
     return smtpPasswordFor(m_window, login, server);
 }
 
+void QtShell::forgetSmtpPassword(const QString& login, const QString& server)
+{
+    forgetSmtpPasswordFor(login, server);
+}
+
 void QtShell::runInBackground(const std::function<void()>& work)
 {
     repaint();
@@ -187,6 +192,10 @@ bool QtShell::setClipboardText(const QString& text)
 bool QtShell::startProgram(const QString& commandLine, QString* error)
 {
     QStringList args = QProcess::splitCommand(commandLine);
+    // A program picked with Browse may have blanks in its path, and the mail options cannot
+    // quote it (game files keep no double quotes): a line that names a file is that file.
+    if (QFileInfo(commandLine).isFile())
+        args = QStringList{commandLine};
     if (args.isEmpty()) {
         if (error)
             *error = QStringLiteral("No program is named.");

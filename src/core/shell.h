@@ -52,6 +52,12 @@ public:
 
     // The SMTP password for `login` at `server`: from the desktop keyring, or asked once per run.
     virtual std::optional<QString> smtpPassword(const QString& login, const QString& server) = 0;
+    // The server refused that password: it is dropped, and the next send asks again.
+    virtual void forgetSmtpPassword(const QString& login, const QString& server)
+    {
+        Q_UNUSED(login);
+        Q_UNUSED(server);
+    }
 
     // Runs `work` off the window thread; returns when it has ended. Meanwhile the window
     // repaints under the busy pointer and takes no input.

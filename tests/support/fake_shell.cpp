@@ -94,6 +94,11 @@ std::optional<QString> FakeShell::smtpPassword(const QString& login, const QStri
     return take(passwordAnswers, QStringLiteral("password"), std::optional<QString>());
 }
 
+void FakeShell::forgetSmtpPassword(const QString& login, const QString& server)
+{
+    calls << QStringLiteral("forgetSmtpPassword(%1@%2)").arg(login, server);
+}
+
 void FakeShell::runInBackground(const std::function<void()>& work)
 {
     calls << QStringLiteral("runInBackground");

@@ -48,6 +48,7 @@ public:
     mailOptionsDialog(const MailOptionsValues& initial,
                       const std::function<void(const MailOptionsValues&)>& makeDefault) override;
     std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
+    void forgetSmtpPassword(const QString& login, const QString& server) override;
     void runInBackground(const std::function<void()>& work) override;
     void processPendingEvents() override;
     void startDragTimer() override;

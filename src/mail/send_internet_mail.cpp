@@ -1,0 +1,95 @@
+#include "mail/send_internet_mail.h"
+
+#include "app/report_error.h"
+#include "mail/error_codes.h"
+#include "mail/smtp_session.h"
+
+#include <QUuid>
+#include <exception>
+
+namespace zugpost
+{
+
+namespace
+{
+
+QString messageIdDomain(const Game& game)
+{
+    const int at = game.userAddress.lastIndexOf(u'@');
+    if (at >= 0 && at + 1 < game.userAddress.size())
+        return game.userAddress.mid(at + 1);
+    return game.mailDomain.isEmpty() ? QStringLiteral("localhost") : game.mailDomain;
+}
+
+} // namespace
+
+SmtpRequest smtpRequestFor(const Game& game, const QString& subject, const QString& message)
+{
+    SmtpRequest r;
+    r.security = game.mailSecurity >= 0 && game.mailSecurity <= 2 ? SmtpSecurity(game.mailSecurity)
+                                                                  : SmtpSecurity::None;
+    // A malformed server field leaves the host empty, which the validator refuses.
+    if (const std::optional<ServerAddress> server = parseServerField(game.smtpServer, r.security)) {
+        r.host = server->host;
+        r.port = server->port;
+    }
+    r.heloDomain = game.mailDomain;
+    r.senderAddress = game.userAddress;
+    r.senderName = game.userName;
+    r.recipient = game.mailTo;
+    r.subject = subject;
+    r.body = message;
+    r.login = game.mailLogin;
+    r.date = QDateTime::currentDateTime();
+    r.messageId = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'@' + messageIdDomain(game);
+    return r;
+}
+
+void SendInternetMail(Context& cx, const QString& message)
+{
+    SmtpRequest request = smtpRequestFor(cx.game, cx.screen.title, message);
+    qint16 code = validateSmtpRequest(request);
+    if (code == 0 && !request.login.isEmpty()) {
+        const std::optional<QString> password =
+            cx.shell.smtpPassword(request.login, cx.game.smtpServer);
+        if (!password) {
+            cx.shell.messageBox(QStringLiteral("The mail was not sent: no password was given "
+                                               "for the login \"%1\".")
+                                    .arg(request.login),
+                                MsgIcon::Exclamation, MsgButtons::Ok);
+            return;
+        }
+        request.password = *password;
+    }
+
+    cx.screen.busy = true;
+    QString failure;
+    bool passwordRefused = false;
+    if (code == 0) {
+        cx.shell.runInBackground([&] {
+            try {
+                const SmtpOutcome outcome = sendSmtpMessage(request);
+                code = outcome.code;
+                passwordRefused = outcome.stage == SmtpStage::Auth && outcome.replyCode / 100 == 5;
+            } catch (const std::exception& e) {
+                failure = QString::fromLocal8Bit(e.what());
+            }
+        });
+    }
+    cx.screen.busy = false;
+
+    if (!failure.isEmpty()) {
+        ReportError(cx.shell, failure, QStringLiteral("SendInternetMail"));
+        return;
+    }
+    // A refused password is not offered again: the next send asks for it.
+    if (passwordRefused)
+        cx.shell.forgetSmtpPassword(request.login, cx.game.smtpServer);
+    if (code == 0)
+        cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
+                            MsgButtons::Ok);
+    else
+        cx.shell.messageBox(errorCodeMessage(code), MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+} // namespace zugpost

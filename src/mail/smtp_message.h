@@ -1,0 +1,33 @@
+#pragma once
+
+#include "mail/smtp_request.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace zugpost
+{
+
+// The version text our SMTP component reports, and the mailer identification built from it.
+QString smtpComponentVersion();
+QString smtpMailerText();
+
+// The whole Internet message for the request: headers, an empty line, the body as UTF-8
+// quoted-printable. Lines end with CR LF; no line starts with "." and none is longer than 78.
+QByteArray buildSmtpMessage(const SmtpRequest& request);
+
+// "Wed, 23 Dec 2026 14:05:09 +0100": English names and the time's own offset, never the locale.
+QByteArray rfc5322Date(const QDateTime& time);
+
+// Header text as it is, or as RFC 2047 encoded words (folded) when it is not plain ASCII.
+QByteArray encodeHeaderText(const QString& text);
+
+// UTF-8 text with CR LF, CR or LF line breaks as quoted-printable lines ended by CR LF.
+QByteArray encodeQuotedPrintable(const QString& text);
+
+// The message as it goes after DATA: lines starting with "." doubled, the final line ended,
+// and the lone "." that ends the data.
+QByteArray dotStuffed(const QByteArray& message);
+
+} // namespace zugpost

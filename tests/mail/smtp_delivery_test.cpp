@@ -1,0 +1,334 @@
+#include "mail/send_internet_mail.h"
+#include "mail/smtp_session.h"
+#include "scratch.h"
+#include "smtp_test_server.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QTimeZone>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace
+{
+
+class Delivery : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!server.startError().isEmpty())
+            FAIL() << server.startError().toStdString();
+    }
+
+    SmtpRequest requestTo(const QString& mode, SmtpSecurity security = SmtpSecurity::None) const
+    {
+        SmtpRequest r;
+        r.host = QStringLiteral("127.0.0.1");
+        r.port = server.port(mode);
+        r.security = security;
+        r.heloDomain = QStringLiteral("player.example.org");
+        r.senderAddress = QStringLiteral("ann@example.org");
+        r.senderName = QStringLiteral("Ann Player");
+        r.recipient = QStringLiteral("bob@example.net");
+        r.subject = QStringLiteral("Game 1");
+        r.body = QStringLiteral("Your move.\r\n");
+        r.date = QDateTime(QDate(2026, 12, 23), QTime(14, 5, 9), QTimeZone(3600));
+        r.messageId = QStringLiteral("1234@example.org");
+        r.connectTimeoutMs = 3000;
+        r.replyTimeoutMs = 3000;
+        r.extraCaCertificates = server.caCertificates();
+        r.peerVerifyName = SmtpTestServer::kServerName;
+        return r;
+    }
+
+    SmtpTestServer server;
+};
+
+QString text(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toString();
+}
+
+} // namespace
+
+TEST_F(Delivery, MessageArrivesWithItsHeadersAndBodyIntact)
+{
+    SmtpRequest r = requestTo(QStringLiteral("plain"));
+    r.senderName = QStringLiteral("Zo\u00eb M\u00fcller");
+    r.subject = QStringLiteral("Partie gegen Zo\u00eb \u2013 Zug 12");
+    const QString longLine(2000, u'k');
+    r.body = QStringLiteral("Gr\u00fc\u00dfe aus K\u00f6ln!\r\n.\r\n.. two dots\r\n") + longLine +
+             QStringLiteral("\r\n=3D stays\r\nblank at the end \r\n");
+
+    const SmtpOutcome outcome = sendSmtpMessage(r);
+    ASSERT_EQ(outcome.code, 0) << outcome.detail.toStdString();
+
+    const QList<QJsonObject> received = server.received();
+    ASSERT_EQ(received.size(), 1);
+    const QJsonObject& m = received.first();
+    EXPECT_EQ(text(m, "mail_from"), "ann@example.org");
+    EXPECT_EQ(m.value("rcpt_tos").toArray(), QJsonArray({"bob@example.net"}));
+    EXPECT_EQ(text(m, "helo"), "player.example.org");
+    EXPECT_EQ(text(m, "from"), QStringLiteral("Zo\u00eb M\u00fcller <ann@example.org>"));
+    EXPECT_EQ(text(m, "to"), "bob@example.net");
+    EXPECT_EQ(text(m, "subject"), r.subject);
+    EXPECT_EQ(text(m, "date"), "2026-12-23T14:05:09+01:00");
+    EXPECT_EQ(text(m, "message_id"), "<1234@example.org>");
+    EXPECT_EQ(text(m, "x_mailer"), "Mabry Software Mail OCX Sample v1.0");
+    EXPECT_EQ(text(m, "mime_version"), "1.0");
+    EXPECT_EQ(text(m, "content_type"), "text/plain");
+    EXPECT_EQ(text(m, "charset"), "utf-8");
+    EXPECT_EQ(text(m, "body"), r.body);
+    EXPECT_EQ(m.value("defects").toArray(), QJsonArray());
+    EXPECT_LE(m.value("longest_line").toInt(), 78);
+}
+
+TEST_F(Delivery, EachRefusalHasTheNumberOfItsStageAndHeloStandsInForEhlo)
+{
+    const struct {
+        const char* mode;
+        qint16 code;
+        SmtpStage stage;
+        bool stored; // the server had the message before it refused
+    } rows[] = {
+        {"helo-only", 0, SmtpStage::Quit, true},
+        {"refuse-ehlo", 213, SmtpStage::Ehlo, false},
+        {"refuse-mail", 211, SmtpStage::Mail, false},
+        {"refuse-rcpt", 212, SmtpStage::Rcpt, false},
+        {"refuse-data", 214, SmtpStage::Data, false},
+        {"refuse-dot", 215, SmtpStage::EndOfData, false},
+        {"refuse-quit", 216, SmtpStage::Quit, true},
+    };
+    for (const auto& row : rows) {
+        const QString mode = QString::fromLatin1(row.mode);
+        const int before = server.received().size();
+        const SmtpOutcome outcome = sendSmtpMessage(requestTo(mode));
+        EXPECT_EQ(outcome.code, row.code) << row.mode << ": " << outcome.detail.toStdString();
+        EXPECT_EQ(outcome.stage, row.stage) << row.mode;
+        EXPECT_EQ(server.received().size() - before, row.stored ? 1 : 0) << row.mode;
+    }
+}
+
+TEST_F(Delivery, SilentServerTimesOutWithinTheDeadline)
+{
+    SmtpRequest r = requestTo(QStringLiteral("silent"));
+    r.replyTimeoutMs = 400;
+    QElapsedTimer clock;
+    clock.start();
+    const SmtpOutcome outcome = sendSmtpMessage(r);
+    EXPECT_EQ(outcome.code, 60);
+    EXPECT_EQ(outcome.stage, SmtpStage::Greeting);
+    EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST_F(Delivery, ClosedPortIsRefused)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    SmtpRequest r = requestTo(QStringLiteral("plain"));
+    r.port = probe.serverPort();
+    probe.close();
+    const SmtpOutcome outcome = sendSmtpMessage(r);
+    EXPECT_EQ(outcome.code, 61);
+    EXPECT_EQ(outcome.stage, SmtpStage::Connect);
+}
+
+TEST_F(Delivery, StartTlsAndImplicitTlsCarryTheMessage)
+{
+    for (const auto& [mode, security] :
+         {std::pair{"starttls", SmtpSecurity::StartTls}, std::pair{"tls", SmtpSecurity::Tls}}) {
+        const SmtpOutcome outcome = sendSmtpMessage(requestTo(mode, security));
+        EXPECT_EQ(outcome.code, 0) << mode << ": " << outcome.detail.toStdString();
+    }
+    const QList<QJsonObject> received = server.received();
+    ASSERT_EQ(received.size(), 2);
+    for (const QJsonObject& m : received)
+        EXPECT_TRUE(m.value("tls").toBool()) << text(m, "mode").toStdString();
+}
+
+TEST_F(Delivery, CertificateForAnotherNameOrFromAnUnknownCaIsRefused)
+{
+    for (const auto& [mode, security] :
+         {std::pair{"starttls", SmtpSecurity::StartTls}, std::pair{"tls", SmtpSecurity::Tls}}) {
+        SmtpRequest wrongName = requestTo(mode, security);
+        wrongName.peerVerifyName = QStringLiteral("other.zugpost.test");
+        SmtpRequest unknownCa = requestTo(mode, security);
+        unknownCa.extraCaCertificates.clear();
+        for (const SmtpRequest& r : {wrongName, unknownCa}) {
+            const SmtpOutcome outcome = sendSmtpMessage(r);
+            EXPECT_EQ(outcome.code, 1013) << mode;
+            EXPECT_EQ(outcome.stage,
+                      security == SmtpSecurity::Tls ? SmtpStage::Tls : SmtpStage::StartTls)
+                << mode;
+        }
+    }
+    EXPECT_TRUE(server.received().isEmpty());
+}
+
+TEST_F(Delivery, StartTlsThatIsNotOfferedFailsInsteadOfSendingInTheClear)
+{
+    const SmtpOutcome outcome =
+        sendSmtpMessage(requestTo(QStringLiteral("plain"), SmtpSecurity::StartTls));
+    EXPECT_EQ(outcome.code, 1013);
+    EXPECT_EQ(outcome.stage, SmtpStage::StartTls);
+    EXPECT_TRUE(server.received().isEmpty());
+}
+
+TEST_F(Delivery, LogsInWithPlainOrLogin)
+{
+    for (const auto& [mode, mechanism] :
+         {std::pair{"starttls", "PLAIN"}, std::pair{"login-only", "LOGIN"}}) {
+        SmtpRequest r = requestTo(mode, SmtpSecurity::StartTls);
+        r.login = SmtpTestServer::kLogin;
+        r.password = SmtpTestServer::kPassword;
+        const SmtpOutcome outcome = sendSmtpMessage(r);
+        EXPECT_EQ(outcome.code, 0) << mode << ": " << outcome.detail.toStdString();
+        r.password = QStringLiteral("wrong");
+        const SmtpOutcome refused = sendSmtpMessage(r);
+        EXPECT_EQ(refused.code, 530) << mode;
+        EXPECT_EQ(refused.stage, SmtpStage::Auth) << mode;
+        EXPECT_EQ(refused.replyCode, 535) << mode;
+    }
+    const QList<QJsonObject> received = server.received();
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(text(received[0], "mechanism"), "PLAIN");
+    EXPECT_EQ(text(received[1], "mechanism"), "LOGIN");
+    for (const QJsonObject& m : received)
+        EXPECT_EQ(text(m, "login"), SmtpTestServer::kLogin);
+}
+
+TEST_F(Delivery, LoginThatTheServerDoesNotOfferIsRefused)
+{
+    SmtpRequest r = requestTo(QStringLiteral("plain"));
+    r.login = SmtpTestServer::kLogin;
+    r.password = SmtpTestServer::kPassword;
+    const SmtpOutcome outcome = sendSmtpMessage(r);
+    EXPECT_EQ(outcome.code, 530);
+    EXPECT_EQ(outcome.stage, SmtpStage::Auth);
+    EXPECT_TRUE(server.received().isEmpty());
+}
+
+namespace
+{
+
+// Notes whether the busy pointer is up while the network part runs.
+class WatchingShell : public FakeShell
+{
+public:
+    explicit WatchingShell(const Screen& screen) : m_screen(screen) {}
+    void runInBackground(const std::function<void()>& work) override
+    {
+        busyWhileSending = m_screen.busy;
+        FakeShell::runInBackground(work);
+    }
+    bool busyWhileSending = false;
+
+private:
+    const Screen& m_screen;
+};
+
+class SendMail : public Delivery
+{
+protected:
+    void SetUp() override
+    {
+        Delivery::SetUp();
+        game.userName = QStringLiteral("Ann Player");
+        game.userAddress = QStringLiteral("ann@example.org");
+        game.mailDomain = QStringLiteral("player.example.org");
+        game.smtpServer = QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("plain")));
+        game.mailTo = QStringLiteral("bob@example.net");
+        screen.title = QStringLiteral("Game 1");
+    }
+
+    ScratchEnvironment scratch;
+    Game game;
+    Screen screen;
+    WatchingShell shell{screen};
+    Context cx{game, screen, shell};
+};
+
+} // namespace
+
+TEST_F(SendMail, TellsOfSuccessWithTheTitleAsSubject)
+{
+    screen.title.clear();
+    SendInternetMail(cx, QStringLiteral("Note\r\n\r\n1.\te4\r\n"));
+    EXPECT_EQ(shell.calls,
+              QStringList({"runInBackground", "messageBox(Information): Mail Sent Successfully"}));
+    EXPECT_TRUE(shell.busyWhileSending);
+    EXPECT_FALSE(screen.busy);
+    const QList<QJsonObject> received = server.received();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(text(received[0], "subject"), "");
+    EXPECT_EQ(text(received[0], "body"), "Note\r\n\r\n1.\te4\r\n");
+    EXPECT_TRUE(text(received[0], "message_id").endsWith("@example.org>"));
+}
+
+TEST_F(SendMail, FailureShowsNumberAndText)
+{
+    game.mailTo = QStringLiteral("bob@example.net");
+    game.smtpServer =
+        QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("refuse-rcpt")));
+    SendInternetMail(cx, QStringLiteral("x\r\n"));
+    EXPECT_EQ(
+        shell.calls,
+        QStringList({"runInBackground",
+                     "messageBox(Exclamation): 212 - Destination e-mail address is invalid."}));
+    EXPECT_FALSE(screen.busy);
+}
+
+TEST_F(SendMail, OutsideTextWithLineBreaksIsRefusedBeforeConnecting)
+{
+    const struct {
+        std::function<void(Game&, Screen&)> edit;
+        const char* message;
+    } rows[] = {
+        {[](Game&, Screen& s) { s.title = "Game 1\r\nBcc: eve@example.com"; },
+         "214 - Cannot send e-mail data."},
+        {[](Game& g, Screen&) { g.mailTo += "\r\nRCPT TO:<eve@example.com>"; },
+         "212 - Destination e-mail address is invalid."},
+        {[](Game& g, Screen&) { g.userName += "\nBcc: eve@example.com"; },
+         "211 - Originating e-mail address is invalid."},
+        {[](Game& g, Screen&) { g.mailDomain += "\r\nMAIL FROM:<eve@example.com>"; },
+         "213 - Domain name provided to SMTP is invalid."},
+        {[](Game& g, Screen&) { g.smtpServer.clear(); }, "1001 - Host not found."},
+    };
+    for (const auto& row : rows) {
+        SetUp();
+        shell.calls.clear();
+        game.mailLogin = SmtpTestServer::kLogin; // no password is asked for a doomed send
+        row.edit(game, screen);
+        SendInternetMail(cx, QStringLiteral("x\r\n"));
+        EXPECT_EQ(shell.calls, QStringList({QStringLiteral("messageBox(Exclamation): ") +
+                                            QString::fromLatin1(row.message)}));
+        EXPECT_FALSE(screen.busy);
+    }
+    EXPECT_TRUE(server.received().isEmpty());
+}
+
+TEST_F(SendMail, AsksForThePasswordAndDropsARefusedOne)
+{
+    game.smtpServer = QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("auth-plain")));
+    game.mailLogin = SmtpTestServer::kLogin;
+    const QString asked =
+        QStringLiteral("smtpPassword(%1@%2)").arg(game.mailLogin, game.smtpServer);
+
+    shell.passwordAnswers = {SmtpTestServer::kPassword, QStringLiteral("wrong"), std::nullopt};
+    SendInternetMail(cx, QStringLiteral("x\r\n"));
+    SendInternetMail(cx, QStringLiteral("x\r\n"));
+    SendInternetMail(cx, QStringLiteral("x\r\n"));
+    EXPECT_EQ(shell.calls,
+              QStringList(
+                  {asked, "runInBackground", "messageBox(Information): Mail Sent Successfully",
+                   asked, "runInBackground",
+                   QStringLiteral("forgetSmtpPassword(%1@%2)").arg(game.mailLogin, game.smtpServer),
+                   "messageBox(Exclamation): 530 - Not logged into remote host.", asked,
+                   "messageBox(Exclamation): The mail was not sent: no password was "
+                   "given for the login \"player\"."}));
+    EXPECT_EQ(server.received().size(), 1);
+    EXPECT_FALSE(screen.busy);
+}
