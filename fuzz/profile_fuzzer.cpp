@@ -4,9 +4,7 @@
 #include "settings/mail_settings.h"
 #include "settings/profile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,8 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static fuzz::ScratchHome home;
     static const QString path = settingsFilePath();
-    static const bool made = QDir().mkpath(QFileInfo(path).absolutePath());
-    check(made);
     {
         QFile file(path);
         check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -29,7 +29,7 @@ ScratchHome::ScratchHome()
 {
     if (!m_dir.isValid())
         std::abort();
-    QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("config/zugpost"));
     qputenv("HOME", m_dir.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
     QDir::setCurrent(m_dir.path());

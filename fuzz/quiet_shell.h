@@ -39,8 +39,8 @@ public:
     void quit() override {}
 };
 
-// A private HOME, XDG_CONFIG_HOME and working directory for the whole fuzzing run, so that
-// the settings file and the error log the code writes land in a scratch directory.
+// A private HOME, XDG_CONFIG_HOME (with the settings folder made) and working directory for
+// the whole run, so that the settings file and the error log land in a scratch directory.
 class ScratchHome
 {
 public:
