@@ -113,6 +113,28 @@ TEST_F(Replay, CheckMarkGoesWithItsMoveAndEarlierMarksStay)
     EXPECT_EQ(screen.moveList, QStringList{"01. e4, \te5+"});
 }
 
+TEST_F(Replay, EnPassantMarkIsNotCarriedOverTheReplay)
+{
+    playMoves(cx, "e2e4 a7a6 e4e5 d7d5 e5d6");
+    ReplayGame(cx);
+    EXPECT_EQ(game.board[27].piece, "");
+    playMoves(cx, "b8c6");
+    EXPECT_EQ(game.moves[3].half[1].notation, "Nc6");
+}
+
+TEST_F(Replay, LateTickOfAStrandedPieceLeavesTheRebuiltPositionAlone)
+{
+    playMoves(cx, "e2e4 e7e5");
+    glbMouseDown(cx, 36); // e4 lifted and released off the squares
+    mouseRelease(cx, 36, -1);
+    game.moves.resize(1); // an opened game without moves
+    ReplayGame(cx);
+    DragTimeout(cx);
+
+    EXPECT_EQ(boardText(game), kStartBoard);
+    EXPECT_TRUE(picturesMatch(game, screen));
+}
+
 TEST_F(Replay, FlippedGameEndsInBlacksView)
 {
     playMoves(cx, "e2e4");
