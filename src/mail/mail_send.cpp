@@ -1,9 +1,107 @@
 #include "mail/mail_send.h"
 
-namespace zugpost {
+#include "mail/compose.h"
+#include "mail/send_internet_mail.h"
+#include "settings/mail_commands.h"
 
-void menu_fe_Click(Context&)
+#include <QSaveFile>
+
+namespace zugpost
 {
+
+namespace
+{
+
+const QString kCancelMail = QStringLiteral("cancel mail");
+
+void tellProblem(Context& cx, const QString& text)
+{
+    cx.shell.messageBox(text, MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+// One record in the game file's quoted form. Written whole or not at all, so a failed write
+// never leaves half a message behind for the mail program to pick up.
+void writeMailFile(Context& cx, const QString& message)
+{
+    const QString& path = cx.game.mailFile;
+    if (path.trimmed().isEmpty()) {
+        tellProblem(cx, QStringLiteral("The mail could not be written: no mail file is named. "
+                                       "Choose one in Mail Options."));
+        return;
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = (u'"' + message + u'"' + kMailLineEnd).toUtf8();
+    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    QString reason = file.errorString();
+    if (written) {
+        written = file.commit();
+        reason = file.errorString();
+    } else {
+        file.cancelWriting();
+    }
+    if (!written)
+        tellProblem(
+            cx, QStringLiteral("The mail could not be written to \"%1\": %2").arg(path, reason));
+}
+
+void deliver(Context& cx, const QString& message)
+{
+    switch (cx.game.mailMethod) {
+    case 0:
+        SendInternetMail(cx, message);
+        break;
+    case 1:
+        if (!cx.shell.setClipboardText(message))
+            tellProblem(cx, QStringLiteral("The mail could not be copied to the clipboard."));
+        break;
+    case 2:
+        writeMailFile(cx, message);
+        break;
+    default:
+        tellProblem(cx, QStringLiteral("Nothing was sent: the mail options name no known way "
+                                       "of sending. Choose one in Mail Options."));
+        break;
+    }
+}
+
+void launchApplication(Context& cx)
+{
+    const QString& commandLine = cx.game.launchApp;
+    if (commandLine.trimmed().isEmpty()) {
+        tellProblem(cx, QStringLiteral("No application to start is named. "
+                                       "Choose one in Mail Options."));
+        return;
+    }
+    QString error;
+    if (!cx.shell.startProgram(commandLine, &error)) {
+        QString text =
+            QStringLiteral("The application \"%1\" could not be started.").arg(commandLine);
+        if (!error.isEmpty())
+            text += QStringLiteral("\n\n") + error;
+        tellProblem(cx, text);
+    }
+}
+
+} // namespace
+
+void menu_fe_Click(Context& cx)
+{
+    if (cx.game.mailOptionsSet != kTrue) {
+        cx.shell.messageBox(QStringLiteral("Set your mail options before sending mail."),
+                            MsgIcon::Information, MsgButtons::Ok);
+        // Cancelling the options does not stop the send: it goes on with what the game holds.
+        menu_eo_Click(cx);
+    }
+
+    // The close box keeps the previous note, "cancel mail" included.
+    if (const std::optional<QString> note = cx.shell.askNote())
+        cx.game.noteText = *note;
+    if (cx.game.noteText == kCancelMail)
+        return;
+
+    deliver(cx, composeMessage(cx));
+    if (cx.game.launchAfterSend != 0)
+        launchApplication(cx);
 }
 
 } // namespace zugpost
