@@ -1,0 +1,170 @@
+// Building the outgoing message from any texts: it must never crash, hang or leak, and for a
+// request the session would send, the message is 7-bit, line-structured, free of injected
+// headers, and decodes back to exactly the texts it was built from.
+//
+// Input: sender name, sender address, recipient and subject on the first four lines; the rest
+// is the body.
+#include "mail/smtp_message.h"
+#include "mail/smtp_request.h"
+
+#include <QList>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace zugpost;
+
+namespace
+{
+
+#define check(condition)                                                                           \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "broken: %s\n", #condition);                                      \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (false)
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+QByteArray decodeQuotedPrintable(const QByteArray& text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '=') {
+            out += text[i];
+        } else if (text.mid(i + 1, 2) == "\r\n") {
+            i += 2; // soft line break
+        } else {
+            check(i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0);
+            out += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        }
+    }
+    return out;
+}
+
+// A header value as a reader sees it: encoded words decoded, else the text as it stands.
+QString decodeHeaderText(const QByteArray& value)
+{
+    if (!value.startsWith("=?utf-8?B?"))
+        return QString::fromLatin1(value);
+    QByteArray bytes;
+    for (const QByteArray& word : value.split(' ')) {
+        check(word.startsWith("=?utf-8?B?") && word.endsWith("?=") && word.size() <= 75);
+        bytes += QByteArray::fromBase64(word.mid(10, word.size() - 12));
+    }
+    return QString::fromUtf8(bytes);
+}
+
+QString decodeDisplayName(const QByteArray& from, const QString& address)
+{
+    const QByteArray tail = " <" + address.toLatin1() + '>';
+    check(from.endsWith(tail));
+    const QByteArray phrase = from.left(from.size() - tail.size());
+    if (!phrase.startsWith('"'))
+        return decodeHeaderText(phrase);
+    check(phrase.endsWith('"') && phrase.size() >= 2);
+    QByteArray name;
+    for (qsizetype i = 1; i < phrase.size() - 1; ++i) {
+        if (phrase[i] == '\\')
+            ++i;
+        name += phrase[i];
+    }
+    return QString::fromLatin1(name);
+}
+
+QByteArray normalisedBody(const QString& body)
+{
+    QString text = body;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return text.toUtf8().replace('\n', "\r\n");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    QStringList fields = input.split(u'\n');
+    while (fields.size() < 5)
+        fields << QString();
+
+    SmtpRequest r;
+    r.host = QStringLiteral("mail.example.org");
+    r.senderName = fields[0];
+    r.senderAddress = fields[1];
+    r.recipient = fields[2];
+    r.subject = fields[3];
+    r.body = QStringList(fields.mid(4)).join(u'\n');
+    r.date = QDateTime(QDate(2026, 12, 23), QTime(14, 5, 9), Qt::OffsetFromUTC, 3600);
+    r.messageId = QStringLiteral("20261223140509.1@example.org");
+
+    const QByteArray message = buildSmtpMessage(r);
+    const QByteArray stuffed = dotStuffed(message);
+    check(stuffed.endsWith("\r\n.\r\n"));
+    if (validateSmtpRequest(r) != 0)
+        return 0;
+
+    for (char c : message)
+        check(c > 0 && c < 0x7f);
+    const QList<QByteArray> lines = message.split('\n');
+    bool inHeader = true;
+    QList<QByteArray> headers; // unfolded
+    QByteArray body;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (i + 1 < lines.size()) {
+            check(line.endsWith('\r'));
+            line.chop(1);
+        }
+        check(!line.contains('\r'));
+        check(!line.startsWith('.'));
+        if (inHeader) {
+            check(line.size() <= 998);
+            if (line.isEmpty())
+                inHeader = false;
+            else if (line.startsWith(' ') || line.startsWith('\t'))
+                headers.last() += line;
+            else
+                headers << line;
+        } else {
+            check(line.size() <= 76);
+            body += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+        }
+    }
+    check(!inHeader);
+
+    // Exactly these headers, in this order: nothing a text could add.
+    static const char* const names[] = {
+        "From: ",         "To: ",           "Subject:",
+        "Date: ",         "Message-ID: ",   "X-Mailer: ",
+        "MIME-Version: ", "Content-Type: ", "Content-Transfer-Encoding: "};
+    check(headers.size() == 9);
+    for (int i = 0; i < 9; ++i)
+        check(headers[i].startsWith(names[i]));
+
+    const QByteArray from = headers[0].mid(6);
+    if (r.senderName.isEmpty())
+        check(from == r.senderAddress.toLatin1());
+    else
+        check(decodeDisplayName(from, r.senderAddress) == r.senderName);
+    check(headers[1].mid(4) == r.recipient.toLatin1());
+    check(decodeHeaderText(headers[2].mid(9)) == r.subject);
+    check(decodeQuotedPrintable(body) == normalisedBody(r.body));
+
+    // What goes after DATA gives the message back once the dots are taken out again.
+    QByteArray unstuffed;
+    for (const QByteArray& line : stuffed.chopped(3).split('\n'))
+        unstuffed += (line.startsWith('.') ? line.mid(1) : line) + '\n';
+    unstuffed.chop(1);
+    check(unstuffed == message + (message.endsWith("\r\n") ? "" : "\r\n"));
+    return 0;
+}
