@@ -28,11 +28,9 @@ bool Board_QueryUnload(Context& cx)
     case MsgAnswer::Cancel:
         return false;
     case MsgAnswer::Yes:
-        if (!cx.game.gamePath.isEmpty())
-            menu_fs_Click(cx);
-        else
-            menu_fa_Click(cx);
-        return true;
+        // A cancelled Save As ends the program; a failed save keeps the window open, so that
+        // the game is not lost after the failure was reported.
+        return saveBeforeLeaving(cx) != SaveOutcome::Failed;
     default:
         return true;
     }

@@ -94,11 +94,8 @@ bool SaveFirstPrompt(Context& cx)
     case MsgAnswer::Cancel:
         return false;
     case MsgAnswer::Yes:
-        if (!cx.game.gamePath.isEmpty())
-            menu_fs_Click(cx);
-        else
-            menu_fa_Click(cx);
-        return true;
+        // A cancelled Save As goes on; a failed save stops, or the game would be lost.
+        return saveBeforeLeaving(cx) != SaveOutcome::Failed;
     default:
         return true;
     }

@@ -1,27 +1,60 @@
 #include "files/file_commands.h"
 
+#include "core/board_setup.h"
 #include "files/game_file.h"
 
-namespace zugpost {
+namespace zugpost
+{
 
 const QString kGameFileFilter = QStringLiteral("Zugpost (*.zgp)|*.zgp|All (*.*)|*.*");
 const QString kGameFileExtension = QStringLiteral("zgp");
 
-void menu_fo_Click(Context&)
+void menu_fo_Click(Context& cx)
 {
+    if (!SaveFirstPrompt(cx))
+        return;
+    const auto path = cx.shell.openFileDialog({kGameFileFilter, kGameFileExtension, QString()});
+    if (path && !path->isEmpty())
+        LoadGame(cx, *path);
 }
 
-void menu_fs_Click(Context& cx)
+SaveOutcome menu_fs_Click(Context& cx)
 {
-    SaveGame(cx, cx.game.gamePath);
+    if (cx.game.gamePath.isEmpty())
+        return menu_fa_Click(cx);
+    return SaveGame(cx, cx.game.gamePath) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
-void menu_fa_Click(Context& cx)
+SaveOutcome menu_fa_Click(Context& cx)
 {
-    const auto path =
-        cx.shell.saveFileDialog({kGameFileFilter, kGameFileExtension, cx.screen.title});
-    if (path)
-        SaveGame(cx, *path);
+    const auto path = cx.shell.saveFileDialog(
+        {kGameFileFilter, kGameFileExtension, proposedFileName(fileSafeText(cx.screen.title))});
+    if (!path || path->isEmpty())
+        return SaveOutcome::Cancelled;
+    return SaveGame(cx, *path) ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+SaveOutcome saveBeforeLeaving(Context& cx)
+{
+    return cx.game.gamePath.isEmpty() ? menu_fa_Click(cx) : menu_fs_Click(cx);
+}
+
+QString proposedFileName(const QString& title)
+{
+    QString name = title;
+    for (QChar& c : name) {
+        if (c == u'/')
+            c = u'-';
+        else if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    name = name.trimmed();
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    const QString extension = u'.' + kGameFileExtension;
+    if (name.contains(u'.') && !name.endsWith(extension, Qt::CaseInsensitive))
+        name += extension;
+    return name;
 }
 
 } // namespace zugpost

@@ -1,0 +1,169 @@
+#include "app/lifecycle.h"
+#include "core/board_setup.h"
+#include "files/file_commands.h"
+#include "files/game_file.h"
+#include "scratch.h"
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace
+{
+
+const QString kClubFile = QStringLiteral(ZUGPOST_TEST_DATA "/club_game.zgp");
+
+// The message boxes and file dialogs shown, in order; the replay's other shell calls do not
+// matter here.
+std::string shown(const FakeShell& shell)
+{
+    QStringList shown;
+    for (const QString& call : shell.calls)
+        if (call.startsWith("messageBox") || call.contains("FileDialog("))
+            shown << call;
+    return shown.join(" | ").toStdString();
+}
+
+class FileCommands : public LogicTest
+{
+protected:
+    void SetUp() override
+    {
+        menu_fn_Click(cx);
+        screen.title = "Training";
+    }
+};
+
+} // namespace
+
+TEST(ProposedFileName, IsTheTitleMadeFitForAFileName)
+{
+    const struct {
+        const char* title;
+        const char* proposed;
+    } cases[] = {
+        {"Club game", "Club game"},
+        {"Anna / Peter 1/2", "Anna - Peter 1-2"},
+        {"  Club\tgame  ", "Club game"},
+        {"Smith vs. Jones", "Smith vs. Jones.zgp"}, // else the dialog takes ". Jones" for a type
+        {"Club game.ZGP", "Club game.ZGP"},
+        {"Round 3.", "Round 3"},
+        {"..", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(proposedFileName(c.title), c.proposed) << c.title;
+}
+
+TEST_F(FileCommands, OpenShowsTheDialogAndLoadsTheChoice)
+{
+    shell.fileAnswers.push_back(kClubFile);
+    menu_fo_Click(cx);
+    EXPECT_EQ(shown(shell), "openFileDialog(Zugpost (*.zgp)|*.zgp|All (*.*)|*.*)");
+    EXPECT_EQ(screen.title, "Club game");
+    EXPECT_EQ(game.gamePath, kClubFile);
+    EXPECT_EQ(game.upperBound(), 2);
+}
+
+TEST_F(FileCommands, CancelledOpenChangesNothing)
+{
+    game.gameModified = kTrue;
+    const Game before = game;
+    shell.messageAnswers.push_back(MsgAnswer::No);
+    shell.fileAnswers.push_back(std::nullopt);
+    menu_fo_Click(cx);
+    EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
+                            "openFileDialog(Zugpost (*.zgp)|*.zgp|All (*.*)|*.*)");
+    EXPECT_EQ(screen.title, "Training");
+    EXPECT_EQ(screen.caption, "Zugpost");
+    EXPECT_EQ(game.gamePath, "");
+    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_EQ(game.moves, before.moves);
+}
+
+TEST_F(FileCommands, SaveAsProposesTheCleanedTitle)
+{
+    screen.title = "Anna \"vs\" Peter/2";
+    shell.fileAnswers.push_back(scratch.path("anna.zgp"));
+    EXPECT_EQ(menu_fa_Click(cx), SaveOutcome::Saved);
+    EXPECT_EQ(shown(shell), "saveFileDialog(Anna vs Peter-2)");
+    EXPECT_EQ(screen.caption, "Zugpost (anna.zgp)");
+
+    shell.fileAnswers.push_back(std::nullopt);
+    EXPECT_EQ(menu_fa_Click(cx), SaveOutcome::Cancelled);
+    EXPECT_EQ(game.gamePath, scratch.path("anna.zgp"));
+}
+
+TEST_F(FileCommands, SaveWithoutAFileAsksForOne)
+{
+    shell.fileAnswers.push_back(std::nullopt);
+    EXPECT_EQ(menu_fs_Click(cx), SaveOutcome::Cancelled);
+    EXPECT_EQ(shown(shell), "saveFileDialog(Training)");
+}
+
+TEST_F(FileCommands, OpenAfterChangesSavesToTheGamesOwnFileFirst)
+{
+    ASSERT_TRUE(SaveGame(cx, scratch.path("training.zgp")));
+    screen.title = "Training, changed";
+    game.gameModified = kTrue;
+    shell.messageAnswers.push_back(MsgAnswer::Yes);
+    shell.fileAnswers.push_back(kClubFile);
+    menu_fo_Click(cx);
+    EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
+                            "openFileDialog(Zugpost (*.zgp)|*.zgp|All (*.*)|*.*)");
+    EXPECT_TRUE(readFile(scratch.path("training.zgp")).contains("\"Training, changed\""));
+    EXPECT_EQ(screen.title, "Club game");
+}
+
+// A save that fails must not be followed by what would throw the game away.
+struct FailedSaveCase {
+    const char* name;
+    std::function<bool(Context&)> run; // true when the command went on
+    bool hasFile;
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedSave : public FileCommands, public ::testing::WithParamInterface<FailedSaveCase>
+{
+};
+
+TEST_P(FailedSave, StopsTheCommand)
+{
+    const QString unwritable = scratch.path("gone/training.zgp");
+    if (GetParam().hasFile)
+        game.gamePath = unwritable;
+    else
+        shell.fileAnswers.push_back(unwritable);
+    game.gameModified = kTrue;
+    shell.messageAnswers.push_back(MsgAnswer::Yes);
+
+    EXPECT_FALSE(GetParam().run(cx));
+    EXPECT_EQ(shell.messages().size(), 2); // the question, then the failure
+    EXPECT_TRUE(shell.messages()[1].startsWith("Cannot write"));
+    EXPECT_EQ(screen.title, "Training");
+    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_TRUE(shell.calls.filter("openFileDialog").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FailedSave,
+    ::testing::Values(FailedSaveCase{"Open",
+                                     [](Context& cx) {
+                                         menu_fo_Click(cx);
+                                         return cx.screen.title != "Training";
+                                     },
+                                     true},
+                      FailedSaveCase{"NewAfterSaveAs",
+                                     [](Context& cx) {
+                                         menu_fn_Click(cx);
+                                         return cx.screen.title.isEmpty();
+                                     },
+                                     false},
+                      FailedSaveCase{"Exit", [](Context& cx) { return Board_QueryUnload(cx); },
+                                     true},
+                      FailedSaveCase{"ExitAfterSaveAs",
+                                     [](Context& cx) { return Board_QueryUnload(cx); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,649 @@
+#include "files/file_commands.h"
+#include "files/game_file.h"
+#include "scratch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace
+{
+
+QByteArray lines(std::initializer_list<const char*> items)
+{
+    QByteArray bytes;
+    for (const char* line : items)
+        bytes += QByteArray(line) + "\r\n";
+    return bytes;
+}
+
+QByteArray fixture(const char* name)
+{
+    return readFile(QStringLiteral(ZUGPOST_TEST_DATA "/") + name);
+}
+
+// What a file holds, without opening pipes or reading huge files.
+QByteArray contentsOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return "not a plain file";
+    if (info.size() > 1024 * 1024)
+        return QByteArray::number(info.size()) + " bytes";
+    return readFile(path);
+}
+
+const char* const kStart = "\"zugpost file starts here:\"";
+const char* const kEnd = "\"zugpost file ends here:\"";
+const char* const kRow1White = "52,36,\"P\",\"\",\"False\",\"e4\"";
+const char* const kRow1Black = "12,28,\"p\",\"\",\"False\",\"e5\"";
+const char* const kRow2White = "62,45,\"N\",\"\",\"False\",\"Nf3\"";
+const char* const kRow2Black = "-1,0,\"\",\"\",\"False\",\"\"";
+const char* const kMail = "2,\"\",\"game.txt\",0,\"\",1,1,0,0";
+
+// Club game after 1. e4 e5 2. Nf3, mail to be written to a file.
+Game clubGame()
+{
+    Game g;
+    g.moves.resize(3);
+    g.moves[1].half[0] = {52, 36, "P", "", "False", "e4"};
+    g.moves[1].half[1] = {12, 28, "p", "", "False", "e5"};
+    g.moves[2].half[0] = {62, 45, "N", "", "False", "Nf3"};
+    g.moves[2].half[1] = {-1, 0, "", "", "False", ""};
+    g.mailMethod = 2;
+    g.mailFile = "game.txt";
+    g.includeMoveList = 1;
+    g.includeBoard = 1;
+    return g;
+}
+
+void expectClubGame(const Game& g, const QString& title)
+{
+    const Game expected = clubGame();
+    EXPECT_EQ(title, "Club game");
+    EXPECT_EQ(g.boardFlipped, 0);
+    EXPECT_EQ(g.moves, expected.moves);
+    EXPECT_EQ(g.mailMethod, 2);
+    EXPECT_EQ(g.mailTo, "");
+    EXPECT_EQ(g.mailFile, "game.txt");
+    EXPECT_EQ(g.launchAfterSend, 0);
+    EXPECT_EQ(g.launchApp, "");
+    EXPECT_EQ(g.includeMoveList, 1);
+    EXPECT_EQ(g.includeBoard, 1);
+    EXPECT_EQ(g.includeData, 0);
+    EXPECT_EQ(g.notationStyle, 0);
+}
+
+// Every kept row can be replayed: White moved from a square to a square, Black either did the
+// same or has not moved, and only in the last row.
+void expectReplayableRecord(const Game& g)
+{
+    for (int i = 1; i <= g.upperBound(); ++i) {
+        const HalfMove& w = g.moves[i].half[0];
+        const HalfMove& b = g.moves[i].half[1];
+        EXPECT_TRUE(w.fromSquare >= 0 && w.fromSquare <= 63) << i;
+        EXPECT_TRUE((w.toSquare >= 0 && w.toSquare <= 63) || w.toSquare == kSpare) << i;
+        if (b.fromSquare == -1) {
+            EXPECT_EQ(i, g.upperBound());
+        } else {
+            EXPECT_TRUE(b.fromSquare >= 0 && b.fromSquare <= 63) << i;
+            EXPECT_TRUE((b.toSquare >= 0 && b.toSquare <= 63) || b.toSquare == kSpare) << i;
+        }
+    }
+}
+
+class GameFile : public LogicTest
+{
+};
+
+} // namespace
+
+// Writing
+
+struct WriteCase {
+    const char* name;
+    std::function<void(Game&, QString&)> setUp;
+    QByteArray expected;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Writing : public ::testing::TestWithParam<WriteCase>
+{
+};
+
+TEST_P(Writing, GivesTheFormatByteForByte)
+{
+    Game g;
+    QString title;
+    GetParam().setUp(g, title);
+    EXPECT_EQ(gameFileText(g, title), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, Writing,
+    ::testing::Values(
+        WriteCase{"ClubGameEndingWithWhitesMove",
+                  [](Game& g, QString& t) {
+                      g = clubGame();
+                      t = "Club game";
+                  },
+                  fixture("club_game.zgp")},
+        WriteCase{"NoMoves",
+                  [](Game& g, QString& t) {
+                      g.boardFlipped = 1;
+                      g.notationStyle = 1;
+                      t = "";
+                  },
+                  lines({kStart, "\"\"", "1", "0", "0,\"\",\"\",0,\"\",0,0,0,1", kEnd})},
+        WriteCase{"AfterTakeBackOfBlacksReply",
+                  [](Game& g, QString& t) {
+                      g = clubGame();
+                      g.moves.resize(2);
+                      g.moves[1].half[1].fromSquare = -1;
+                      g.moves[1].half[1].notation.clear();
+                      t = "Club game, round 2";
+                  },
+                  lines({kStart, "\"Club game, round 2\"", "0", "1", kRow1White,
+                         "-1,28,\"p\",\"\",\"False\",\"\"", kMail, kEnd})},
+        WriteCase{"QuotesAndLineBreaksNeverReachTheFile",
+                  [](Game& g, QString& t) {
+                      g.mailTo = "\"Anna\" <anna@example.org>";
+                      g.mailFile = "mail\r\n.txt";
+                      g.launchApp = "mailer \"--compose\"";
+                      g.launchAfterSend = 1;
+                      t = "Club \"game\"";
+                  },
+                  lines({kStart, "\"Club game\"", "0", "0",
+                         "0,\"Anna <anna@example.org>\",\"mail  .txt\",1,\"mailer --compose\",0,0,"
+                         "0,0",
+                         kEnd})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameFile, SaveWritesTheFileAndMarksTheGameSaved)
+{
+    game = clubGame();
+    game.gameModified = kTrue;
+    screen.title = "Club \"game\""; // pasted with the mouse, past the key filter
+    screen.caption = "Zugpost";
+    const QString path = scratch.path("club.zgp");
+    writeFile(path, "older contents");
+
+    EXPECT_TRUE(SaveGame(cx, path));
+    EXPECT_EQ(readFile(path), fixture("club_game.zgp"));
+    EXPECT_EQ(screen.title, "Club game");
+    EXPECT_EQ(game.gamePath, path);
+    EXPECT_EQ(screen.caption, "Zugpost (club.zgp)");
+    EXPECT_TRUE(screen.menuSaveEnabled);
+    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(screen.busy);
+    EXPECT_TRUE(shell.messages().isEmpty());
+    EXPECT_EQ(QDir(scratch.path("")).entryList(QDir::Files),
+              QStringList({"club.zgp"})); // no temporary file left beside it
+}
+
+struct SaveFailureCase {
+    const char* name;
+    const char* path; // below the scratch folder
+};
+
+void PrintTo(const SaveFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SaveFailure : public GameFile, public ::testing::WithParamInterface<SaveFailureCase>
+{
+};
+
+TEST_P(SaveFailure, IsReportedAndChangesNothing)
+{
+    QDir(scratch.path("")).mkpath("folder.zgp");
+    game = clubGame();
+    game.gamePath = scratch.path("old.zgp");
+    game.gameModified = kTrue;
+    screen.caption = "Zugpost (old.zgp)";
+    screen.menuSaveEnabled = true;
+
+    EXPECT_FALSE(SaveGame(cx, scratch.path(GetParam().path)));
+    EXPECT_EQ(game.gamePath, scratch.path("old.zgp"));
+    EXPECT_EQ(screen.caption, "Zugpost (old.zgp)");
+    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_FALSE(screen.busy);
+    ASSERT_EQ(shell.messages().size(), 1);
+    EXPECT_TRUE(shell.messages()[0].startsWith("Cannot write"))
+        << shell.messages()[0].toStdString();
+    EXPECT_TRUE(readFile("zgperror.log").endsWith("/SaveGame\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SaveFailure,
+                         ::testing::Values(SaveFailureCase{"Folder", "folder.zgp"},
+                                           SaveFailureCase{"MissingFolder", "gone/club.zgp"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace
+{
+
+// A folder whose disk holds 64 KiB: a tmpfs when we may mount one, otherwise a file size
+// limit on this process, which fails writes the same way a full disk does.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& folder) : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        if (geteuid() == 0 &&
+            mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0) {
+            m_mounted = true;
+            return;
+        }
+        if (getrlimit(RLIMIT_FSIZE, &m_oldLimit) == 0) {
+            rlimit limit = m_oldLimit;
+            limit.rlim_cur = 64 * 1024;
+            if (m_oldLimit.rlim_cur >= limit.rlim_cur && setrlimit(RLIMIT_FSIZE, &limit) == 0) {
+                m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+                m_limited = true;
+            }
+        }
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            umount2(m_folder.toLocal8Bit().constData(), MNT_DETACH);
+        if (m_limited) {
+            setrlimit(RLIMIT_FSIZE, &m_oldLimit);
+            std::signal(SIGXFSZ, m_oldSignal);
+        }
+    }
+    bool works() const { return m_mounted || m_limited; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+    bool m_limited = false;
+    rlimit m_oldLimit{};
+    void (*m_oldSignal)(int) = SIG_DFL;
+};
+
+} // namespace
+
+TEST_F(GameFile, FullDiskKeepsThePreviousFileByteForByte)
+{
+    SmallDisk disk(scratch.path("disk"));
+    if (!disk.works())
+        GTEST_SKIP() << "neither a tmpfs mount nor a file size limit is allowed here";
+    const QString path = scratch.path("disk/club.zgp");
+    game = clubGame();
+    screen.title = "Club game";
+    ASSERT_TRUE(SaveGame(cx, path));
+    const QByteArray before = readFile(path);
+
+    // Far more than the disk holds: 4000 rows.
+    game.moves.resize(4001);
+    for (int i = 1; i <= 4000; ++i)
+        game.moves[i] = clubGame().moves[1];
+    game.gameModified = kTrue;
+    EXPECT_FALSE(SaveGame(cx, path));
+
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(QDir(scratch.path("disk")).entryList(QDir::Files), QStringList({"club.zgp"}));
+    EXPECT_EQ(game.gameModified, kTrue);
+    ASSERT_EQ(shell.messages().size(), 1);
+    EXPECT_TRUE(shell.messages()[0].startsWith("Cannot write"))
+        << shell.messages()[0].toStdString();
+    EXPECT_TRUE(readFile("zgperror.log").endsWith("/SaveGame\r\n"));
+}
+
+// Reading
+
+TEST(Reading, TheClubGame)
+{
+    Game g;
+    QString title;
+    const GameFileReading r = readGameFile(fixture("club_game.zgp"), g, title);
+    EXPECT_TRUE(r.valid);
+    EXPECT_TRUE(r.mailOptionsRead);
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(" | ").toStdString();
+    expectClubGame(g, title);
+}
+
+TEST(Reading, ALetterWithTheGamePastedIn)
+{
+    Game g;
+    QString title;
+    const GameFileReading r = readGameFile(fixture("letter_with_pasted_game.txt"), g, title);
+    EXPECT_TRUE(r.valid);
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(" | ").toStdString();
+    expectClubGame(g, title);
+}
+
+TEST(Reading, ItemRules)
+{
+    // Blanks before items, an unquoted marker, a title with commas, text after a closing quote,
+    // line ends of every kind and empty lines between the records.
+    const QByteArray text = "Some text, and more\r\n"
+                            "  \tzugpost file starts here:  \n"
+                            "\"Club game, round 2, board 3\"\r"
+                            " 1\r\n\r\n"
+                            "\t1 \r\n"
+                            "52, 36 ,  \"P\"ignored,\"\" also ignored ,\"False\",\"e4\"\r\n"
+                            "-1,0,\"\",\"\",\"False\",\"\"\r\n"
+                            " 1,\"anna@example.org\",\"\",0,\"\",1,0,1,1\r\n";
+    Game g;
+    QString title;
+    const GameFileReading r = readGameFile(text, g, title);
+    EXPECT_TRUE(r.valid);
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(" | ").toStdString();
+    EXPECT_EQ(title, "Club game, round 2, board 3");
+    EXPECT_EQ(g.boardFlipped, 1);
+    ASSERT_EQ(g.upperBound(), 1);
+    EXPECT_EQ(g.moves[1].half[0], (HalfMove{52, 36, "P", "", "False", "e4"}));
+    EXPECT_EQ(g.moves[1].half[1].fromSquare, -1);
+    EXPECT_EQ(g.mailMethod, 1);
+    EXPECT_EQ(g.mailTo, "anna@example.org");
+    EXPECT_EQ(g.includeBoard, 0);
+    EXPECT_EQ(g.includeData, 1);
+    EXPECT_EQ(g.notationStyle, 1);
+    EXPECT_TRUE(r.mailOptionsRead);
+}
+
+TEST(Reading, WithoutAWholeMarkerItemNothingIsRead)
+{
+    for (const QByteArray& text :
+         {QByteArray("no game here\r\n"), QByteArray(),
+          lines({"Here it comes: \"zugpost file starts here:\"", "\"Club game\"", "0", "0"}),
+          lines({"\"Zugpost File Starts Here:\"", "\"Club game\"", "0", "0"}),
+          QByteArray("letter text\r\n") + kStart + "\r\n  \r\n"}) {
+        Game g = clubGame();
+        QString title = "before";
+        EXPECT_FALSE(readGameFile(text, g, title).valid) << text.toStdString();
+        EXPECT_EQ(title, "before");
+        EXPECT_EQ(g.moves, clubGame().moves);
+        EXPECT_EQ(g.mailFile, "game.txt");
+    }
+}
+
+TEST(Reading, TextFromAnOlderCopyInWindows1252)
+{
+    Game g;
+    QString title;
+    readGameFile(lines({kStart, "\"Partie gegen M\xfcller \x80 5\"", "0", "0", kMail, kEnd}), g,
+                 title);
+    EXPECT_EQ(title, QString::fromUtf8("Partie gegen Müller € 5"));
+}
+
+struct DamageCase {
+    const char* name;
+    QByteArray bytes;
+    int rows;            // rows kept, -1 when any replayable record will do
+    const char* problem; // part of the first problem reported
+    bool mailOptionsRead;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Damaged : public GameFile, public ::testing::WithParamInterface<DamageCase>
+{
+};
+
+TEST_P(Damaged, IsReportedAndLeavesAGameToGoOnWith)
+{
+    const DamageCase& c = GetParam();
+    const QString path = scratch.path("damaged.zgp");
+    writeFile(path, c.bytes);
+    game.mailOptionsSet = kTrue;
+
+    LoadGame(cx, path);
+
+    // The replay may report the moves that it cannot make, under its own name.
+    const QStringList reports = shell.messages().filter("is damaged.");
+    ASSERT_EQ(reports.size(), 1) << shell.calls.join(" | ").toStdString();
+    EXPECT_TRUE(reports[0].startsWith("\"damaged.zgp\" is damaged.")) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.problem))) << reports[0].toStdString();
+    EXPECT_TRUE(readFile("zgperror.log").contains("/LoadGame\r\n"));
+    EXPECT_TRUE(shell.calls.filter("messageBox(Question)").isEmpty());
+    if (c.rows >= 0)
+        EXPECT_EQ(game.upperBound(), c.rows);
+    expectReplayableRecord(game);
+    EXPECT_EQ(game.mailOptionsSet, c.mailOptionsRead ? kTrue : kFalse);
+    EXPECT_EQ(game.gamePath, path);
+    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(screen.busy);
+
+    // What is left saves and reads back cleanly.
+    ASSERT_TRUE(SaveGame(cx, scratch.path("repaired.zgp")));
+    Game again;
+    QString title;
+    const GameFileReading r = readGameFile(readFile(scratch.path("repaired.zgp")), again, title);
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(" | ").toStdString();
+    EXPECT_EQ(again.moves, game.moves);
+}
+
+QByteArray junk(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char& b : bytes)
+        b = char(random.bounded(256));
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Damaged,
+    ::testing::Values(
+        DamageCase{
+            "HugeRowCount",
+            lines({kStart, "\"Club game\"", "0", "32767", kRow1White, kRow1Black, kMail, kEnd}), 1,
+            "Line 4: the file announces 32767 moves but holds at most 2", false},
+        DamageCase{"NegativeRowCount",
+                   lines({kStart, "\"Club game\"", "0", "-3", kRow1White, kRow1Black, kMail, kEnd}),
+                   0, "Line 4: the number of moves reads \"-3\", not a number from 0 to 32767",
+                   false},
+        DamageCase{
+            "RowCountBeyond16Bits", // would wrap round to 1
+            lines({kStart, "\"Club game\"", "0", "65537", kRow1White, kRow1Black, kMail, kEnd}), 0,
+            "the number of moves reads \"65537\"", false},
+        DamageCase{"SourceSquareBeyond16Bits", // would wrap round to 62, a legal square
+                   lines({kStart, "\"Club game\"", "0", "2", kRow1White, kRow1Black,
+                          "65598,45,\"N\",\"\",\"False\",\"Nf3\"", kRow2Black, kMail, kEnd}),
+                   1, "Line 7: the source square of White's move 2 reads \"65598\"", true},
+        DamageCase{"SourceSquareOffTheBoard",
+                   lines({kStart, "\"Club game\"", "0", "2", kRow1White, kRow1Black,
+                          "64,45,\"N\",\"\",\"False\",\"Nf3\"", kRow2Black, kMail, kEnd}),
+                   1, "not a number from -1 to 63", true},
+        DamageCase{
+            "NegativeTargetSquare",
+            lines({kStart, "\"Club game\"", "0", "2", kRow1White,
+                   "12,-5,\"p\",\"\",\"False\",\"e5\"", kRow2White, kRow2Black, kMail, kEnd}),
+            1,
+            "the target square of Black's move 1 reads \"-5\", not a number from 0 "
+            "to 63 or 65",
+            true},
+        DamageCase{"WhitesMoveMissing",
+                   lines({kStart, "\"Club game\"", "0", "2", kRow1White, kRow1Black,
+                          "-1,45,\"N\",\"\",\"False\",\"Nf3\"", kRow2Black, kMail, kEnd}),
+                   1, "Line 7: White's move 2 is missing", true},
+        DamageCase{"BlacksMoveMissingMidGame",
+                   lines({kStart, "\"Club game\"", "0", "2", kRow1White, kRow2Black, kRow2White,
+                          kRow2Black, kMail, kEnd}),
+                   1, "Line 6: Black's move 1 is missing, yet the game goes on", true},
+        DamageCase{"MissingItems",
+                   lines({kStart, "\"Club game\"", "0", "2", kRow1White, "12,28,\"p\"", kRow2White,
+                          kRow2Black, kMail, kEnd}),
+                   -1, "", false},
+        DamageCase{"EndsInTheMiddleOfARow",
+                   QByteArray(kStart) + "\r\n\"Club game\"\r\n0\r\n2\r\n" + kRow1White + "\r\n" +
+                       kRow1Black + "\r\n62,45,\"N",
+                   1, "The file ends after line 7, before the captured piece of White's move 2",
+                   false},
+        DamageCase{"EndsInTheMailOptions",
+                   QByteArray(kStart) + "\r\n\"Club game\"\r\n0\r\n1\r\n" + kRow1White + "\r\n" +
+                       kRow1Black + "\r\n2,\"\",\"ga",
+                   1, "before the launch choice", false},
+        DamageCase{"NumbersThatAreNot",
+                   lines({kStart, "\"Club game\"", "yes", "1", kRow1White, kRow1Black,
+                          "7,\"\",\"\",0,\"\",2,1,0,x", kEnd}),
+                   1, "Line 3: the board orientation reads \"yes\", not a number from 0 to 1",
+                   false},
+        DamageCase{"BinaryJunkAfterTheMarker", QByteArray(kStart) + "\r\n" + junk(200000, 7), -1,
+                   "Line", false},
+        DamageCase{"JunkRowsWithSeparators",
+                   lines({kStart, "\"\"", "0", "300", "1,2,3,4,5,6,7,8,9,10,11,12",
+                          "\",,,\"\",\"\r\n\r\n,,,,,,", "%1%2%3,%9,\"%1\""}),
+                   -1, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameFile, QuotesInUnquotedItemsAreDropped)
+{
+    writeFile(scratch.path("quotes.zgp"),
+              lines({kStart, "Club \"game\"", "0", "0", "0,an\"na@example.org,\"\",0,\"\",0,0,0,0",
+                     kEnd}));
+    LoadGame(cx, scratch.path("quotes.zgp"));
+    EXPECT_EQ(screen.title, "Club game");
+    EXPECT_EQ(game.mailTo, "anna@example.org");
+    EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
+}
+
+TEST_F(GameFile, LoadMakesTheGameCurrentAndUnchanged)
+{
+    writeFile(scratch.path("club.zgp"), fixture("club_game.zgp"));
+    game.gameModified = kTrue;
+    screen.title = "Other game";
+
+    LoadGame(cx, scratch.path("club.zgp"));
+
+    expectClubGame(game, screen.title);
+    EXPECT_EQ(game.gamePath, scratch.path("club.zgp"));
+    EXPECT_EQ(screen.caption, "Zugpost (club.zgp)");
+    EXPECT_TRUE(screen.menuSaveEnabled);
+    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_EQ(game.mailOptionsSet, kTrue);
+    EXPECT_FALSE(screen.busy);
+    EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
+}
+
+TEST_F(GameFile, LaunchRequestIsAskedOnceAndNoClearsIt)
+{
+    const QByteArray file = lines({kStart, "\"Club game\"", "0", "0",
+                                   "1,\"\",\"\",1,\"thunderbird -compose\",1,1,0,0", kEnd});
+    writeFile(scratch.path("launch.zgp"), file);
+    for (MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+        shell.messageAnswers.push_back(answer);
+        const qsizetype before = shell.messages().size();
+        LoadGame(cx, scratch.path("launch.zgp"));
+        ASSERT_EQ(shell.messages().size(), before + 1);
+        const QString question = shell.messages().constLast();
+        EXPECT_TRUE(
+            shell.calls.filter("messageBox").constLast().startsWith("messageBox(Question)"));
+        EXPECT_TRUE(question.contains("\n\nthunderbird -compose\n\n"));
+        EXPECT_TRUE(question.endsWith("May that program be started after mail is sent?"));
+        EXPECT_EQ(game.launchAfterSend, answer == MsgAnswer::Yes ? 1 : 0);
+        EXPECT_EQ(game.launchApp, "thunderbird -compose");
+    }
+    // Saved after No, the file no longer asks.
+    ASSERT_TRUE(SaveGame(cx, scratch.path("launch.zgp")));
+    LoadGame(cx, scratch.path("launch.zgp"));
+    EXPECT_EQ(shell.messages().size(), 2);
+}
+
+struct OpenFailureCase {
+    const char* name;
+    std::function<QString(const ScratchEnvironment&)> make; // gives the path to open
+    const char* message;                                    // start of the message shown
+};
+
+void PrintTo(const OpenFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OpenFailure : public GameFile, public ::testing::WithParamInterface<OpenFailureCase>
+{
+};
+
+// The rejected file never becomes the game's file: Save goes on writing where it did before.
+TEST_P(OpenFailure, LeavesTheGameAndItsFileAsTheyWere)
+{
+    game = clubGame();
+    screen.title = "Club game";
+    ASSERT_TRUE(SaveGame(cx, scratch.path("club.zgp")));
+    game.moves[2].half[1] = {6, 21, "n", "", "False", "Nf6"};
+    game.gameModified = kTrue;
+    const Game before = game;
+    const Screen screenBefore = screen;
+    const QString rejected = GetParam().make(scratch);
+    const QByteArray rejectedBytes = contentsOf(rejected);
+
+    LoadGame(cx, rejected);
+
+    ASSERT_EQ(shell.messages().size(), 1);
+    EXPECT_TRUE(shell.messages()[0].startsWith(GetParam().message))
+        << shell.messages()[0].toStdString();
+    EXPECT_EQ(game.gamePath, before.gamePath);
+    EXPECT_EQ(game.moves, before.moves);
+    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_EQ(game.mailFile, before.mailFile);
+    EXPECT_EQ(screen.caption, "Zugpost (club.zgp)");
+    EXPECT_EQ(screen.title, "Club game");
+    EXPECT_TRUE(screen.menuSaveEnabled);
+    EXPECT_FALSE(screen.busy);
+
+    EXPECT_EQ(menu_fs_Click(cx), SaveOutcome::Saved);
+    EXPECT_EQ(contentsOf(rejected), rejectedBytes);
+    EXPECT_TRUE(readFile(scratch.path("club.zgp")).contains("Nf6"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenFailure,
+    ::testing::Values(
+        OpenFailureCase{"NoMarker",
+                        [](const ScratchEnvironment& s) {
+                            writeFile(s.path("letter.zgp"), "Dear Anna,\r\nno game today.\r\n");
+                            return s.path("letter.zgp");
+                        },
+                        "Data file is not valid."},
+        OpenFailureCase{"LargeFileWithoutMarker",
+                        [](const ScratchEnvironment& s) {
+                            writeFile(s.path("big.zgp"), junk(8 * 1024 * 1024, 3));
+                            return s.path("big.zgp");
+                        },
+                        "Data file is not valid."},
+        OpenFailureCase{"Missing", [](const ScratchEnvironment& s) { return s.path("gone.zgp"); },
+                        "Cannot read"},
+        OpenFailureCase{"Folder",
+                        [](const ScratchEnvironment& s) {
+                            QDir(s.path("")).mkpath("games.zgp");
+                            return s.path("games.zgp");
+                        },
+                        "Cannot read"},
+        OpenFailureCase{"Pipe", // opening a pipe for reading would wait for a writer
+                        [](const ScratchEnvironment& s) {
+                            QProcess::execute("mkfifo", {s.path("pipe.zgp")});
+                            return s.path("pipe.zgp");
+                        },
+                        "Cannot read"},
+        OpenFailureCase{"FarTooLarge",
+                        [](const ScratchEnvironment& s) {
+                            QFile file(s.path("huge.zgp"));
+                            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                            file.write(QByteArray(kStart) + "\r\n");
+                            file.resize(qint64(65) * 1024 * 1024); // sparse: costs no disk
+                            return s.path("huge.zgp");
+                        },
+                        "Cannot read"}),
+    [](const auto& info) { return std::string(info.param.name); });

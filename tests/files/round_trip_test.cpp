@@ -1,0 +1,98 @@
+#include "core/board_setup.h"
+#include "files/game_file.h"
+#include "notation/move_list.h"
+#include "rules/drop.h"
+#include "rules/pickup.h"
+#include "scratch.h"
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace
+{
+
+int cell(const char* square)
+{
+    return 8 * ('8' - square[1]) + (square[0] - 'a');
+}
+
+class RoundTrip : public LogicTest
+{
+protected:
+    // Plays "e2e4"-style moves through the pick-up and drop of a player's mouse.
+    void play(std::initializer_list<const char*> moves)
+    {
+        for (const char* move : moves) {
+            const qint16 side = game.sideToMove;
+            glbMouseDown(cx, qint16(cell(move)));
+            glbDragDrop(cx, qint16(cell(move + 2)));
+            ASSERT_NE(game.sideToMove, side) << "refused: " << move;
+        }
+    }
+};
+
+} // namespace
+
+// Castling both ways, en passant, promotions of both colours, check marks, both notations,
+// Black's view and every mail option: saved, opened and saved again, the game is the same.
+TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
+{
+    new_board(cx);
+    screen.title = "Club game, round 2";
+    play({"e2e4", "b8c6", "e4e5", "d7d5", "e5d6"}); // en passant
+    cmdCheck_Click(cx);
+    game.notationStyle = 1;
+    play({"c8e6", "g1f3", "d8d7", "f1e2"});
+    game.notationStyle = 0;
+    play({"e8c8"});
+    game.notationStyle = 1;
+    play({"e1g1"});
+    game.notationStyle = 0;
+    play({"h7h5", "d6c7", "h5h4"});
+    shell.promotionAnswers.push_back("N");
+    play({"c7d8", "h4h3", "a2a3", "h3g2", "a3a4"});
+    shell.promotionAnswers.push_back("r");
+    play({"g2f1"});
+    cmdCheck_Click(cx);
+    play({"a4a5"}); // the game ends with White's move
+
+    game.boardFlipped = 1;
+    game.mailMethod = 2;
+    game.mailTo = "anna@example.org";
+    game.mailFile = "/home/peter/mail/zug.txt";
+    game.launchAfterSend = 1;
+    game.launchApp = "mailer --compose";
+    game.includeMoveList = 1;
+    game.includeBoard = 1;
+    game.includeData = 1;
+
+    const QString first = scratch.path("first.zgp");
+    ASSERT_TRUE(SaveGame(cx, first));
+    const QByteArray saved = readFile(first);
+    ASSERT_TRUE(saved.contains("\"O-O-O\"") && saved.contains("\"e1-g1\"")) << saved.data();
+    ASSERT_TRUE(saved.contains(",\"N\",") && saved.contains(",\"r\",")) << saved.data();
+    ASSERT_TRUE(saved.contains("+\"")) << saved.data();
+
+    Game opened;
+    Screen openedScreen;
+    FakeShell openedShell;
+    Context other{opened, openedScreen, openedShell};
+    new_board(other);
+    openedShell.messageAnswers.push_back(MsgAnswer::Yes); // the launch question
+    LoadGame(other, first);
+
+    EXPECT_EQ(openedShell.messages().size(), 1) << openedShell.messages().join(" | ").toStdString();
+    EXPECT_EQ(openedScreen.title, screen.title);
+    EXPECT_EQ(opened.moves, game.moves);
+    for (int k = 0; k < kCellCount; ++k)
+        EXPECT_EQ(opened.board[k], game.board[k]) << k;
+    EXPECT_EQ(opened.sideToMove, 1);
+    EXPECT_EQ(openedScreen.moveList, screen.moveList);
+    EXPECT_TRUE(isBlackView(openedScreen));
+    EXPECT_EQ(opened.gameModified, kFalse);
+    EXPECT_EQ(opened.launchAfterSend, 1);
+
+    const QString second = scratch.path("second.zgp");
+    ASSERT_TRUE(SaveGame(other, second));
+    EXPECT_EQ(readFile(second), saved);
+}
