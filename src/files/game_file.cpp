@@ -420,12 +420,20 @@ void LoadGame(Context& cx, const QString& path)
     cx.screen.caption = captionFor(path);
     cx.screen.menuSaveEnabled = true;
     cx.screen.title = title;
+    const QVector<MoveRow> recordRead = cx.game.moves;
     ReplayGame(cx);
     cx.game.gameModified = kFalse;
     cx.screen.busy = false;
     // Options that could not be read are asked for before the next mail goes out.
     cx.game.mailOptionsSet = reading.mailOptionsRead ? kTrue : kFalse;
 
+    // What is left of a damaged file is kept apart from it: Save would otherwise write the
+    // shortened game over the only copy of the rest, so only Save As can store it.
+    if (!reading.problems.isEmpty() || cx.game.moves != recordRead) {
+        cx.game.gamePath.clear();
+        cx.screen.caption = QStringLiteral("Zugpost");
+        cx.screen.menuSaveEnabled = false;
+    }
     if (!reading.problems.isEmpty()) {
         QString description = QStringLiteral("\"%1\" is damaged. %2")
                                   .arg(info.fileName(), reading.problems.constFirst());

@@ -421,7 +421,10 @@ TEST_P(Damaged, IsReportedAndLeavesAGameToGoOnWith)
         EXPECT_EQ(game.upperBound(), c.rows);
     expectReplayableRecord(game);
     EXPECT_EQ(game.mailOptionsSet, c.mailOptionsRead ? kTrue : kFalse);
-    EXPECT_EQ(game.gamePath, path);
+    // Save must not write the shortened game over the damaged file.
+    EXPECT_EQ(game.gamePath, "");
+    EXPECT_EQ(screen.caption, "Zugpost");
+    EXPECT_FALSE(screen.menuSaveEnabled);
     EXPECT_EQ(game.gameModified, kFalse);
     EXPECT_FALSE(screen.busy);
 
@@ -517,6 +520,25 @@ TEST_F(GameFile, QuotesInUnquotedItemsAreDropped)
     EXPECT_EQ(screen.title, "Club game");
     EXPECT_EQ(game.mailTo, "anna@example.org");
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
+}
+
+TEST_F(GameFile, MoveTheRulesRefuseKeepsTheFileApartFromTheGame)
+{
+    const QString path = scratch.path("edited.zgp");
+    const QByteArray bytes =
+        lines({kStart, "\"Edited\"", "0", "1", "52,20,\"P\",\"\",\"False\",\"e6\"",
+               "-1,0,\"\",\"\",\"False\",\"\"", "0,\"\",\"\",0,\"\",0,0,0,0", kEnd});
+    writeFile(path, bytes);
+
+    LoadGame(cx, path);
+
+    EXPECT_EQ(shell.messages().filter("is damaged.").size(), 0);
+    EXPECT_TRUE(readFile("zgperror.log").contains("/ReplayGame\r\n"));
+    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.gamePath, "");
+    EXPECT_EQ(screen.caption, "Zugpost");
+    EXPECT_FALSE(screen.menuSaveEnabled);
+    EXPECT_EQ(readFile(path), bytes);
 }
 
 TEST_F(GameFile, LoadMakesTheGameCurrentAndUnchanged)
