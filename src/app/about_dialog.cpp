@@ -30,8 +30,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     product->setFont(bold);
 
     auto* notice = new QLabel(
-        QStringLiteral("Copyright \u00a9 2026 the Zugpost developers. All rights reserved."),
-        this);
+        QStringLiteral("Copyright \u00a9 2026 the Zugpost developers. All rights reserved."), this);
     notice->setObjectName(QStringLiteral("lblNotice"));
     notice->setGeometry(px(360), px(840), px(4095), px(255) * 3);
     notice->setWordWrap(true);

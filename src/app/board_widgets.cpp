@@ -7,8 +7,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
-namespace zugpost
-{
+namespace zugpost {
 
 SquareImage::SquareImage(int index, QWidget* parent) : QWidget(parent), m_index(index)
 {
@@ -62,8 +61,7 @@ void BoardPicture::paintEvent(QPaintEvent*)
 }
 
 FileLabel::FileLabel(int columnWidth, QWidget* parent) : QLabel(parent), m_columnWidth(columnWidth)
-{
-}
+{}
 
 void FileLabel::paintEvent(QPaintEvent*)
 {
@@ -77,8 +75,7 @@ void FileLabel::paintEvent(QPaintEvent*)
 
 TabStopDelegate::TabStopDelegate(qreal tabStop, QObject* parent)
     : QStyledItemDelegate(parent), m_tabStop(tabStop)
-{
-}
+{}
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const

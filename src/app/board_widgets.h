@@ -4,12 +4,10 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
-namespace zugpost
-{
+namespace zugpost {
 
 // One image of the `sq` array: draws its piece picture, reports press, drag and release.
-class SquareImage : public QWidget
-{
+class SquareImage : public QWidget {
     Q_OBJECT
 public:
     SquareImage(int index, QWidget* parent);
@@ -34,8 +32,7 @@ private:
 };
 
 // The board picture behind the squares, stretched to its size.
-class BoardPicture : public QWidget
-{
+class BoardPicture : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
@@ -46,8 +43,7 @@ protected:
 
 // The file label under the board: its text is the `xaxis` text; each letter is drawn centred
 // under its column so that it lines up with the squares in any font.
-class FileLabel : public QLabel
-{
+class FileLabel : public QLabel {
     Q_OBJECT
 public:
     FileLabel(int columnWidth, QWidget* parent);
@@ -60,8 +56,7 @@ private:
 };
 
 // Draws move list lines with one tab stop, so that Black's moves form a second column.
-class TabStopDelegate : public QStyledItemDelegate
-{
+class TabStopDelegate : public QStyledItemDelegate {
 public:
     TabStopDelegate(qreal tabStop, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

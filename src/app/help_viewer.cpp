@@ -34,8 +34,8 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
     if (file.open(QIODevice::ReadOnly))
         m_browser->setHtml(QString::fromUtf8(file.readAll()));
     else
-        m_browser->setPlainText(QStringLiteral("The help file %1 could not be opened.")
-                                    .arg(helpFile));
+        m_browser->setPlainText(
+            QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
     m_browser->scrollToAnchor(QStringLiteral("contents"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

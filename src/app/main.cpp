@@ -3,7 +3,6 @@
 #include "app/report_error.h"
 
 #include <QApplication>
-
 #include <exception>
 
 int main(int argc, char* argv[])

@@ -21,13 +21,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace zugpost
-{
+namespace zugpost {
 
 using namespace geometry;
 
-namespace
-{
+namespace {
 
 QLabel* navyLabel(const QString& text, QWidget* parent)
 {

@@ -13,16 +13,14 @@ class QLineEdit;
 class QListWidget;
 class QToolButton;
 
-namespace zugpost
-{
+namespace zugpost {
 
 class SquareImage;
 class FileLabel;
 
 // The main window `Board`: draws the screen state and turns mouse, keyboard and menu events
 // into calls of the procedures. It judges nothing itself.
-class MainWindow : public QMainWindow
-{
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);

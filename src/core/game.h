@@ -3,7 +3,6 @@
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
-
 #include <array>
 
 namespace zugpost {
@@ -99,9 +98,15 @@ struct Game {
 };
 
 // Grid code of cell k: 10 x (file + 1) + (row + 1), a8 = 11, h1 = 88.
-constexpr qint16 gridCodeOf(int cell) { return qint16(10 * (cell % 8 + 1) + cell / 8 + 1); }
+constexpr qint16 gridCodeOf(int cell)
+{
+    return qint16(10 * (cell % 8 + 1) + cell / 8 + 1);
+}
 // The cell of a grid code; meaningful for the codes of cells 0..63.
-constexpr int cellOfGridCode(int code) { return 8 * (code % 10) + code / 10 - 9; }
+constexpr int cellOfGridCode(int code)
+{
+    return 8 * (code % 10) + code / 10 - 9;
+}
 
 // Square names as the notation writes them; cell 65 reads b0.
 QChar fileLetter(int cell);

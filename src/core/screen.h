@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 namespace zugpost {
@@ -59,11 +58,19 @@ constexpr int kLabel2Left = 5520, kLabel2Top = 720;
 constexpr int kListLeft = 5520, kListTop = 960, kListWidth = 2415, kListHeight = 4935;
 
 // Place of the image of cell k (0..63) in White's view; Black's view uses cell 63 - k.
-constexpr int squareLeft(int k) { return kBoardLeft + kSquareStep * (k % 8); }
-constexpr int squareTop(int k) { return kBoardTop + kSquareStep * (k / 8); }
+constexpr int squareLeft(int k)
+{
+    return kBoardLeft + kSquareStep * (k % 8);
+}
+constexpr int squareTop(int k)
+{
+    return kBoardTop + kSquareStep * (k / 8);
+}
 } // namespace geometry
 
-inline const QString kXaxisWhite = QStringLiteral("   A      B      C      D      E      F      G      H");
-inline const QString kXaxisBlack = QStringLiteral("   H      G      F      E      D      C      B      A");
+inline const QString kXaxisWhite =
+    QStringLiteral("   A      B      C      D      E      F      G      H");
+inline const QString kXaxisBlack =
+    QStringLiteral("   H      G      F      E      D      C      B      A");
 
 } // namespace zugpost

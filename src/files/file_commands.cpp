@@ -3,8 +3,7 @@
 #include "core/board_setup.h"
 #include "files/game_file.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 const QString kGameFileFilter = QStringLiteral("Zugpost (*.zgp)|*.zgp|All (*.*)|*.*");
 const QString kGameFileExtension = QStringLiteral("zgp");

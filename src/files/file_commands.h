@@ -2,8 +2,7 @@
 
 #include "core/context.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 // The file dialogs' filter and default extension.
 extern const QString kGameFileFilter;

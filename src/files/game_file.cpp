@@ -8,14 +8,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace zugpost
-{
+namespace zugpost {
 
 const QString kGameFileStartMarker = QStringLiteral("zugpost file starts here:");
 const QString kGameFileEndMarker = QStringLiteral("zugpost file ends here:");
 
-namespace
-{
+namespace {
 
 const QString kSaveGame = QStringLiteral("SaveGame");
 const QString kLoadGame = QStringLiteral("LoadGame");
@@ -83,8 +81,7 @@ struct Item {
 // whatever follows it up to the comma or line end is skipped. A quote left open ends at the
 // line end, so that a stray quote in a letter cannot swallow the game pasted below it. Lines
 // holding nothing but blanks give no item, which tolerates line ends doubled in transit.
-class ItemReader
-{
+class ItemReader {
 public:
     explicit ItemReader(const QString& text) : m_text(text) {}
 
@@ -156,13 +153,11 @@ QString shown(const QString& text)
 
 // Takes the items after the start marker one by one into game fields. A field is written only
 // when its item is there and readable; every other case is noted as a problem.
-class FieldReader
-{
+class FieldReader {
 public:
     FieldReader(QVector<Item> items, QStringList& problems)
         : m_items(std::move(items)), m_problems(problems)
-    {
-    }
+    {}
 
     qsizetype remaining() const { return m_items.size() - m_next; }
     int line() const { return m_next < m_items.size() ? m_items[m_next].line : lastLine(); }

@@ -5,8 +5,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-namespace zugpost
-{
+namespace zugpost {
 
 extern const QString kGameFileStartMarker;
 extern const QString kGameFileEndMarker;

@@ -2,11 +2,9 @@
 
 #include "app/report_error.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 const QString kPieceLetters = QStringLiteral("KQRBNPkqrbnp");
 

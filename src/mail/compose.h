@@ -2,8 +2,7 @@
 
 #include "core/context.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 // Line end of the outgoing message.
 inline const QString kMailLineEnd = QStringLiteral("\r\n");

@@ -2,11 +2,9 @@
 
 #include <QHash>
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 const QHash<qint16, QString>& errorTexts()
 {

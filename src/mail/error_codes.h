@@ -3,8 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace zugpost
-{
+namespace zugpost {
 
 // The sentence shown after an error number: the host lookup's numbers (1001 host not found,
 // ...) and those of the SMTP component; "Unknown error code." for any other number.

@@ -6,11 +6,9 @@
 
 #include <QSaveFile>
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 const QString kCancelMail = QStringLiteral("cancel mail");
 

@@ -9,16 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 enum NoteResult { ClosedByCloseBox = QDialog::Rejected, Confirmed = QDialog::Accepted, CancelMail };
 
-class NoteDialog : public QDialog
-{
+class NoteDialog : public QDialog {
 public:
     explicit NoteDialog(QWidget* parent)
         : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

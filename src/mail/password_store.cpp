@@ -12,11 +12,9 @@
 #include <qt6keychain/keychain.h>
 #endif
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 QString keyFor(const QString& login, const QString& server)
 {

@@ -5,8 +5,7 @@
 
 class QWidget;
 
-namespace zugpost
-{
+namespace zugpost {
 
 // The SMTP password for `login` at `server`: from the desktop keyring, else asked once a run.
 // A password typed in is kept in the keyring where one runs, otherwise in memory until the

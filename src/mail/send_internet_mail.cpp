@@ -7,11 +7,9 @@
 #include <QUuid>
 #include <exception>
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 QString messageIdDomain(const Game& game)
 {

@@ -5,8 +5,7 @@
 
 #include <QString>
 
-namespace zugpost
-{
+namespace zugpost {
 
 // The delivery of one message as the game and the mail setup describe it; the date and the
 // Message-ID are made now.

@@ -4,11 +4,9 @@
 #include <QStringList>
 #include <QTimeZone>
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 constexpr int kQuotedPrintableWidth = 76;
 // "=?utf-8?B?" and "?=" leave 63 of an encoded word's 75 characters: 45 bytes of text.

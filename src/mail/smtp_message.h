@@ -6,8 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace zugpost
-{
+namespace zugpost {
 
 // The version text our SMTP component reports, and the mailer identification built from it.
 QString smtpComponentVersion();

@@ -1,10 +1,8 @@
 #include "mail/smtp_request.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 // Characters that could end a command or a header line, or hide one from the reader.
 bool isControl(QChar c)

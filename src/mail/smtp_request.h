@@ -7,8 +7,7 @@
 #include <QtGlobal>
 #include <optional>
 
-namespace zugpost
-{
+namespace zugpost {
 
 // The numbers are those stored as optSecurity.
 enum class SmtpSecurity : qint16 { None = 0, StartTls = 1, Tls = 2 };

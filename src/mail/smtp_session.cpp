@@ -16,11 +16,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 constexpr int kMaxLineLength = 4096;
 constexpr int kMaxReplyLines = 200;
@@ -134,8 +132,7 @@ QString replyDetail(const SmtpReply& reply)
            QString::fromUtf8(reply.lines.isEmpty() ? QByteArray() : reply.lines.constLast());
 }
 
-class Session
-{
+class Session {
 public:
     explicit Session(const SmtpRequest& request) : m_request(request) {}
     SmtpOutcome run();

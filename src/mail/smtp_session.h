@@ -9,8 +9,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace zugpost
-{
+namespace zugpost {
 
 // The steps of one delivery, in order.
 enum class SmtpStage {

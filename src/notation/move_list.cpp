@@ -1,7 +1,6 @@
 #include "notation/move_list.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 void DrawMoveList(Context& cx)
 {

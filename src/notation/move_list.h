@@ -2,8 +2,7 @@
 
 #include "core/context.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 // Rebuilds the move list lines from `moves` ("01. e4, <tab>e5") and scrolls to the end.
 void DrawMoveList(Context& cx);

@@ -3,11 +3,9 @@
 #include "notation/move_list.h"
 #include "rules/movement.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 // Would the piece on `source` reach `to`? Asked on copies, so that the king's and the pawn's
 // side effects (a castling rook, an en passant square) never touch the real game.

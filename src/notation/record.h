@@ -2,8 +2,7 @@
 
 #include "core/context.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 // Records the move of the piece in hand (cell 64) from `from` to `to` in the half of the side to
 // move: White opens a new row, Black fills the last one. The notation follows `notationStyle`

@@ -7,11 +7,9 @@
 #include "rules/movement.h"
 #include "rules/pickup.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 // Re-makes one recorded half-move; false when the record cannot be made on this board.
 bool replayHalfMove(Context& cx, const HalfMove& h)

@@ -2,8 +2,7 @@
 
 #include "core/context.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 // Rebuilds the position by re-making every recorded half-move from the start position, through
 // the same pick-up and drop as a player's mouse, with the square images hidden until the end.

@@ -5,11 +5,9 @@
 #include "rules/movement.h"
 #include "rules/pickup.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 qint16 askRule(Context& cx, qint16 c)
 {

@@ -2,8 +2,7 @@
 
 #include "core/context.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 // The drop of the piece in hand on image `target` (0..63 or 65): stops the drag timer, asks the
 // rule for the piece and either carries the move out (en passant expiry, recording unless

@@ -4,11 +4,9 @@
 
 #include <cstdlib>
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 int fileOf(int code)
 {

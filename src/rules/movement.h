@@ -2,8 +2,7 @@
 
 #include "core/context.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 // The colour number of a piece letter: 1 for Black's letters, 0 for every other text. It is
 // compared with `sideToMove`, so it is a number, not a truth value.

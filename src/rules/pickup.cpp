@@ -4,8 +4,7 @@
 #include "rules/drop.h"
 #include "rules/movement.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 void glbMouseDown(Context& cx, qint16 k)
 {

@@ -2,8 +2,7 @@
 
 #include "core/context.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
 // A press on image k (0..63 or 65): lifts a piece of the side to move into the hand (cell 64),
 // empties its square, begins the drag (not during a replay) and starts the drag timer. A piece

@@ -6,8 +6,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
-namespace zugpost
-{
+namespace zugpost {
 
 void PromotionImage::mousePressEvent(QMouseEvent* event)
 {

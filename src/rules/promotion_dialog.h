@@ -7,12 +7,10 @@
 
 class QWidget;
 
-namespace zugpost
-{
+namespace zugpost {
 
 // One of the dialog's four piece pictures; a click (press and release on it) chooses it.
-class PromotionImage : public QLabel
-{
+class PromotionImage : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -28,8 +26,7 @@ protected:
 // The dialog `frmPromotion`: the queen, rook, bishop and knight of the promoting side. It can
 // only be left by choosing one: the close box is absent and Escape and closing are ignored,
 // so a promotion always gets a piece.
-class PromotionDialog : public QDialog
-{
+class PromotionDialog : public QDialog {
     Q_OBJECT
 public:
     // White's pieces when `sideToMove` is not 0 (the turn has already passed to Black).

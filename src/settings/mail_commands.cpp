@@ -2,11 +2,9 @@
 
 #include "settings/mail_settings.h"
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 MailOptionsValues gameMailOptions(const Game& game)
 {

@@ -16,11 +16,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace zugpost
-{
+namespace zugpost {
 
-namespace
-{
+namespace {
 
 // Fixed border, a close box, no minimise or maximise button; owned windows stay out of the
 // task bar.
@@ -93,8 +91,7 @@ void finishLayout(QDialog* dialog, QLayout* layout)
 }
 
 // Centred when it first shows, once the window frame is known.
-class CentredDialog : public QDialog
-{
+class CentredDialog : public QDialog {
 public:
     explicit CentredDialog(QWidget* parent) : QDialog(parent, kDialogFlags) {}
 
@@ -111,8 +108,7 @@ private:
     bool m_centred = false;
 };
 
-class MailSetupDialog : public CentredDialog
-{
+class MailSetupDialog : public CentredDialog {
 public:
     MailSetupDialog(QWidget* parent, const MailSetupValues& initial) : CentredDialog(parent)
     {
@@ -201,8 +197,7 @@ private:
     QLineEdit* m_login;
 };
 
-class MailOptionsDialog : public CentredDialog
-{
+class MailOptionsDialog : public CentredDialog {
 public:
     MailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
                       std::function<void(const MailOptionsValues&)> makeDefault)

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
-
 #include <cmath>
 
 namespace zugpost {

@@ -1,6 +1,5 @@
-#include "app/lifecycle.h"
-
 #include "app/commands.h"
+#include "app/lifecycle.h"
 #include "core/board_setup.h"
 #include "scratch.h"
 
@@ -9,15 +8,15 @@ using namespace zugpost::test;
 
 namespace {
 
-class Lifecycle : public LogicTest {
-};
+class Lifecycle : public LogicTest {};
 
 } // namespace
 
 TEST_F(Lifecycle, StartupReadsTheMailSettingsAndLoadRunsNew)
 {
-    writeFile(scratch.settingsFile(), "[Mail]\nTXTUSERNAME = Anna Schmidt \ntxtUserAddress=anna@example.org\n"
-                                      "txtServer=smtp.example.org\ntxtDomain=example.org\n");
+    writeFile(scratch.settingsFile(),
+              "[Mail]\nTXTUSERNAME = Anna Schmidt \ntxtUserAddress=anna@example.org\n"
+              "txtServer=smtp.example.org\ntxtDomain=example.org\n");
     game.moves.resize(4);
     game.sideToMove = 1;
     mainStartup(cx);
@@ -63,9 +62,7 @@ void PrintTo(const UnloadCase& c, std::ostream* os)
     *os << c.name;
 }
 
-
-class Unload : public Lifecycle, public ::testing::WithParamInterface<UnloadCase> {
-};
+class Unload : public Lifecycle, public ::testing::WithParamInterface<UnloadCase> {};
 
 TEST_P(Unload, AnswersDecideWhetherTheProgramEnds)
 {
@@ -83,8 +80,8 @@ TEST_P(Unload, AnswersDecideWhetherTheProgramEnds)
 INSTANTIATE_TEST_SUITE_P(Answers, Unload,
                          ::testing::Values(UnloadCase{"Cancel", MsgAnswer::Cancel, false, 0},
                                            UnloadCase{"No", MsgAnswer::No, true, 0},
-                                           UnloadCase{"YesSaveAsCancelled", MsgAnswer::Yes,
-                                                      true, 1}),
+                                           UnloadCase{"YesSaveAsCancelled", MsgAnswer::Yes, true,
+                                                      1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lifecycle, CommandsAreIgnoredDuringAReplay)

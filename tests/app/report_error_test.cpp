@@ -1,5 +1,4 @@
 #include "app/report_error.h"
-
 #include "scratch.h"
 
 #include <QFile>

@@ -1,5 +1,4 @@
 #include "core/board_setup.h"
-
 #include "scratch.h"
 
 using namespace zugpost;
@@ -159,9 +158,7 @@ void PrintTo(const PromptCase& c, std::ostream* os)
     *os << c.name;
 }
 
-
-class SaveFirst : public BoardSetup, public ::testing::WithParamInterface<PromptCase> {
-};
+class SaveFirst : public BoardSetup, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(SaveFirst, AnswersDecideTheCommand)
 {

@@ -7,8 +7,7 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 const QString kClubFile = QStringLiteral(ZUGPOST_TEST_DATA "/club_game.zgp");
 
@@ -23,8 +22,7 @@ std::string shown(const FakeShell& shell)
     return shown.join(" | ").toStdString();
 }
 
-class FileCommands : public LogicTest
-{
+class FileCommands : public LogicTest {
 protected:
     void SetUp() override
     {
@@ -126,9 +124,7 @@ void PrintTo(const FailedSaveCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class FailedSave : public FileCommands, public ::testing::WithParamInterface<FailedSaveCase>
-{
-};
+class FailedSave : public FileCommands, public ::testing::WithParamInterface<FailedSaveCase> {};
 
 TEST_P(FailedSave, StopsTheCommand)
 {

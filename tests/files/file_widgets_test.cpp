@@ -16,16 +16,14 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 using Step = std::function<void(QWidget*, QStringList&)>;
 
 // Plays the modal windows that open one after the other, one step each, and notes what each
 // one was. Steps left when the script goes out of scope are dropped, so that they cannot act
 // on a later test's windows.
-class ModalScript
-{
+class ModalScript {
 public:
     explicit ModalScript(std::vector<Step> steps) : m_state(std::make_shared<State>())
     {
@@ -102,8 +100,7 @@ Step cancelFile()
     };
 }
 
-class FileWidgets : public ::testing::Test
-{
+class FileWidgets : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -179,9 +176,7 @@ void PrintTo(const PromptCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class SaveFirst : public FileWidgets, public ::testing::WithParamInterface<PromptCase>
-{
-};
+class SaveFirst : public FileWidgets, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(SaveFirst, AnswersDecideWhatHappensBeforeOpen)
 {

@@ -15,8 +15,7 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 QByteArray lines(std::initializer_list<const char*> items)
 {
@@ -101,9 +100,7 @@ void expectReplayableRecord(const Game& g)
     }
 }
 
-class GameFile : public LogicTest
-{
-};
+class GameFile : public LogicTest {};
 
 } // namespace
 
@@ -120,9 +117,7 @@ void PrintTo(const WriteCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Writing : public ::testing::TestWithParam<WriteCase>
-{
-};
+class Writing : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(Writing, GivesTheFormatByteForByte)
 {
@@ -204,9 +199,7 @@ void PrintTo(const SaveFailureCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class SaveFailure : public GameFile, public ::testing::WithParamInterface<SaveFailureCase>
-{
-};
+class SaveFailure : public GameFile, public ::testing::WithParamInterface<SaveFailureCase> {};
 
 TEST_P(SaveFailure, IsReportedAndChangesNothing)
 {
@@ -233,13 +226,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveFailure,
                                            SaveFailureCase{"MissingFolder", "gone/club.zgp"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-namespace
-{
+namespace {
 
 // A folder whose disk holds 64 KiB: a tmpfs when we may mount one, otherwise a file size
 // limit on this process, which fails writes the same way a full disk does.
-class SmallDisk
-{
+class SmallDisk {
 public:
     explicit SmallDisk(const QString& folder) : m_folder(folder)
     {
@@ -397,9 +388,7 @@ void PrintTo(const DamageCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Damaged : public GameFile, public ::testing::WithParamInterface<DamageCase>
-{
-};
+class Damaged : public GameFile, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(Damaged, IsReportedAndLeavesAGameToGoOnWith)
 {
@@ -594,9 +583,7 @@ void PrintTo(const OpenFailureCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class OpenFailure : public GameFile, public ::testing::WithParamInterface<OpenFailureCase>
-{
-};
+class OpenFailure : public GameFile, public ::testing::WithParamInterface<OpenFailureCase> {};
 
 // The rejected file never becomes the game's file: Save goes on writing where it did before.
 TEST_P(OpenFailure, LeavesTheGameAndItsFileAsTheyWere)

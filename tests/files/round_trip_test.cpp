@@ -8,16 +8,14 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 int cell(const char* square)
 {
     return 8 * ('8' - square[1]) + (square[0] - 'a');
 }
 
-class RoundTrip : public LogicTest
-{
+class RoundTrip : public LogicTest {
 protected:
     // Plays "e2e4"-style moves through the pick-up and drop of a player's mouse.
     void play(std::initializer_list<const char*> moves)

@@ -12,8 +12,7 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 struct NoteCase {
     const char* name;
@@ -31,9 +30,7 @@ void click(QWidget* dialog, const char* name)
     dialog->findChild<QPushButton*>(QString::fromLatin1(name))->click();
 }
 
-class NoteDialog : public ::testing::TestWithParam<NoteCase>
-{
-};
+class NoteDialog : public ::testing::TestWithParam<NoteCase> {};
 
 } // namespace
 

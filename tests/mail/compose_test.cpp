@@ -5,11 +5,9 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
-class Compose : public LogicTest
-{
+class Compose : public LogicTest {
 protected:
     void SetUp() override { new_board(cx); }
 
@@ -136,9 +134,7 @@ void PrintTo(const MessageCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ComposeMessage : public Compose, public ::testing::WithParamInterface<MessageCase>
-{
-};
+class ComposeMessage : public Compose, public ::testing::WithParamInterface<MessageCase> {};
 
 TEST_P(ComposeMessage, JoinsTheIncludedParts)
 {

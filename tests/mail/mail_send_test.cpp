@@ -7,12 +7,10 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 // A game whose options are confirmed: clipboard, nothing included, no launch.
-class MailSend : public LogicTest
-{
+class MailSend : public LogicTest {
 protected:
     void SetUp() override
     {
@@ -116,9 +114,7 @@ void PrintTo(const NoteCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class MailSendNote : public MailSend, public ::testing::WithParamInterface<NoteCase>
-{
-};
+class MailSendNote : public MailSend, public ::testing::WithParamInterface<NoteCase> {};
 
 TEST_P(MailSendNote, CancelsOnlyOnTheExactWords)
 {
@@ -179,9 +175,7 @@ void PrintTo(const FailureCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class MailSendFailure : public MailSend, public ::testing::WithParamInterface<FailureCase>
-{
-};
+class MailSendFailure : public MailSend, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(MailSendFailure, IsToldAndTheGameStaysAsItWas)
 {

@@ -11,13 +11,11 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 // Plays the user at every password dialog: types the next scripted answer, or cancels on
 // none; a dialog beyond the script is cancelled.
-class PasswordTyper : public QObject
-{
+class PasswordTyper : public QObject {
 public:
     std::deque<std::optional<QString>> answers;
     QStringList labels;

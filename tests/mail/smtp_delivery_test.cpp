@@ -11,11 +11,9 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
-class Delivery : public ::testing::Test
-{
+class Delivery : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -211,12 +209,10 @@ TEST_F(Delivery, LoginThatTheServerDoesNotOfferIsRefused)
     EXPECT_TRUE(server.received().isEmpty());
 }
 
-namespace
-{
+namespace {
 
 // Notes whether the busy pointer is up while the network part runs.
-class WatchingShell : public FakeShell
-{
+class WatchingShell : public FakeShell {
 public:
     explicit WatchingShell(const Screen& screen) : m_screen(screen) {}
     void runInBackground(const std::function<void()>& work) override
@@ -230,8 +226,7 @@ private:
     const Screen& m_screen;
 };
 
-class SendMail : public Delivery
-{
+class SendMail : public Delivery {
 protected:
     void SetUp() override
     {

@@ -6,8 +6,7 @@
 
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 // Runs `command` in a network and mount namespace of its own: only a loopback interface, a
 // route that answers "host unreachable" for 198.51.100.0/24, and host names looked up in

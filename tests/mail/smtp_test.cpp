@@ -11,8 +11,7 @@
 
 using namespace zugpost;
 
-namespace
-{
+namespace {
 
 struct CodeText {
     qint16 code;

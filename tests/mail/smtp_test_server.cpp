@@ -5,8 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 
-namespace zugpost::test
-{
+namespace zugpost::test {
 
 const QString SmtpTestServer::kLogin = QStringLiteral("player");
 const QString SmtpTestServer::kPassword = QStringLiteral("s\u00e9cret 1");

@@ -8,13 +8,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace zugpost::test
-{
+namespace zugpost::test {
 
 // The loopback SMTP peers of tests/scripts/smtp_server.py, one listener per behaviour
 // ("plain", "starttls", "refuse-mail", "silent", ...). Stopped when this goes.
-class SmtpTestServer
-{
+class SmtpTestServer {
 public:
     static const QString kLogin;
     static const QString kPassword;

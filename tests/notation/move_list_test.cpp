@@ -4,11 +4,9 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
-class MoveList : public LogicTest
-{
+class MoveList : public LogicTest {
 protected:
     // Fills `moves` with `rows` rows whose notation is "w<i>" and "b<i>"; Black's half of the
     // last row is left unplayed when `blackReplied` is false.

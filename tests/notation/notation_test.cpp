@@ -6,8 +6,7 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 // A position, the side to move and one move, with its text in both notations.
 struct NotationCase {
@@ -26,9 +25,7 @@ void PrintTo(const NotationCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Notation : public LogicTest, public ::testing::WithParamInterface<NotationCase>
-{
-};
+class Notation : public LogicTest, public ::testing::WithParamInterface<NotationCase> {};
 
 TEST_P(Notation, InBothStyles)
 {

@@ -8,8 +8,7 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 // A game with an en passant capture, a promotion with capture and both castlings.
 const char* const kWholeGame = "e2e4 d7d5 e4e5 f7f5 e5f6 b8c6 f6g7 c8f5 g7h8 d8d6 g1f3 e8c8 "
@@ -17,8 +16,7 @@ const char* const kWholeGame = "e2e4 d7d5 e4e5 f7f5 e5f6 b8c6 f6g7 c8f5 g7h8 d8d
 const QStringList kWholeGameNotation{"e4",   "d5",  "e5",  "f5",    "f6en", "Nc6", "fxg7", "Bf5",
                                      "gxh8", "Qd6", "Nf3", "O-O-O", "Be2",  "h6",  "O-O",  "a6"};
 
-class Replay : public LogicTest
-{
+class Replay : public LogicTest {
 protected:
     void SetUp() override
     {
@@ -210,9 +208,7 @@ void PrintTo(const DamageCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class DamagedRecord : public Replay, public ::testing::WithParamInterface<DamageCase>
-{
-};
+class DamagedRecord : public Replay, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedRecord, StopsReportsAndCutsTheRecord)
 {

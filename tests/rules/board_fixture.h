@@ -7,8 +7,7 @@
 
 #include <QStringList>
 
-namespace zugpost::test
-{
+namespace zugpost::test {
 
 // The cell of a square name: "a8" = 0, "h1" = 63, "b0" = the spare square.
 inline qint16 cell(const QString& name)

@@ -6,11 +6,9 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
-class MoveExecution : public LogicTest
-{
+class MoveExecution : public LogicTest {
 protected:
     void SetUp() override { new_board(cx); }
 
@@ -66,9 +64,7 @@ void PrintTo(const RefusedCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class RefusedMove : public MoveExecution, public ::testing::WithParamInterface<RefusedCase>
-{
-};
+class RefusedMove : public MoveExecution, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedMove, PutsThePieceBackSilently)
 {
@@ -114,9 +110,7 @@ void PrintTo(const CastlingCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Castling : public MoveExecution, public ::testing::WithParamInterface<CastlingCase>
-{
-};
+class Castling : public MoveExecution, public ::testing::WithParamInterface<CastlingCase> {};
 
 TEST_P(Castling, MovesKingAndRookAndRecordsIt)
 {
@@ -164,9 +158,7 @@ void PrintTo(const EnPassantCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class EnPassant : public MoveExecution, public ::testing::WithParamInterface<EnPassantCase>
-{
-};
+class EnPassant : public MoveExecution, public ::testing::WithParamInterface<EnPassantCase> {};
 
 TEST_P(EnPassant, LivesForOneMove)
 {
@@ -231,9 +223,7 @@ void PrintTo(const PromotionCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Promotion : public MoveExecution, public ::testing::WithParamInterface<PromotionCase>
-{
-};
+class Promotion : public MoveExecution, public ::testing::WithParamInterface<PromotionCase> {};
 
 TEST_P(Promotion, AsksAfterRecordingAndStoresTheLetter)
 {

@@ -6,8 +6,7 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 // One question to a rule, asked as the drop asks it: the piece on `from` is lifted into the
 // hand first. `effects` lists what must have changed besides the lifted piece: "Rf1" (a letter
@@ -28,8 +27,7 @@ void PrintTo(const RuleCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Rule : public LogicTest, public ::testing::WithParamInterface<RuleCase>
-{
+class Rule : public LogicTest, public ::testing::WithParamInterface<RuleCase> {
 protected:
     qint16 ask(qint16 from, qint16 to)
     {

@@ -14,11 +14,9 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
-class DragTest : public ::testing::Test
-{
+class DragTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -18,12 +18,10 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-namespace
-{
+namespace {
 
 // The commands with the real Qt shell, so that the real dialogs open.
-class MailDialogs : public ::testing::Test
-{
+class MailDialogs : public ::testing::Test {
 protected:
     void SetUp() override { new_board(cx); }
 
@@ -167,8 +165,7 @@ TEST_F(MailDialogs, MailSetupWithoutSettingsFileOffersPlainSmtp)
     EXPECT_FALSE(QFileInfo::exists(scratch.settingsFile()));
 }
 
-namespace
-{
+namespace {
 
 // What the Mail Options dialog shows, read from its controls.
 struct Shown {
@@ -401,9 +398,7 @@ void PrintTo(const OutOfRangeCase& c, std::ostream* os)
 }
 
 class MailOptionsOutOfRange : public MailDialogs,
-                              public ::testing::WithParamInterface<OutOfRangeCase>
-{
-};
+                              public ::testing::WithParamInterface<OutOfRangeCase> {};
 
 TEST_P(MailOptionsOutOfRange, OpensWithSensibleChoices)
 {

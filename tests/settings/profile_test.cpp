@@ -1,7 +1,6 @@
-#include "settings/profile.h"
-
 #include "scratch.h"
 #include "settings/mail_settings.h"
+#include "settings/profile.h"
 
 #include <QFile>
 
@@ -10,8 +9,7 @@ using namespace zugpost::test;
 
 namespace {
 
-class Profile : public LogicTest {
-};
+class Profile : public LogicTest {};
 
 } // namespace
 
@@ -47,9 +45,7 @@ void PrintTo(const ReadCase& c, std::ostream* os)
     *os << c.name;
 }
 
-
-class ProfileRead : public Profile, public ::testing::WithParamInterface<ReadCase> {
-};
+class ProfileRead : public Profile, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(ProfileRead, FindsTheValue)
 {
@@ -93,8 +89,9 @@ TEST_F(Profile, WriteCreatesReplacesAndAdds)
     WriteProfile(shell, "mail", "txtDomain", "example.org");
     WriteProfile(shell, "default", "optMail", profileNumberText(2));
     WriteProfile(shell, "mail", "txtUserName", "");
-    EXPECT_EQ(readFile(scratch.settingsFile()),
-              "[mail]\nTXTSERVER=two\ntxtDomain=example.org\ntxtUserName=\n[default]\noptMail= 2\n");
+    EXPECT_EQ(
+        readFile(scratch.settingsFile()),
+        "[mail]\nTXTSERVER=two\ntxtDomain=example.org\ntxtUserName=\n[default]\noptMail= 2\n");
     EXPECT_EQ(GetProfile(shell, "mail", "txtServer"), "two");
     EXPECT_EQ(GetProfile(shell, "mail", "txtUserName"), "");
     EXPECT_EQ(GetProfile(shell, "default", "optMail"), "2");
@@ -102,7 +99,8 @@ TEST_F(Profile, WriteCreatesReplacesAndAdds)
 
 TEST_F(Profile, WriteKeepsOtherLinesAndAddsKeyToItsSection)
 {
-    writeFile(scratch.settingsFile(), "; my settings\n[mail]\ntxtServer=a\n\n[default]\nchkData= 1\n");
+    writeFile(scratch.settingsFile(),
+              "; my settings\n[mail]\ntxtServer=a\n\n[default]\nchkData= 1\n");
     WriteProfile(shell, "mail", "txtDomain", "d");
     EXPECT_EQ(readFile(scratch.settingsFile()),
               "; my settings\n[mail]\ntxtServer=a\ntxtDomain=d\n\n[default]\nchkData= 1\n");
@@ -135,8 +133,8 @@ TEST(ProfileNumber, ReadsTheLeadingNumber)
     const struct {
         const char* text;
         int value;
-    } cases[] = {{" 2", 2}, {"2", 2}, {"", 0}, {"abc", 0}, {"  7xyz", 7}, {"-1", -1},
-                 {"2.6", 3}, {"2.5", 2}, {"99999", 0}, {"+4", 4}};
+    } cases[] = {{" 2", 2},  {"2", 2},   {"", 0},    {"abc", 0},   {"  7xyz", 7},
+                 {"-1", -1}, {"2.6", 3}, {"2.5", 2}, {"99999", 0}, {"+4", 4}};
     for (const auto& c : cases)
         EXPECT_EQ(profileNumber(c.text), c.value) << c.text;
     EXPECT_EQ(profileNumberText(2), " 2");

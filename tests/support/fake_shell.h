@@ -3,7 +3,6 @@
 #include "core/shell.h"
 
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-
 #include <functional>
 
 namespace zugpost::test {

@@ -1,7 +1,6 @@
-#include "app/main_window.h"
-
 #include "app/board_widgets.h"
 #include "app/help_viewer.h"
+#include "app/main_window.h"
 #include "scratch.h"
 #include "widget_helpers.h"
 
