@@ -22,8 +22,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-namespace
-{
+namespace {
 
 struct Program {
     std::string title;
@@ -75,8 +74,7 @@ double peakResidentKib(pid_t pid)
     return 0;
 }
 
-class Probe
-{
+class Probe {
 public:
     Probe()
     {
@@ -276,14 +274,17 @@ int main(int argc, char** argv)
     const Summary ra = summarise(sa), rb = summarise(sb);
     std::printf("Start-up to the main window mapped, %d runs each, window %dx%d\n", runs,
                 first.width, first.height);
-    std::printf("  %-16s %10s %18s %18s %14s\n", "", "median", "quartiles", "min..max", "peak RSS");
-    auto row = [](const char* name, const Summary& s) {
-        std::printf("  %-16s %7.1f ms %7.1f..%6.1f ms %7.1f..%6.1f ms %10.1f MiB\n", name, s.median,
-                    s.q1, s.q3, s.min, s.max, s.peakMib);
+    std::printf("  %-16s %10s %18s %18s %12s\n", "", "median", "quartiles", "min..max", "peak RSS");
+    auto row = [](const std::string& name, const Summary& s) {
+        char quartiles[32], range[32];
+        std::snprintf(quartiles, sizeof quartiles, "%.1f..%.1f ms", s.q1, s.q3);
+        std::snprintf(range, sizeof range, "%.1f..%.1f ms", s.min, s.max);
+        std::printf("  %-16s %7.1f ms %18s %18s %8.1f MiB\n", name.c_str(), s.median, quartiles,
+                    range, s.peakMib);
     };
-    row(a.title.c_str(), ra);
-    row(b.title.c_str(), rb);
-    std::printf("  %-16s %9.2fx %38s %13.2fx\n", "ratio", ra.median / rb.median, "",
+    row(a.title, ra);
+    row(b.title, rb);
+    std::printf("  %-16s %9.2fx %18s %18s %11.2fx\n", "ratio", ra.median / rb.median, "", "",
                 ra.peakMib / rb.peakMib);
     return 0;
 }

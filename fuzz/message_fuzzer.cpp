@@ -14,8 +14,7 @@
 
 using namespace zugpost;
 
-namespace
-{
+namespace {
 
 #define check(condition)                                                                           \
     do {                                                                                           \

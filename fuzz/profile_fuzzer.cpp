@@ -10,8 +10,7 @@
 
 using namespace zugpost;
 
-namespace
-{
+namespace {
 
 bool sameSetup(const MailSetupValues& a, const MailSetupValues& b)
 {
@@ -29,6 +28,12 @@ bool sameSetup(const MailSetupValues& a, const MailSetupValues& b)
     } while (false)
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::makePathArgumentsAbsolute(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,13 +4,11 @@
 
 #include <QTemporaryDir>
 
-namespace zugpost::fuzz
-{
+namespace zugpost::fuzz {
 
 // A shell without a desktop: every dialog is answered as a user who wants to get on would
 // (OK, No, cancel), so that the code under test runs to its end on any input.
-class QuietShell : public Shell
-{
+class QuietShell : public Shell {
 public:
     int messageCount = 0;
 
@@ -41,8 +39,7 @@ public:
 
 // A private HOME, XDG_CONFIG_HOME (with the settings folder made) and working directory for
 // the whole run, so that the settings file and the error log land in a scratch directory.
-class ScratchHome
-{
+class ScratchHome {
 public:
     ScratchHome();
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -50,5 +47,10 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// For a fuzz target's LLVMFuzzerInitialize, before it changes into a scratch directory: turns
+// the corpus folders and file paths among the arguments into absolute paths, so that they
+// still name the same places afterwards.
+void makePathArgumentsAbsolute(int* argc, char*** argv);
 
 } // namespace zugpost::fuzz

@@ -19,8 +19,7 @@
 
 using namespace zugpost;
 
-namespace
-{
+namespace {
 
 #define check(condition)                                                                           \
     do {                                                                                           \

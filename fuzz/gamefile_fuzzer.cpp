@@ -1,0 +1,116 @@
+// Opening any file as a game: it must never crash, hang or leak, and what it leaves behind is
+// a game whose record and position agree, which saves and opens again as the same game.
+#include "core/board_setup.h"
+#include "files/game_file.h"
+#include "notation/replay.h"
+#include "quiet_shell.h"
+
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace zugpost;
+
+namespace {
+
+#define check(condition)                                                                           \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "broken: %s\n", #condition);                                      \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (false)
+
+struct Session {
+    Game game;
+    Screen screen;
+    fuzz::QuietShell shell;
+    Context cx{game, screen, shell};
+    Session() { new_board(cx); }
+};
+
+int halfMovesPlayed(const Game& g)
+{
+    int count = 0;
+    for (int i = 1; i <= g.upperBound(); ++i)
+        count += 1 + (g.moves[i].half[1].fromSquare != -1);
+    return count;
+}
+
+bool samePosition(const Game& a, const Game& b)
+{
+    for (int k = 0; k < 64; ++k)
+        if (a.board[k] != b.board[k])
+            return false;
+    return a.sideToMove == b.sideToMove && a.boardFlipped == b.boardFlipped;
+}
+
+bool sameMoves(const Game& a, const Game& b)
+{
+    if (a.upperBound() != b.upperBound())
+        return false;
+    for (int i = 1; i <= a.upperBound(); ++i)
+        for (int half = 0; half < 2; ++half) {
+            const HalfMove& x = a.moves[i].half[half];
+            const HalfMove& y = b.moves[i].half[half];
+            if (x.fromSquare != y.fromSquare)
+                return false;
+            // A line break read inside a quoted text is written as a blank.
+            if (x.fromSquare != -1 && (x.toSquare != y.toSquare || x.piece != y.piece ||
+                                       fileSafeText(x.notation) != fileSafeText(y.notation)))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::makePathArgumentsAbsolute(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static fuzz::ScratchHome home;
+    static const QString path = home.path(QStringLiteral("input.zgp"));
+    static const QString again = home.path(QStringLiteral("again.zgp"));
+    {
+        QFile file(path);
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    QFile::remove(QStringLiteral("zgperror.log")); // keeps the scratch folder small
+
+    Session first;
+    LoadGame(first.cx, path);
+    const Game& g = first.game;
+    check(g.upperBound() >= 0);
+    for (int i = 1; i <= g.upperBound(); ++i) {
+        check(g.moves[i].half[0].fromSquare >= 0 && g.moves[i].half[0].fromSquare <= 63);
+        check(g.moves[i].half[1].fromSquare >= -1 && g.moves[i].half[1].fromSquare <= 63);
+        check(i == g.upperBound() || g.moves[i].half[1].fromSquare != -1);
+    }
+    check(g.sideToMove == halfMovesPlayed(g) % 2);
+    check(!g.pieceInHand);
+
+    // The record that was kept replays whole onto the same position.
+    Session replayed;
+    replayed.game.moves = g.moves;
+    replayed.game.boardFlipped = g.boardFlipped;
+    ReplayGame(replayed.cx);
+    check(sameMoves(replayed.game, g));
+    check(samePosition(replayed.game, g));
+
+    // Saved and opened again, it is the same game.
+    if (!SaveGame(first.cx, again))
+        return 0;
+    Session reopened;
+    LoadGame(reopened.cx, again);
+    check(sameMoves(reopened.game, g));
+    check(samePosition(reopened.game, g));
+    check(reopened.game.mailMethod == g.mailMethod && reopened.game.mailTo == g.mailTo &&
+          reopened.game.notationStyle == g.notationStyle);
+    return 0;
+}

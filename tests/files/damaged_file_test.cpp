@@ -1,0 +1,149 @@
+// Every truncation of a saved game and every single-byte corruption of it opens without a
+// crash, a hang or a leak (the sanitizer build checks the last), and leaves a game whose record
+// and position agree.
+#include "core/board_setup.h"
+#include "files/game_file.h"
+#include "notation/replay.h"
+#include "rules/drop.h"
+#include "rules/pickup.h"
+#include "scratch.h"
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+int cellOf(const char* square)
+{
+    return (8 - (square[1] - '0')) * 8 + (square[0] - 'a');
+}
+
+// The program's state around one opened file.
+struct Session {
+    Game game;
+    Screen screen;
+    FakeShell shell;
+    Context cx{game, screen, shell};
+    Session()
+    {
+        new_board(cx);
+        screen.title = QStringLiteral("Before");
+        // A corruption may turn on the launch request: it is refused.
+        shell.messageAnswers = {MsgAnswer::No, MsgAnswer::No};
+    }
+};
+
+int halfMovesPlayed(const Game& g)
+{
+    int count = 0;
+    for (int i = 1; i <= g.upperBound(); ++i)
+        count += 1 + (g.moves[i].half[1].fromSquare != -1);
+    return count;
+}
+
+bool samePosition(const Game& a, const Game& b)
+{
+    for (int k = 0; k < 64; ++k)
+        if (a.board[k] != b.board[k])
+            return false;
+    return a.sideToMove == b.sideToMove;
+}
+
+class DamagedFile : public LogicTest {
+protected:
+    // Six rows with an en passant capture, a promotion with capture and a castling; White
+    // has the last move.
+    QByteArray savedGame()
+    {
+        static const char* const moves[][2] = {
+            {"e2", "e4"}, {"g8", "h6"}, {"e4", "e5"}, {"d7", "d5"}, {"e5", "d6"}, {"e7", "e6"},
+            {"d6", "c7"}, {"f8", "e7"}, {"c7", "d8"}, {"e8", "g8"}, {"a2", "a3"}};
+        new_board(cx);
+        shell.promotionAnswers = {QStringLiteral("Q")};
+        for (const auto& m : moves) {
+            glbMouseDown(cx, qint16(cellOf(m[0])));
+            glbDragDrop(cx, qint16(cellOf(m[1])));
+        }
+        EXPECT_EQ(game.upperBound(), 6);
+        // The special moves were made: d5 taken en passant, a queen on d8, Black castled.
+        EXPECT_EQ(game.board[cellOf("d5")].piece, "");
+        EXPECT_EQ(game.board[cellOf("d8")].piece, "Q");
+        EXPECT_EQ(game.board[cellOf("g8")].piece, "k");
+        EXPECT_EQ(game.board[cellOf("f8")].piece, "r");
+        screen.title = QStringLiteral("Club game, round 2");
+        const QString path = scratch.path(QStringLiteral("whole.zgp"));
+        EXPECT_TRUE(SaveGame(cx, path));
+        return readFile(path);
+    }
+
+    // Opens `bytes` in a fresh program; the half-moves kept, or -1 when the file was refused.
+    // Adds a failure naming `what` when the outcome is unsound.
+    int open(const QByteArray& bytes, const std::string& what)
+    {
+        const QString path = scratch.path(QStringLiteral("damaged.zgp"));
+        writeFile(path, bytes);
+        Session s;
+        LoadGame(s.cx, path);
+        const Game& g = s.game;
+        if (s.shell.messages().contains(QStringLiteral("Data file is not valid."))) {
+            Session untouched;
+            EXPECT_EQ(g.upperBound(), 0) << what;
+            EXPECT_TRUE(samePosition(g, untouched.game)) << what;
+            EXPECT_EQ(s.screen.title, QStringLiteral("Before")) << what;
+            return -1;
+        }
+        for (int i = 1; i <= g.upperBound(); ++i) {
+            const HalfMove& white = g.moves[i].half[0];
+            const HalfMove& black = g.moves[i].half[1];
+            EXPECT_TRUE(white.fromSquare >= 0 && white.fromSquare <= 63) << what << ", row " << i;
+            EXPECT_TRUE(black.fromSquare >= -1 && black.fromSquare <= 63) << what << ", row " << i;
+            EXPECT_TRUE(i == g.upperBound() || black.fromSquare != -1) << what << ", row " << i;
+        }
+        EXPECT_EQ(g.sideToMove, halfMovesPlayed(g) % 2) << what;
+        EXPECT_EQ(g.gameModified, kFalse) << what;
+
+        // The record that was kept replays whole onto the same position.
+        Session again;
+        again.game.moves = g.moves;
+        again.game.boardFlipped = g.boardFlipped;
+        ReplayGame(again.cx);
+        EXPECT_EQ(again.game.upperBound(), g.upperBound()) << what;
+        EXPECT_TRUE(samePosition(again.game, g)) << what;
+        return halfMovesPlayed(g);
+    }
+};
+
+TEST_F(DamagedFile, EveryTruncationOpensAndKeepsWhatItHolds)
+{
+    const QByteArray whole = savedGame();
+    ASSERT_GT(whole.size(), 200);
+    ASSERT_EQ(open(whole, "the whole file"), 11);
+
+    int before = -1;
+    for (qsizetype length = 0; length <= whole.size() && !HasFailure(); ++length) {
+        const int kept = open(whole.left(length), "cut to " + std::to_string(length) + " bytes");
+        // A longer piece of the same file never yields fewer moves.
+        EXPECT_GE(kept, before) << "cut to " << length << " bytes";
+        before = kept;
+    }
+    EXPECT_EQ(before, 11);
+}
+
+TEST_F(DamagedFile, EverySingleByteCorruptionOpens)
+{
+    const QByteArray whole = savedGame();
+    // Separators, a quote, a line end, a sign, a digit, a NUL and a byte that is no UTF-8.
+    const char values[] = {',', '"', '\n', '-', '9', '\0', '\xe9'};
+    for (qsizetype at = 0; at < whole.size() && !HasFailure(); ++at) {
+        for (char value : values) {
+            if (whole[at] == value)
+                continue;
+            QByteArray damaged = whole;
+            damaged[at] = value;
+            open(damaged,
+                 "byte " + std::to_string(at) + " set to " + std::to_string(int(uchar(value))));
+        }
+    }
+}
+
+} // namespace
