@@ -128,6 +128,17 @@ TEST_F(Profile, RefusedWriteKeepsTheOldFileAndIsNotReported)
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
+TEST_F(Profile, WriteWhereNoFolderCanBeMadeIsNotReported)
+{
+    // A plain file where the settings folder belongs: refused whatever rights the test has.
+    const QString folder = QFileInfo(scratch.settingsFile()).absolutePath();
+    writeFile(folder, "not a folder");
+    WriteProfile(shell, "mail", "txtServer", "lost");
+    EXPECT_EQ(readFile(folder), "not a folder");
+    EXPECT_EQ(GetProfile(shell, "mail", "txtServer"), "");
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
 TEST(ProfileNumber, ReadsTheLeadingNumber)
 {
     const struct {
