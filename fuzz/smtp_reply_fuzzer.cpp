@@ -101,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const uint8_t choices = data[0];
     const QByteArray script(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    const QList<QByteArray> replies = script.split('\x1e');
+    // A whole dialogue takes a dozen replies; more would only add waits of the server.
+    const QList<QByteArray> replies = script.split('\x1e').mid(0, 32);
 
     SmtpRequest r;
     r.host = QStringLiteral("127.0.0.1");
