@@ -11,6 +11,8 @@ namespace {
 constexpr int kQuotedPrintableWidth = 76;
 // "=?utf-8?B?" and "?=" leave 63 of an encoded word's 75 characters: 45 bytes of text.
 constexpr int kEncodedWordBytes = 45;
+// A header line may hold 998 characters; "From: " and a mailbox of this size stay below.
+constexpr int kMaxPlainMailbox = 900;
 
 QStringList splitLines(const QString& text)
 {
@@ -69,8 +71,12 @@ QByteArray mailbox(const QString& name, const QString& address)
 {
     if (name.isEmpty())
         return address.toLatin1();
-    const QByteArray phrase = isPlainHeaderText(name) ? quotedString(name) : encodedWords(name);
-    return phrase + " <" + address.toLatin1() + '>';
+    const QByteArray angle = " <" + address.toLatin1() + '>';
+    // Quoting can double a name; where the line would grow past what a server must take, the
+    // name goes as encoded words, which fold.
+    const QByteArray quoted = quotedString(name);
+    const bool plain = isPlainHeaderText(name) && quoted.size() + angle.size() <= kMaxPlainMailbox;
+    return (plain ? quoted : encodedWords(name)) + angle;
 }
 
 QByteArray hexEscape(uchar byte)

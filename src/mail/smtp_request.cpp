@@ -22,10 +22,11 @@ bool hasControl(const QString& text)
 }
 
 // An address goes between angle brackets in MAIL and RCPT: nothing may close the brackets or
-// add a parameter, and without SMTPUTF8 it must be ASCII.
+// add a parameter, and without SMTPUTF8 it must be ASCII. A longer one than the 254 characters
+// SMTP allows would only be refused by the server, and it could not be folded in a header.
 bool isUsableAddress(const QString& address)
 {
-    if (address.isEmpty())
+    if (address.isEmpty() || address.size() > 254)
         return false;
     for (QChar c : address) {
         if (c.unicode() <= 0x20 || c.unicode() >= 0x7f || c == u'<' || c == u'>')
