@@ -13,7 +13,8 @@ QString smtpComponentVersion();
 QString smtpMailerText();
 
 // The whole Internet message for the request: headers, an empty line, the body as UTF-8
-// quoted-printable. Lines end with CR LF; no line starts with "." and none is longer than 78.
+// quoted-printable. Lines end with CR LF and none starts with "."; body lines hold at most 76
+// characters, header lines at most 998.
 QByteArray buildSmtpMessage(const SmtpRequest& request);
 
 // "Wed, 23 Dec 2026 14:05:09 +0100": English names and the time's own offset, never the locale.
