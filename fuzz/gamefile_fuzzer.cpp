@@ -1,5 +1,6 @@
 // Opening any file as a game: it must never crash, hang or leak, and what it leaves behind is
 // a game whose record and position agree, which saves and opens again as the same game.
+#include "check.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
 #include "notation/replay.h"
@@ -12,14 +13,6 @@
 using namespace zugpost;
 
 namespace {
-
-#define check(condition)                                                                           \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "broken: %s\n", #condition);                                      \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 struct Session {
     Game game;
@@ -78,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QString again = home.path(QStringLiteral("again.zgp"));
     {
         QFile file(path);
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     QFile::remove(QStringLiteral("zgperror.log")); // keeps the scratch folder small
@@ -86,31 +79,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Session first;
     LoadGame(first.cx, path);
     const Game& g = first.game;
-    check(g.upperBound() >= 0);
+    FUZZ_CHECK(g.upperBound() >= 0);
     for (int i = 1; i <= g.upperBound(); ++i) {
-        check(g.moves[i].half[0].fromSquare >= 0 && g.moves[i].half[0].fromSquare <= 63);
-        check(g.moves[i].half[1].fromSquare >= -1 && g.moves[i].half[1].fromSquare <= 63);
-        check(i == g.upperBound() || g.moves[i].half[1].fromSquare != -1);
+        FUZZ_CHECK(g.moves[i].half[0].fromSquare >= 0 && g.moves[i].half[0].fromSquare <= 63);
+        FUZZ_CHECK(g.moves[i].half[1].fromSquare >= -1 && g.moves[i].half[1].fromSquare <= 63);
+        FUZZ_CHECK(i == g.upperBound() || g.moves[i].half[1].fromSquare != -1);
     }
-    check(g.sideToMove == halfMovesPlayed(g) % 2);
-    check(!g.pieceInHand);
+    FUZZ_CHECK(g.sideToMove == halfMovesPlayed(g) % 2);
+    FUZZ_CHECK(!g.pieceInHand);
 
     // The record that was kept replays whole onto the same position.
     Session replayed;
     replayed.game.moves = g.moves;
     replayed.game.boardFlipped = g.boardFlipped;
     ReplayGame(replayed.cx);
-    check(sameMoves(replayed.game, g));
-    check(samePosition(replayed.game, g));
+    FUZZ_CHECK(sameMoves(replayed.game, g));
+    FUZZ_CHECK(samePosition(replayed.game, g));
 
     // Saved and opened again, it is the same game.
     if (!SaveGame(first.cx, again))
         return 0;
     Session reopened;
     LoadGame(reopened.cx, again);
-    check(sameMoves(reopened.game, g));
-    check(samePosition(reopened.game, g));
-    check(reopened.game.mailMethod == g.mailMethod && reopened.game.mailTo == g.mailTo &&
-          reopened.game.notationStyle == g.notationStyle);
+    FUZZ_CHECK(sameMoves(reopened.game, g));
+    FUZZ_CHECK(samePosition(reopened.game, g));
+    FUZZ_CHECK(reopened.game.mailMethod == g.mailMethod && reopened.game.mailTo == g.mailTo &&
+               reopened.game.notationStyle == g.notationStyle);
     return 0;
 }

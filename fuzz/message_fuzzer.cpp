@@ -4,6 +4,7 @@
 //
 // Input: sender name, sender address, recipient and subject on the first four lines; the rest
 // is the body.
+#include "check.h"
 #include "mail/smtp_message.h"
 #include "mail/smtp_request.h"
 
@@ -15,14 +16,6 @@
 using namespace zugpost;
 
 namespace {
-
-#define check(condition)                                                                           \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "broken: %s\n", #condition);                                      \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 int hexValue(char c)
 {
@@ -42,7 +35,8 @@ QByteArray decodeQuotedPrintable(const QByteArray& text)
         } else if (text.mid(i + 1, 2) == "\r\n") {
             i += 2; // soft line break
         } else {
-            check(i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0);
+            FUZZ_CHECK(i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                       hexValue(text[i + 2]) >= 0);
             out += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
             i += 2;
         }
@@ -57,7 +51,7 @@ QString decodeHeaderText(const QByteArray& value)
         return QString::fromLatin1(value);
     QByteArray bytes;
     for (const QByteArray& word : value.split(' ')) {
-        check(word.startsWith("=?utf-8?B?") && word.endsWith("?=") && word.size() <= 75);
+        FUZZ_CHECK(word.startsWith("=?utf-8?B?") && word.endsWith("?=") && word.size() <= 75);
         bytes += QByteArray::fromBase64(word.mid(10, word.size() - 12));
     }
     return QString::fromUtf8(bytes);
@@ -66,11 +60,11 @@ QString decodeHeaderText(const QByteArray& value)
 QString decodeDisplayName(const QByteArray& from, const QString& address)
 {
     const QByteArray tail = " <" + address.toLatin1() + '>';
-    check(from.endsWith(tail));
+    FUZZ_CHECK(from.endsWith(tail));
     const QByteArray phrase = from.left(from.size() - tail.size());
     if (!phrase.startsWith('"'))
         return decodeHeaderText(phrase);
-    check(phrase.endsWith('"') && phrase.size() >= 2);
+    FUZZ_CHECK(phrase.endsWith('"') && phrase.size() >= 2);
     QByteArray name;
     for (qsizetype i = 1; i < phrase.size() - 1; ++i) {
         if (phrase[i] == '\\')
@@ -108,12 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QByteArray message = buildSmtpMessage(r);
     const QByteArray stuffed = dotStuffed(message);
-    check(stuffed.endsWith("\r\n.\r\n"));
+    FUZZ_CHECK(stuffed.endsWith("\r\n.\r\n"));
     if (validateSmtpRequest(r) != 0)
         return 0;
 
     for (char c : message)
-        check(c > 0 && c < 0x7f);
+        FUZZ_CHECK(c > 0 && c < 0x7f);
     const QList<QByteArray> lines = message.split('\n');
     bool inHeader = true;
     QList<QByteArray> headers; // unfolded
@@ -121,13 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray line = lines[i];
         if (i + 1 < lines.size()) {
-            check(line.endsWith('\r'));
+            FUZZ_CHECK(line.endsWith('\r'));
             line.chop(1);
         }
-        check(!line.contains('\r'));
-        check(!line.startsWith('.'));
+        FUZZ_CHECK(!line.contains('\r'));
+        FUZZ_CHECK(!line.startsWith('.'));
         if (inHeader) {
-            check(line.size() <= 998);
+            FUZZ_CHECK(line.size() <= 998);
             if (line.isEmpty())
                 inHeader = false;
             else if (line.startsWith(' ') || line.startsWith('\t'))
@@ -135,35 +129,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             else
                 headers << line;
         } else {
-            check(line.size() <= 76);
+            FUZZ_CHECK(line.size() <= 76);
             body += lines[i] + (i + 1 < lines.size() ? "\n" : "");
         }
     }
-    check(!inHeader);
+    FUZZ_CHECK(!inHeader);
 
     // Exactly these headers, in this order: nothing a text could add.
     static const char* const names[] = {
         "From: ",         "To: ",           "Subject:",
         "Date: ",         "Message-ID: ",   "X-Mailer: ",
         "MIME-Version: ", "Content-Type: ", "Content-Transfer-Encoding: "};
-    check(headers.size() == 9);
+    FUZZ_CHECK(headers.size() == 9);
     for (int i = 0; i < 9; ++i)
-        check(headers[i].startsWith(names[i]));
+        FUZZ_CHECK(headers[i].startsWith(names[i]));
 
     const QByteArray from = headers[0].mid(6);
     if (r.senderName.isEmpty())
-        check(from == r.senderAddress.toLatin1());
+        FUZZ_CHECK(from == r.senderAddress.toLatin1());
     else
-        check(decodeDisplayName(from, r.senderAddress) == r.senderName);
-    check(headers[1].mid(4) == r.recipient.toLatin1());
-    check(decodeHeaderText(headers[2].mid(9)) == r.subject);
-    check(decodeQuotedPrintable(body) == normalisedBody(r.body));
+        FUZZ_CHECK(decodeDisplayName(from, r.senderAddress) == r.senderName);
+    FUZZ_CHECK(headers[1].mid(4) == r.recipient.toLatin1());
+    FUZZ_CHECK(decodeHeaderText(headers[2].mid(9)) == r.subject);
+    FUZZ_CHECK(decodeQuotedPrintable(body) == normalisedBody(r.body));
 
     // What goes after DATA gives the message back once the dots are taken out again.
     QByteArray unstuffed;
     for (const QByteArray& line : stuffed.chopped(3).split('\n'))
         unstuffed += (line.startsWith('.') ? line.mid(1) : line) + '\n';
     unstuffed.chop(1);
-    check(unstuffed == message + (message.endsWith("\r\n") ? "" : "\r\n"));
+    FUZZ_CHECK(unstuffed == message + (message.endsWith("\r\n") ? "" : "\r\n"));
     return 0;
 }

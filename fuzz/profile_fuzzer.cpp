@@ -1,5 +1,6 @@
 // The settings reader over any file: it must never crash, hang or leak, a value it gives back
 // keeps its limits, and storing one key changes no other.
+#include "check.h"
 #include "quiet_shell.h"
 #include "settings/mail_settings.h"
 #include "settings/profile.h"
@@ -19,13 +20,6 @@ bool sameSetup(const MailSetupValues& a, const MailSetupValues& b)
 }
 
 // A broken promise is a finding: say which, then stop the run.
-#define check(condition)                                                                           \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "broken: %s\n", #condition);                                      \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 } // namespace
 
@@ -41,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QString path = settingsFilePath();
     {
         QFile file(path);
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
 
@@ -49,13 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const MailSetupValues setup = readMailSetup(shell);
     readDefaultMailOptions(shell);
     for (const QString& value : {setup.userName, setup.server, setup.login})
-        check(value.size() <= 99 && value == value.trimmed());
+        FUZZ_CHECK(value.size() <= 99 && value == value.trimmed());
 
     WriteProfile(shell, QStringLiteral("default"), QStringLiteral("txtFile"),
                  QStringLiteral("reply.txt"));
-    check(GetProfile(shell, QStringLiteral("DEFAULT"), QStringLiteral("TXTFILE")) ==
-          QStringLiteral("reply.txt"));
-    check(sameSetup(readMailSetup(shell), setup));
-    check(shell.messageCount == 0);
+    FUZZ_CHECK(GetProfile(shell, QStringLiteral("DEFAULT"), QStringLiteral("TXTFILE")) ==
+               QStringLiteral("reply.txt"));
+    FUZZ_CHECK(sameSetup(readMailSetup(shell), setup));
+    FUZZ_CHECK(shell.messageCount == 0);
     return 0;
 }

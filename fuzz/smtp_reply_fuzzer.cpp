@@ -3,6 +3,7 @@
 //
 // Input: one byte of choices (bit 0: log in, bit 1: STARTTLS), then the server's replies, one
 // after the other, each ended by the byte 0x1E.
+#include "check.h"
 #include "mail/smtp_session.h"
 
 #include <QCoreApplication>
@@ -21,14 +22,6 @@ using namespace zugpost;
 
 namespace {
 
-#define check(condition)                                                                           \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "broken: %s\n", #condition);                                      \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
-
 // A listening socket on a free loopback port, for the whole run.
 struct Listener {
     int fd = -1;
@@ -40,9 +33,9 @@ struct Listener {
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        check(fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-              ::listen(fd, 4) == 0 &&
-              ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+        FUZZ_CHECK(fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                   ::listen(fd, 4) == 0 &&
+                   ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0);
         port = ntohs(address.sin_port);
     }
 };
@@ -130,13 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 parseSmtpReplyLine(line.chopped(line.endsWith('\r')));
             if (!parsed)
                 continue;
-            check(parsed->code >= 200 && parsed->code <= 559);
+            FUZZ_CHECK(parsed->code >= 200 && parsed->code <= 559);
             reply.code = parsed->code;
             reply.lines << parsed->text;
         }
         const EhloOffer offer = parseEhloReply(reply);
         for (const QString& mechanism : offer.authMechanisms)
-            check(!mechanism.isEmpty() && mechanism == mechanism.toUpper());
+            FUZZ_CHECK(!mechanism.isEmpty() && mechanism == mechanism.toUpper());
     }
 
     std::thread server(serve, listener.fd, std::cref(replies));
@@ -148,8 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                      int(outcome.stage), outcome.replyCode, qPrintable(outcome.detail));
 
     if (outcome.code == 0) {
-        check(script.contains("220") && script.contains("354"));
-        check(!(choices & 1) || script.contains("235"));
+        FUZZ_CHECK(script.contains("220") && script.contains("354"));
+        FUZZ_CHECK(!(choices & 1) || script.contains("235"));
     }
     return 0;
 }
