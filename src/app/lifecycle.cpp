@@ -1,7 +1,6 @@
 #include "app/lifecycle.h"
 
 #include "core/board_setup.h"
-#include "files/file_commands.h"
 #include "settings/mail_settings.h"
 
 namespace zugpost {
@@ -21,19 +20,7 @@ void Board_Load(Context& cx)
 
 bool Board_QueryUnload(Context& cx)
 {
-    if (cx.game.gameModified == kFalse)
-        return true;
-    switch (cx.shell.messageBox(QStringLiteral("Do you wish to save before exiting?"),
-                                MsgIcon::Question, MsgButtons::YesNoCancel)) {
-    case MsgAnswer::Cancel:
-        return false;
-    case MsgAnswer::Yes:
-        // A cancelled Save As ends the program; a failed save keeps the window open, so that
-        // the game is not lost after the failure was reported.
-        return saveBeforeLeaving(cx) != SaveOutcome::Failed;
-    default:
-        return true;
-    }
+    return askToSaveChanges(cx, QStringLiteral("Do you wish to save before exiting?"));
 }
 
 void menu_hc_Click(Context& cx)

@@ -85,12 +85,11 @@ void SwitchSides(Context& cx)
     s.busy = false;
 }
 
-bool SaveFirstPrompt(Context& cx)
+bool askToSaveChanges(Context& cx, const QString& question)
 {
     if (cx.game.gameModified == kFalse)
         return true;
-    switch (cx.shell.messageBox(QStringLiteral("Do you wish to save first?"), MsgIcon::Question,
-                                MsgButtons::YesNoCancel)) {
+    switch (cx.shell.messageBox(question, MsgIcon::Question, MsgButtons::YesNoCancel)) {
     case MsgAnswer::Cancel:
         return false;
     case MsgAnswer::Yes:
@@ -99,6 +98,11 @@ bool SaveFirstPrompt(Context& cx)
     default:
         return true;
     }
+}
+
+bool SaveFirstPrompt(Context& cx)
+{
+    return askToSaveChanges(cx, QStringLiteral("Do you wish to save first?"));
 }
 
 void menu_fn_Click(Context& cx)
