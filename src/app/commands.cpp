@@ -6,6 +6,7 @@
 #include "mail/mail_send.h"
 #include "notation/move_list.h"
 #include "notation/replay.h"
+#include "rules/pickup.h"
 #include "settings/mail_commands.h"
 
 namespace zugpost {
@@ -14,6 +15,10 @@ void runCommand(Context& cx, Command command)
 {
     if (cx.game.replaying != kFalse)
         return;
+    // A piece left in the hand goes home first, so that no command sees its square empty
+    // and no later time-out writes it into a position that the command rebuilt.
+    if (cx.game.pieceInHand)
+        DragTimeout(cx);
     switch (command) {
     case Command::New:
         menu_fn_Click(cx);

@@ -22,7 +22,8 @@ enum class Command {
 };
 
 // Runs a command unless a replay is under way: a command chosen while a replay lets pending
-// events run must not start inside it. Exit is left to the window, which closes itself.
+// events run must not start inside it. A piece stranded in the hand is put back first. Exit is
+// left to the window, which closes itself.
 void runCommand(Context& cx, Command command);
 
 } // namespace zugpost

@@ -249,10 +249,6 @@ void MainWindow::command(Command command)
         close();
         return;
     }
-    // A piece left in the hand goes home first, so that no command sees its square empty
-    // and no later time-out writes it into a position that the command rebuilt.
-    if (m_game.pieceInHand && m_game.replaying == kFalse)
-        DragTimeout(m_cx);
     runCommand(m_cx, command);
     sync();
 }

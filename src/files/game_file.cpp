@@ -2,11 +2,11 @@
 
 #include "app/report_error.h"
 #include "files/text_codec.h"
+#include "files/whole_file.h"
 #include "notation/replay.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zugpost {
 
@@ -292,16 +292,7 @@ bool SaveGame(Context& cx, const QString& path)
     cx.screen.title = fileSafeText(cx.screen.title);
     const QByteArray bytes = gameFileText(cx.game, cx.screen.title);
 
-    QSaveFile file(path);
-    QString failure;
-    if (path.isEmpty())
-        failure = QStringLiteral("no file is named");
-    else if (QFileInfo(path).isDir())
-        failure = QStringLiteral("it is a folder");
-    else if (!file.open(QIODevice::WriteOnly))
-        failure = file.errorString();
-    else if (file.write(bytes) != bytes.size() || !file.commit())
-        failure = file.errorString(); // the temporary file is dropped, the old file stays
+    const QString failure = writeWholeFile(path, bytes);
     if (!failure.isEmpty()) {
         cx.screen.busy = false;
         ReportError(cx.shell, QStringLiteral("Cannot write \"%1\": %2").arg(path, failure),

@@ -1,10 +1,9 @@
 #include "mail/mail_send.h"
 
+#include "files/whole_file.h"
 #include "mail/compose.h"
 #include "mail/send_internet_mail.h"
 #include "settings/mail_commands.h"
-
-#include <QSaveFile>
 
 namespace zugpost {
 
@@ -27,17 +26,8 @@ void writeMailFile(Context& cx, const QString& message)
                                        "Choose one in Mail Options."));
         return;
     }
-    QSaveFile file(path);
-    const QByteArray bytes = (u'"' + message + u'"' + kMailLineEnd).toUtf8();
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    QString reason = file.errorString();
-    if (written) {
-        written = file.commit();
-        reason = file.errorString();
-    } else {
-        file.cancelWriting();
-    }
-    if (!written)
+    const QString reason = writeWholeFile(path, (u'"' + message + u'"' + kMailLineEnd).toUtf8());
+    if (!reason.isEmpty())
         tellProblem(
             cx, QStringLiteral("The mail could not be written to \"%1\": %2").arg(path, reason));
 }

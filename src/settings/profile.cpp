@@ -2,11 +2,11 @@
 
 #include "app/report_error.h"
 #include "files/text_codec.h"
+#include "files/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <cmath>
 
@@ -126,11 +126,7 @@ void WriteProfile(Shell&, const QString& section, const QString& key, const QStr
     }
 
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write((lines.join(u'\n') + u'\n').toUtf8());
-    file.commit();
+    writeWholeFile(path, (lines.join(u'\n') + u'\n').toUtf8()); // a refusal is not reported
 }
 
 QString profileNumberText(int number)

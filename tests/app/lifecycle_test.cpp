@@ -1,6 +1,7 @@
 #include "app/commands.h"
 #include "app/lifecycle.h"
 #include "core/board_setup.h"
+#include "rules/pickup.h"
 #include "scratch.h"
 
 using namespace zugpost;
@@ -99,4 +100,17 @@ TEST_F(Lifecycle, CommandsAreIgnoredDuringAReplay)
     runCommand(cx, Command::HelpContents);
     runCommand(cx, Command::About);
     EXPECT_EQ(shell.calls, QStringList({"showHelpContents(zugpost.hlp)", "showAbout"}));
+}
+
+TEST_F(Lifecycle, ACommandPutsAStrandedPieceBackFirst)
+{
+    new_board(cx);
+    glbMouseDown(cx, 52); // e2 lifted and let go off the squares
+    mouseRelease(cx, 52, -1);
+    ASSERT_EQ(game.board[52].piece, "");
+    runCommand(cx, Command::Switch);
+    EXPECT_EQ(game.board[52].piece, "P");
+    EXPECT_EQ(screen.sq[52].picture, "P");
+    EXPECT_FALSE(game.pieceInHand);
+    EXPECT_FALSE(shell.dragTimerRunning);
 }

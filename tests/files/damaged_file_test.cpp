@@ -1,6 +1,7 @@
 // Every truncation of a saved game and every single-byte corruption of it opens without a
 // crash, a hang or a leak (the sanitizer build checks the last), and leaves a game whose record
 // and position agree.
+#include "board_fixture.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
 #include "notation/replay.h"
@@ -12,11 +13,6 @@ using namespace zugpost;
 using namespace zugpost::test;
 
 namespace {
-
-int cellOf(const char* square)
-{
-    return (8 - (square[1] - '0')) * 8 + (square[0] - 'a');
-}
 
 // The program's state around one opened file.
 struct Session {
@@ -61,15 +57,15 @@ protected:
         new_board(cx);
         shell.promotionAnswers = {QStringLiteral("Q")};
         for (const auto& m : moves) {
-            glbMouseDown(cx, qint16(cellOf(m[0])));
-            glbDragDrop(cx, qint16(cellOf(m[1])));
+            glbMouseDown(cx, cell(m[0]));
+            glbDragDrop(cx, cell(m[1]));
         }
         EXPECT_EQ(game.upperBound(), 6);
         // The special moves were made: d5 taken en passant, a queen on d8, Black castled.
-        EXPECT_EQ(game.board[cellOf("d5")].piece, "");
-        EXPECT_EQ(game.board[cellOf("d8")].piece, "Q");
-        EXPECT_EQ(game.board[cellOf("g8")].piece, "k");
-        EXPECT_EQ(game.board[cellOf("f8")].piece, "r");
+        EXPECT_EQ(game.board[cell("d5")].piece, "");
+        EXPECT_EQ(game.board[cell("d8")].piece, "Q");
+        EXPECT_EQ(game.board[cell("g8")].piece, "k");
+        EXPECT_EQ(game.board[cell("f8")].piece, "r");
         screen.title = QStringLiteral("Club game, round 2");
         const QString path = scratch.path(QStringLiteral("whole.zgp"));
         EXPECT_TRUE(SaveGame(cx, path));

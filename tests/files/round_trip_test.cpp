@@ -1,3 +1,4 @@
+#include "board_fixture.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
 #include "notation/move_list.h"
@@ -10,11 +11,6 @@ using namespace zugpost::test;
 
 namespace {
 
-int cell(const char* square)
-{
-    return 8 * ('8' - square[1]) + (square[0] - 'a');
-}
-
 class RoundTrip : public LogicTest {
 protected:
     // Plays "e2e4"-style moves through the pick-up and drop of a player's mouse.
@@ -22,8 +18,8 @@ protected:
     {
         for (const char* move : moves) {
             const qint16 side = game.sideToMove;
-            glbMouseDown(cx, qint16(cell(move)));
-            glbDragDrop(cx, qint16(cell(move + 2)));
+            glbMouseDown(cx, cell(QString::fromLatin1(move, 2)));
+            glbDragDrop(cx, cell(QString::fromLatin1(move + 2, 2)));
             ASSERT_NE(game.sideToMove, side) << "refused: " << move;
         }
     }

@@ -1,4 +1,4 @@
-#include "../rules/board_fixture.h"
+#include "board_fixture.h"
 #include "notation/move_list.h"
 
 using namespace zugpost;

@@ -1,4 +1,4 @@
-#include "../rules/board_fixture.h"
+#include "board_fixture.h"
 #include "notation/record.h"
 
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "../rules/board_fixture.h"
+#include "board_fixture.h"
 #include "app/commands.h"
 #include "notation/move_list.h"
 #include "notation/replay.h"
