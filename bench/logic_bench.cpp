@@ -4,11 +4,11 @@
 #include "files/game_file.h"
 #include "mail/compose.h"
 #include "mail/smtp_message.h"
+#include "notation/drop.h"
 #include "notation/move_list.h"
+#include "notation/pickup.h"
 #include "notation/record.h"
 #include "quiet_shell.h"
-#include "rules/drop.h"
-#include "rules/pickup.h"
 #include "settings/profile.h"
 
 #include <QFile>
@@ -68,8 +68,8 @@ void playGame(Context& cx, int rows)
     for (int half = 0; cx.game.upperBound() < rows || cx.game.sideToMove != 0; ++half)
         play(cx, shuffle[half % 4][0], shuffle[half % 4][1]);
     cx.game.noteText = QStringLiteral("Your move.");
-    cx.game.includeMoveList = 1;
-    cx.game.includeBoard = 1;
+    cx.game.mailOptions.includeMoveList = 1;
+    cx.game.mailOptions.includeBoard = 1;
 }
 
 // The saved game of `rows` rows, made once.

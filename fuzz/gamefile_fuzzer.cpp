@@ -103,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LoadGame(reopened.cx, again);
     FUZZ_CHECK(sameMoves(reopened.game, g));
     FUZZ_CHECK(samePosition(reopened.game, g));
-    FUZZ_CHECK(reopened.game.mailMethod == g.mailMethod && reopened.game.mailTo == g.mailTo &&
-               reopened.game.notationStyle == g.notationStyle);
+    FUZZ_CHECK(reopened.game.mailOptions.mailMethod == g.mailOptions.mailMethod &&
+               reopened.game.mailOptions.mailTo == g.mailOptions.mailTo &&
+               reopened.game.mailOptions.notationStyle == g.mailOptions.notationStyle);
     return 0;
 }

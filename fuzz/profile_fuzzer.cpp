@@ -11,18 +11,6 @@
 
 using namespace zugpost;
 
-namespace {
-
-bool sameSetup(const MailSetupValues& a, const MailSetupValues& b)
-{
-    return a.userName == b.userName && a.userAddress == b.userAddress && a.server == b.server &&
-           a.domain == b.domain && a.security == b.security && a.login == b.login;
-}
-
-// A broken promise is a finding: say which, then stop the run.
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzz::makePathArgumentsAbsolute(argc, argv);
@@ -42,14 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::QuietShell shell;
     const MailSetupValues setup = readMailSetup(shell);
     readDefaultMailOptions(shell);
-    for (const QString& value : {setup.userName, setup.server, setup.login})
+    for (const QString& value : {setup.userName, setup.smtpServer, setup.mailLogin})
         FUZZ_CHECK(value.size() <= 99 && value == value.trimmed());
 
     WriteProfile(shell, QStringLiteral("default"), QStringLiteral("txtFile"),
                  QStringLiteral("reply.txt"));
     FUZZ_CHECK(GetProfile(shell, QStringLiteral("DEFAULT"), QStringLiteral("TXTFILE")) ==
                QStringLiteral("reply.txt"));
-    FUZZ_CHECK(sameSetup(readMailSetup(shell), setup));
+    FUZZ_CHECK(readMailSetup(shell) == setup);
     FUZZ_CHECK(shell.messageCount == 0);
     return 0;
 }

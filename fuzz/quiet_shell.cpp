@@ -13,9 +13,9 @@ MsgAnswer QuietShell::messageBox(const QString&, MsgIcon, MsgButtons buttons)
     return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
 }
 
-QString QuietShell::askPromotion(qint16 sideToMove)
+QString QuietShell::askPromotion(bool white)
 {
-    return sideToMove ? QStringLiteral("Q") : QStringLiteral("q");
+    return white ? QStringLiteral("Q") : QStringLiteral("q");
 }
 
 bool QuietShell::startProgram(const QString&, QString* error)

@@ -15,8 +15,8 @@ public:
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) override;
     std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    QString askPromotion(qint16 sideToMove) override;
-    std::optional<QString> askNote() override { return QString(); }
+    QString askPromotion(bool white) override;
+    NoteAnswer askNote() override { return NoteAnswer::send(QString()); }
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues&) override { return {}; }
     std::optional<MailOptionsValues>
     mailOptionsDialog(const MailOptionsValues&,
@@ -34,7 +34,6 @@ public:
     void showHelpContents(const QString&) override {}
     void showAbout() override {}
     QDate today() override { return QDate(2026, 12, 23); }
-    void quit() override {}
 };
 
 // A private HOME, XDG_CONFIG_HOME (with the settings folder made) and working directory for

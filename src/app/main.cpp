@@ -1,6 +1,6 @@
 #include "app/main_window.h"
-#include "app/pictures.h"
-#include "app/report_error.h"
+#include "app/widgets/pictures.h"
+#include "core/report_error.h"
 
 #include <QApplication>
 #include <exception>

@@ -1,11 +1,12 @@
 #include "app/main_window.h"
 
-#include "app/board_widgets.h"
-#include "app/center_form.h"
-#include "app/lifecycle.h"
-#include "app/pictures.h"
+#include "app/widgets/board_widgets.h"
+#include "app/widgets/center_form.h"
+#include "app/widgets/pictures.h"
+#include "notation/drop.h"
 #include "notation/move_list.h"
-#include "rules/pickup.h"
+#include "notation/pickup.h"
+#include "program/lifecycle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -240,7 +241,6 @@ void MainWindow::start()
     sync();
     show();
     CenterForm(this);
-    m_game.CRLF = QStringLiteral("\r\n");
 }
 
 void MainWindow::command(Command command)
@@ -255,7 +255,7 @@ void MainWindow::command(Command command)
 
 void MainWindow::squarePressed(int k, const QPoint& globalPos)
 {
-    if (m_game.replaying != kFalse)
+    if (m_game.replaying)
         return;
     glbMouseDown(m_cx, qint16(k));
     sync();
@@ -269,7 +269,7 @@ void MainWindow::squareDragged(const QPoint& globalPos)
 
 void MainWindow::squareReleased(int k, const QPoint& globalPos)
 {
-    if (m_game.replaying != kFalse)
+    if (m_game.replaying)
         return;
     m_dragPicture->hide();
     int target = -1;
@@ -338,7 +338,7 @@ void MainWindow::sync()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_game.replaying != kFalse || !Board_QueryUnload(m_cx)) {
+    if (m_game.replaying || !Board_QueryUnload(m_cx)) {
         sync();
         event->ignore();
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/commands.h"
 #include "app/qt_shell.h"
 #include "core/context.h"
+#include "program/commands.h"
 
 #include <QMainWindow>
 #include <array>

@@ -1,11 +1,12 @@
 #include "app/qt_shell.h"
 
-#include "app/about_dialog.h"
-#include "app/help_viewer.h"
-#include "mail/note_dialog.h"
-#include "mail/password_store.h"
-#include "rules/promotion_dialog.h"
-#include "settings/mail_dialogs.h"
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/file_dialog.h"
+#include "app/dialogs/help_viewer.h"
+#include "app/dialogs/mail_dialogs.h"
+#include "app/dialogs/note_dialog.h"
+#include "app/dialogs/password_store.h"
+#include "app/dialogs/promotion_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,18 +75,6 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
     }
 }
 
-QStringList QtShell::qtNameFilters(const QString& filter)
-{
-    const QStringList parts = filter.split(u'|');
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& name = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
-        filters << (name.contains(u'(') ? name : name + QStringLiteral(" (") + patterns + u')');
-    }
-    return filters;
-}
-
 std::optional<QString> QtShell::fileDialog(const FileDialogRequest& request, bool save)
 {
     repaint();
@@ -116,13 +105,13 @@ std::optional<QString> QtShell::saveFileDialog(const FileDialogRequest& request)
     return fileDialog(request, true);
 }
 
-QString QtShell::askPromotion(qint16 sideToMove)
+QString QtShell::askPromotion(bool white)
 {
     repaint();
-    return runPromotionDialog(m_window, sideToMove);
+    return runPromotionDialog(m_window, white);
 }
 
-std::optional<QString> QtShell::askNote()
+NoteAnswer QtShell::askNote()
 {
     repaint();
     return runNoteDialog(m_window);
@@ -231,11 +220,6 @@ void QtShell::showAbout()
 QDate QtShell::today()
 {
     return QDate::currentDate();
-}
-
-void QtShell::quit()
-{
-    QCoreApplication::exit(1);
 }
 
 } // namespace zugpost

@@ -26,8 +26,8 @@ public:
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
-    QString askPromotion(qint16 sideToMove) override;
-    std::optional<QString> askNote() override;
+    QString askPromotion(bool white) override;
+    NoteAnswer askNote() override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
     std::optional<MailOptionsValues>
     mailOptionsDialog(const MailOptionsValues& initial,
@@ -43,10 +43,6 @@ public:
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;
     QDate today() override;
-    void quit() override;
-
-    // "Zugpost (*.zgp)|*.zgp|All (*.*)|*.*" in Qt's form "Zugpost (*.zgp);;All (*.*)".
-    static QStringList qtNameFilters(const QString& filter);
 
 private:
     std::optional<QString> fileDialog(const FileDialogRequest& request, bool save);

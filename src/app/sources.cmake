@@ -1,12 +1,18 @@
-target_sources(zugpost_logic PRIVATE
-    src/app/report_error.h src/app/report_error.cpp
-    src/app/lifecycle.h src/app/lifecycle.cpp
-    src/app/commands.h src/app/commands.cpp)
 target_sources(zugpost_ui PRIVATE
-    src/app/pictures.h src/app/pictures.cpp
-    src/app/center_form.h src/app/center_form.cpp
-    src/app/about_dialog.h src/app/about_dialog.cpp
-    src/app/help_viewer.h src/app/help_viewer.cpp
+    src/app/widgets/pictures.h src/app/widgets/pictures.cpp
+    src/app/widgets/center_form.h src/app/widgets/center_form.cpp
+    src/app/dialogs/file_dialog.h src/app/dialogs/file_dialog.cpp
+    src/app/dialogs/about_dialog.h src/app/dialogs/about_dialog.cpp
+    src/app/dialogs/promotion_dialog.h src/app/dialogs/promotion_dialog.cpp
+    src/app/dialogs/note_dialog.h src/app/dialogs/note_dialog.cpp
+    src/app/dialogs/mail_dialogs.h src/app/dialogs/mail_dialogs.cpp
+    src/app/dialogs/password_store.h src/app/dialogs/password_store.cpp
+    src/app/dialogs/help_viewer.h src/app/dialogs/help_viewer.cpp
     src/app/qt_shell.h src/app/qt_shell.cpp
-    src/app/board_widgets.h src/app/board_widgets.cpp
+    src/app/widgets/board_widgets.h src/app/widgets/board_widgets.cpp
     src/app/main_window.h src/app/main_window.cpp)
+# Without the keyring library a password is asked once a run and kept in memory only.
+if(Qt6Keychain_FOUND)
+    target_link_libraries(zugpost_ui PRIVATE Qt6Keychain::Qt6Keychain)
+    target_compile_definitions(zugpost_ui PRIVATE ZUGPOST_WITH_KEYCHAIN)
+endif()

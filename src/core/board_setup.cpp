@@ -1,7 +1,5 @@
 #include "core/board_setup.h"
 
-#include "files/file_commands.h"
-
 namespace zugpost {
 
 namespace {
@@ -59,7 +57,7 @@ void new_board(Context& cx)
     for (int k = 0; k < 64; ++k)
         cx.game.board[k].gridCode = gridCodeOf(k);
 
-    cx.game.gameModified = kFalse;
+    cx.game.gameModified = false;
     cx.game.sideToMove = 0;
     cx.screen.busy = false;
 }
@@ -81,42 +79,8 @@ void SwitchSides(Context& cx)
 
     for (int k = 0; k < 64; ++k)
         s.sq[k].visible = true;
-    cx.game.gameModified = kTrue;
+    cx.game.gameModified = true;
     s.busy = false;
-}
-
-bool askToSaveChanges(Context& cx, const QString& question)
-{
-    if (cx.game.gameModified == kFalse)
-        return true;
-    switch (cx.shell.messageBox(question, MsgIcon::Question, MsgButtons::YesNoCancel)) {
-    case MsgAnswer::Cancel:
-        return false;
-    case MsgAnswer::Yes:
-        // A cancelled Save As goes on; a failed save stops, or the game would be lost.
-        return saveBeforeLeaving(cx) != SaveOutcome::Failed;
-    default:
-        return true;
-    }
-}
-
-bool SaveFirstPrompt(Context& cx)
-{
-    return askToSaveChanges(cx, QStringLiteral("Do you wish to save first?"));
-}
-
-void menu_fn_Click(Context& cx)
-{
-    if (!SaveFirstPrompt(cx))
-        return;
-    new_board(cx);
-    cx.game.mailOptionsSet = kFalse;
-    cx.game.gamePath.clear();
-    cx.screen.caption = QStringLiteral("Zugpost");
-    cx.screen.title.clear();
-    cx.game.boardFlipped = 0;
-    cx.game.moves.resize(1);
-    cx.screen.menuSaveEnabled = false;
 }
 
 } // namespace zugpost

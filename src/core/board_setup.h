@@ -18,14 +18,4 @@ void new_board(Context& cx);
 // changed. Cells, grid codes, moves and the side to move stay.
 void SwitchSides(Context& cx);
 
-// Asks `question` when the game has unsaved changes and saves on Yes; false when the user
-// cancels or the save fails, so that the command is abandoned and the game kept.
-bool askToSaveChanges(Context& cx, const QString& question);
-
-// The save-first prompt of New and Open.
-bool SaveFirstPrompt(Context& cx);
-
-// File > New.
-void menu_fn_Click(Context& cx);
-
 } // namespace zugpost

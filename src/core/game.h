@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mail_values.h"
+
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -12,9 +14,11 @@ constexpr int kHand = 64;
 constexpr int kSpare = 65;
 constexpr int kCellCount = 66;
 
-// Truth values of the game state.
-constexpr qint16 kTrue = -1;
-constexpr qint16 kFalse = 0;
+// True for the cells that have a square image taking part in moves: 0..63 and 65.
+constexpr bool isSquareImage(int k)
+{
+    return (k >= 0 && k < 64) || k == kSpare;
+}
 
 struct BoardCell {
     QString piece; // "K".."P" White, "k".."p" Black, "" empty
@@ -47,51 +51,38 @@ struct MoveRow {
     bool operator!=(const MoveRow& o) const { return !(*this == o); }
 };
 
+using Board = std::array<BoardCell, kCellCount>;
+
 // The one game the program holds, with every variable that the procedures share.
 struct Game {
-    std::array<BoardCell, kCellCount> board;
+    Board board;
     QVector<MoveRow> moves = QVector<MoveRow>(1); // row 0 is never used
     qint16 sideToMove = 0;
     qint16 dragFrom = 0;
     QString gamePath;
-    qint16 gameModified = kFalse;
-    qint16 boardFlipped = 0;
-    QString CRLF;
+    bool gameModified = false;
+    qint16 boardFlipped = 0; // the game file stores it: 1 shows the game from Black's side
 
     qint16 enPassantSquare = 0;
     qint16 enPassantAge = 0;
-    qint16 replaying = kFalse;
+    bool replaying = false;
     qint16 replayRow = 0;
     QString promotionPiece;
-    qint16 castleLong = kFalse;
-    qint16 castleShort = kFalse;
-    qint16 enPassantCapture = kFalse;
+    bool castleLong = false;
+    bool castleShort = false;
+    bool enPassantCapture = false;
     // A piece is in the hand: from a pick-up until its drop or the drag time-out.
     bool pieceInHand = false;
     // A replayed promotion found no piece letter in its record and became a queen.
     bool replayPromotionDamaged = false;
 
-    // Mail options of the current game.
-    qint16 mailOptionsSet = kFalse;
-    qint16 notationStyle = 0;
-    qint16 mailMethod = 0;
-    QString mailTo;
-    QString mailFile;
-    qint16 launchAfterSend = 0;
-    QString launchApp;
-    qint16 includeMoveList = 0;
-    qint16 includeBoard = 0;
-    qint16 includeData = 0;
-
-    // Mail settings.
-    QString userName;
-    QString userAddress;
-    QString smtpServer;
-    QString mailDomain;
-    qint16 mailSecurity = 0; // 0 plain, 1 STARTTLS, 2 TLS
-    QString mailLogin;
+    bool mailOptionsSet = false;
+    MailOptionsValues mailOptions; // of the current game
+    MailSetupValues mailSetup;
 
     QString noteText;
+    // The note dialog's Cancel Mail ended the last send; its close box keeps that choice.
+    bool mailCancelled = false;
 
     // The upper bound of `moves`: the number of recorded rows.
     int upperBound() const { return int(moves.size()) - 1; }

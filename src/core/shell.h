@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/mail_values.h"
+#include "core/mail_values.h"
 
 #include <QDate>
 #include <QString>
@@ -12,6 +12,18 @@ namespace zugpost {
 enum class MsgIcon { Information, Exclamation, Question };
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+// What the note dialog gives: a note to send, Cancel Mail (or Escape), or its close box.
+struct NoteAnswer {
+    enum class Choice { Send, CancelMail, CloseBox };
+    Choice choice = Choice::CloseBox;
+    QString note; // the text typed, with CR LF line breaks, for Send
+
+    static NoteAnswer send(const QString& note) { return {Choice::Send, note}; }
+    static NoteAnswer cancelMail() { return {Choice::CancelMail, QString()}; }
+    static NoteAnswer closeBox() { return {Choice::CloseBox, QString()}; }
+    bool operator==(const NoteAnswer& o) const { return choice == o.choice && note == o.note; }
+};
 
 // A file dialog: filter in the form "Zugpost (*.zgp)|*.zgp|All (*.*)|*.*".
 struct FileDialogRequest {
@@ -34,11 +46,11 @@ public:
     virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
 
     // The promotion dialog; it is left only by choosing, so it always gives one of the
-    // four letters, upper case when `sideToMove` is not 0 (White promotes), lower otherwise.
-    virtual QString askPromotion(qint16 sideToMove) = 0;
+    // four letters, upper case for White, lower case for Black.
+    virtual QString askPromotion(bool white) = 0;
 
-    // The note dialog: the note, "cancel mail", or no value when closed by its close box.
-    virtual std::optional<QString> askNote() = 0;
+    // The note dialog.
+    virtual NoteAnswer askNote() = 0;
 
     // The Mail Setup dialog: the confirmed values, or none when cancelled.
     virtual std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) = 0;
@@ -76,9 +88,6 @@ public:
     virtual void showAbout() = 0;
 
     virtual QDate today() = 0;
-
-    // Ends the program: every window closes and no further event is handled.
-    virtual void quit() = 0;
 };
 
 } // namespace zugpost

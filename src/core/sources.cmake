@@ -1,6 +1,11 @@
 target_sources(zugpost_logic PRIVATE
     src/core/game.h src/core/game.cpp
+    src/core/mail_values.h
     src/core/screen.h src/core/screen.cpp
     src/core/shell.h
     src/core/context.h
+    src/core/text_rules.h src/core/text_rules.cpp
+    src/core/report_error.h src/core/report_error.cpp
+    src/core/text_codec.h src/core/text_codec.cpp
+    src/core/whole_file.h src/core/whole_file.cpp
     src/core/board_setup.h src/core/board_setup.cpp)

@@ -1,14 +1,15 @@
 #include "files/file_commands.h"
 
-#include "core/board_setup.h"
 #include "files/game_file.h"
+#include "files/game_format.h"
+#include "files/new_game.h"
 
 namespace zugpost {
 
 const QString kGameFileFilter = QStringLiteral("Zugpost (*.zgp)|*.zgp|All (*.*)|*.*");
 const QString kGameFileExtension = QStringLiteral("zgp");
 
-void menu_fo_Click(Context& cx)
+void openGame(Context& cx)
 {
     if (!SaveFirstPrompt(cx))
         return;
@@ -17,14 +18,14 @@ void menu_fo_Click(Context& cx)
         LoadGame(cx, *path);
 }
 
-SaveOutcome menu_fs_Click(Context& cx)
+SaveOutcome save(Context& cx)
 {
     if (cx.game.gamePath.isEmpty())
-        return menu_fa_Click(cx);
+        return saveAs(cx);
     return SaveGame(cx, cx.game.gamePath) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
-SaveOutcome menu_fa_Click(Context& cx)
+SaveOutcome saveAs(Context& cx)
 {
     const auto path = cx.shell.saveFileDialog(
         {kGameFileFilter, kGameFileExtension, proposedFileName(fileSafeText(cx.screen.title))});
@@ -35,7 +36,7 @@ SaveOutcome menu_fa_Click(Context& cx)
 
 SaveOutcome saveBeforeLeaving(Context& cx)
 {
-    return cx.game.gamePath.isEmpty() ? menu_fa_Click(cx) : menu_fs_Click(cx);
+    return cx.game.gamePath.isEmpty() ? saveAs(cx) : save(cx);
 }
 
 QString proposedFileName(const QString& title)

@@ -11,11 +11,11 @@ extern const QString kGameFileExtension;
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // File > Open and the Open tool button.
-void menu_fo_Click(Context& cx);
+void openGame(Context& cx);
 // File > Save: writes to `gamePath` without a dialog (Save As when the game has no file).
-SaveOutcome menu_fs_Click(Context& cx);
+SaveOutcome save(Context& cx);
 // File > Save as: asks for a file, proposing the title.
-SaveOutcome menu_fa_Click(Context& cx);
+SaveOutcome saveAs(Context& cx);
 
 // The Yes of the save questions: Save when the game has a file, otherwise Save As.
 SaveOutcome saveBeforeLeaving(Context& cx);

@@ -1,17 +1,14 @@
 #include "files/game_file.h"
 
-#include "app/report_error.h"
-#include "files/text_codec.h"
-#include "files/whole_file.h"
+#include "core/report_error.h"
+#include "core/whole_file.h"
+#include "files/game_format.h"
 #include "notation/replay.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace zugpost {
-
-const QString kGameFileStartMarker = QStringLiteral("zugpost file starts here:");
-const QString kGameFileEndMarker = QStringLiteral("zugpost file ends here:");
 
 namespace {
 
@@ -20,271 +17,87 @@ const QString kLoadGame = QStringLiteral("LoadGame");
 
 // No game file comes near this; a larger file is refused before it is read into memory.
 constexpr qint64 kMaxGameFileSize = 64 * 1024 * 1024;
-constexpr int kMaxRows = 32767;
-constexpr int kItemsPerRow = 12;
-// Items after the start marker that can ever be read: title, orientation, row count, the
-// rows, the mail options and the end marker.
-constexpr qsizetype kMaxItems = 3 + qsizetype(kItemsPerRow) * kMaxRows + 9 + 1;
-
-QString quoted(const QString& text)
-{
-    return u'"' + fileSafeText(text) + u'"';
-}
-
-QString halfMoveLine(const HalfMove& h)
-{
-    return QStringList{QString::number(h.fromSquare),
-                       QString::number(h.toSquare),
-                       quoted(h.piece),
-                       quoted(h.captured),
-                       quoted(h.promotion),
-                       quoted(h.notation)}
-        .join(u',');
-}
-
-QString mailOptionsLine(const Game& g)
-{
-    return QStringList{QString::number(g.mailMethod),
-                       quoted(g.mailTo),
-                       quoted(g.mailFile),
-                       QString::number(g.launchAfterSend),
-                       quoted(g.launchApp),
-                       QString::number(g.includeMoveList),
-                       QString::number(g.includeBoard),
-                       QString::number(g.includeData),
-                       QString::number(g.notationStyle)}
-        .join(u',');
-}
 
 QString captionFor(const QString& path)
 {
     return QStringLiteral("Zugpost (") + QFileInfo(path).fileName() + u')';
 }
 
-bool isBlank(QChar c)
+// The bytes of the file at `path`; empty text, or the reason it could not be read.
+QString readGameFileBytes(const QString& path, QByteArray& bytes)
 {
-    return c == u' ' || c == u'\t';
+    const QFileInfo info(path);
+    // A pipe or device could block the open or never end; only plain files are read.
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("it is not a plain file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    if (file.size() > kMaxGameFileSize)
+        return QStringLiteral("at %1 MB it is far too large for a game file")
+            .arg(file.size() / (1024 * 1024));
+    bytes = file.read(file.size() + 1); // read(n) sets aside n bytes: never the limit itself
+    if (file.error() != QFile::NoError)
+        return file.errorString();
+    if (bytes.size() > kMaxGameFileSize)
+        return QStringLiteral("it is far too large for a game file");
+    return QString();
 }
 
-bool isLineEnd(QChar c)
+// Makes what was read from `path` the current game: the replay, the tie to the file, and the
+// report of any damage.
+void applyGameFile(Context& cx, const QString& path, const QString& title,
+                   const GameFileReading& reading)
 {
-    return c == u'\r' || c == u'\n';
+    cx.game.gamePath = path;
+    cx.screen.caption = captionFor(path);
+    cx.screen.menuSaveEnabled = true;
+    cx.screen.title = title;
+    const QVector<MoveRow> recordRead = cx.game.moves;
+    ReplayGame(cx);
+    cx.game.gameModified = false;
+    cx.screen.busy = false;
+    // Options that could not be read are asked for before the next mail goes out.
+    cx.game.mailOptionsSet = reading.mailOptionsRead;
+
+    // What is left of a damaged file is kept apart from it: Save would otherwise write the
+    // shortened game over the only copy of the rest, so only Save As can store it.
+    if (!reading.problems.isEmpty() || cx.game.moves != recordRead) {
+        cx.game.gamePath.clear();
+        cx.screen.caption = QStringLiteral("Zugpost");
+        cx.screen.menuSaveEnabled = false;
+    }
+    if (!reading.problems.isEmpty()) {
+        QString description = QStringLiteral("\"%1\" is damaged. %2")
+                                  .arg(QFileInfo(path).fileName(), reading.problems.constFirst());
+        if (reading.problems.size() > 1)
+            description +=
+                QStringLiteral(" (and %1 more problems)").arg(reading.problems.size() - 1);
+        ReportError(cx.shell, description, kLoadGame);
+    }
 }
 
-struct Item {
-    QString text;
-    int line = 0;
-};
-
-// Splits a text into the items of the game file format. An item ends at a comma or a line end;
-// blanks before it are skipped; a quoted item is the text up to the next double quote, and
-// whatever follows it up to the comma or line end is skipped. A quote left open ends at the
-// line end, so that a stray quote in a letter cannot swallow the game pasted below it. Lines
-// holding nothing but blanks give no item, which tolerates line ends doubled in transit.
-class ItemReader {
-public:
-    explicit ItemReader(const QString& text) : m_text(text) {}
-
-    bool next(Item& item)
-    {
-        const qsizetype size = m_text.size();
-        for (;;) {
-            while (m_pos < size && isBlank(m_text[m_pos]))
-                ++m_pos;
-            if (m_pos >= size)
-                return false;
-            if (!m_lineStart || !isLineEnd(m_text[m_pos]))
-                break;
-            skipLineEnd();
-        }
-        item.line = m_line;
-        qsizetype end = m_pos;
-        if (m_text[m_pos] == u'"') {
-            ++end;
-            while (end < size && m_text[end] != u'"' && !isLineEnd(m_text[end]))
-                ++end;
-            item.text = m_text.mid(m_pos + 1, end - m_pos - 1);
-            while (end < size && m_text[end] != u',' && !isLineEnd(m_text[end]))
-                ++end;
-        } else {
-            while (end < size && m_text[end] != u',' && !isLineEnd(m_text[end]))
-                ++end;
-            qsizetype last = end;
-            while (last > m_pos && isBlank(m_text[last - 1]))
-                --last;
-            item.text = m_text.mid(m_pos, last - m_pos);
-        }
-        m_pos = end;
-        m_lineStart = false;
-        if (m_pos < size) {
-            if (m_text[m_pos] == u',')
-                ++m_pos;
-            else
-                skipLineEnd();
-        }
-        return true;
-    }
-
-private:
-    void skipLineEnd()
-    {
-        if (m_text[m_pos] == u'\r' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\n')
-            ++m_pos;
-        ++m_pos;
-        ++m_line;
-        m_lineStart = true;
-    }
-
-    const QString& m_text;
-    qsizetype m_pos = 0;
-    int m_line = 1;
-    bool m_lineStart = true;
-};
-
-// An item as a message may quote it: short, and without control characters from junk.
-QString shown(const QString& text)
+// A program named in a file from elsewhere is never started without the user's consent, and
+// never from a damaged options line, whose items may have slipped out of place.
+void askLaunchConsent(Context& cx, const GameFileReading& reading)
 {
-    QString s = text.left(24);
-    for (QChar& c : s)
-        if (c.category() == QChar::Other_Control || c.isNonCharacter())
-            c = u'?';
-    return text.size() > s.size() ? s + QStringLiteral("...") : s;
-}
-
-// Takes the items after the start marker one by one into game fields. A field is written only
-// when its item is there and readable; every other case is noted as a problem.
-class FieldReader {
-public:
-    FieldReader(QVector<Item> items, QStringList& problems)
-        : m_items(std::move(items)), m_problems(problems)
-    {}
-
-    qsizetype remaining() const { return m_items.size() - m_next; }
-    int line() const { return m_next < m_items.size() ? m_items[m_next].line : lastLine(); }
-
-    bool text(QString& target, const QString& what)
-    {
-        const Item* item = take(what);
-        if (!item)
-            return false;
-        target = QString(item->text).remove(u'"');
-        return true;
+    MailOptionsValues& options = cx.game.mailOptions;
+    if (reading.launchAfterSendRead && !reading.mailOptionsRead)
+        options.launchAfterSend = 0;
+    if (reading.launchAfterSendRead && options.launchAfterSend != 0) {
+        const MsgAnswer answer = cx.shell.messageBox(
+            QStringLiteral("This game asks to start the following program after mail is "
+                           "sent:\n\n%1\n\nMay that program be started after mail is sent?")
+                .arg(options.launchApp),
+            MsgIcon::Question, MsgButtons::YesNo);
+        if (answer != MsgAnswer::Yes)
+            options.launchAfterSend = 0;
     }
-
-    // A number in low..high; `spare` also allows the spare square.
-    bool number(qint16& target, const QString& what, int low, int high, bool spare = false)
-    {
-        const Item* item = take(what);
-        if (!item)
-            return false;
-        bool ok = false;
-        const int value = item->text.toInt(&ok);
-        if (ok && ((value >= low && value <= high) || (spare && value == kSpare))) {
-            target = qint16(value);
-            return true;
-        }
-        // One arg() call: text from the file must not be scanned for further placeholders.
-        m_problems << QStringLiteral("Line %1: %2 reads \"%3\", not a number from %4 to %5%6")
-                          .arg(QString::number(item->line), what, shown(item->text),
-                               QString::number(low), QString::number(high),
-                               spare ? QStringLiteral(" or %1").arg(kSpare) : QString());
-        return false;
-    }
-
-private:
-    int lastLine() const { return m_items.isEmpty() ? 1 : m_items.constLast().line; }
-
-    const Item* take(const QString& what)
-    {
-        if (m_next < m_items.size())
-            return &m_items[m_next++];
-        if (!m_endNoted)
-            m_problems << QStringLiteral("The file ends after line %1, before %2")
-                              .arg(QString::number(lastLine()), what);
-        m_endNoted = true;
-        return nullptr;
-    }
-
-    QVector<Item> m_items;
-    qsizetype m_next = 0;
-    bool m_endNoted = false;
-    QStringList& m_problems;
-};
-
-QString sideName(int half)
-{
-    return half == 0 ? QStringLiteral("White's") : QStringLiteral("Black's");
-}
-
-// Reads one half-move; true when all six items were there and readable.
-bool readHalfMove(FieldReader& r, HalfMove& h, int row, int half)
-{
-    const QString of = QStringLiteral(" of %1 move %2").arg(sideName(half)).arg(row);
-    bool ok = r.number(h.fromSquare, QStringLiteral("the source square") + of, -1, 63);
-    ok = r.number(h.toSquare, QStringLiteral("the target square") + of, 0, 63, true) && ok;
-    ok = r.text(h.piece, QStringLiteral("the piece") + of) && ok;
-    ok = r.text(h.captured, QStringLiteral("the captured piece") + of) && ok;
-    ok = r.text(h.promotion, QStringLiteral("the promotion") + of) && ok;
-    ok = r.text(h.notation, QStringLiteral("the notation") + of) && ok;
-    return ok;
-}
-
-// Reads rows 1..n into `moves` and cuts the record before the first half-move that cannot be
-// replayed, so that the position and the record always agree.
-void readMoves(FieldReader& r, QVector<MoveRow>& moves, int n, QStringList& problems)
-{
-    moves = QVector<MoveRow>(n + 1);
-    int kept = n;
-    for (int i = 1; i <= n; ++i) {
-        for (int half = 0; half < 2; ++half) {
-            const int line = r.line();
-            HalfMove& h = moves[i].half[half];
-            const bool whole = readHalfMove(r, h, i, half);
-            if (i > kept)
-                continue;
-            if (half == 0 && whole && h.fromSquare == -1) {
-                problems << QStringLiteral("Line %1: White's move %2 is missing").arg(line).arg(i);
-                kept = i - 1;
-            } else if (half == 0 && !whole) {
-                kept = i - 1;
-            } else if (half == 1 && !whole) {
-                h.fromSquare = -1;
-                h.notation.clear();
-                kept = i;
-            } else if (half == 1 && h.fromSquare == -1 && i < n) {
-                problems << QStringLiteral("Line %1: Black's move %2 is missing, yet the game "
-                                           "goes on")
-                                .arg(line)
-                                .arg(i);
-                kept = i;
-            }
-        }
-    }
-    moves.resize(kept + 1);
 }
 
 } // namespace
-
-QString fileSafeText(const QString& text)
-{
-    QString safe = text;
-    safe.remove(u'"');
-    for (QChar& c : safe)
-        if (isLineEnd(c))
-            c = u' ';
-    return safe;
-}
-
-QByteArray gameFileText(const Game& game, const QString& title)
-{
-    QStringList lines;
-    lines << quoted(kGameFileStartMarker) << quoted(title) << QString::number(game.boardFlipped)
-          << QString::number(game.upperBound());
-    for (int i = 1; i <= game.upperBound(); ++i)
-        lines << halfMoveLine(game.moves[i].half[0]) << halfMoveLine(game.moves[i].half[1]);
-    lines << mailOptionsLine(game) << quoted(kGameFileEndMarker);
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-}
 
 bool SaveGame(Context& cx, const QString& path)
 {
@@ -303,89 +116,16 @@ bool SaveGame(Context& cx, const QString& path)
     cx.game.gamePath = path;
     cx.screen.caption = captionFor(path);
     cx.screen.menuSaveEnabled = true;
-    cx.game.gameModified = kFalse;
+    cx.game.gameModified = false;
     cx.screen.busy = false;
     return true;
-}
-
-GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title)
-{
-    GameFileReading reading;
-    const QString text = decodeEightBitText(bytes);
-    ItemReader items(text);
-    Item item;
-    bool marker = false;
-    while (!marker && items.next(item))
-        marker = item.text == kGameFileStartMarker;
-    QVector<Item> block;
-    while (marker && block.size() < kMaxItems && items.next(item))
-        block.append(item);
-    if (block.isEmpty())
-        return reading;
-    reading.valid = true;
-
-    QStringList& problems = reading.problems;
-    FieldReader r(std::move(block), problems);
-    r.text(title, QStringLiteral("the title"));
-    r.number(game.boardFlipped, QStringLiteral("the board orientation"), 0, 1);
-
-    qint16 n = 0;
-    const int countLine = r.line();
-    if (!r.number(n, QStringLiteral("the number of moves"), 0, kMaxRows)) {
-        game.moves = QVector<MoveRow>(1);
-        return reading; // without a row count the items after it have no known place
-    }
-    // Every row takes twelve items: a count the file cannot hold is not believed.
-    const int held = int((r.remaining() + kItemsPerRow - 1) / kItemsPerRow);
-    if (n > held) {
-        problems << QStringLiteral("Line %1: the file announces %2 moves but holds at most %3")
-                        .arg(countLine)
-                        .arg(n)
-                        .arg(held);
-        n = qint16(held);
-    }
-    readMoves(r, game.moves, n, problems);
-
-    bool all = r.number(game.mailMethod, QStringLiteral("the mail method"), 0, 2);
-    all = r.text(game.mailTo, QStringLiteral("the recipient")) && all;
-    all = r.text(game.mailFile, QStringLiteral("the mail file")) && all;
-    reading.launchAfterSendRead =
-        r.number(game.launchAfterSend, QStringLiteral("the launch choice"), 0, 1);
-    all = reading.launchAfterSendRead && all;
-    all = r.text(game.launchApp, QStringLiteral("the program to launch")) && all;
-    all = r.number(game.includeMoveList, QStringLiteral("the move list choice"), 0, 1) && all;
-    all = r.number(game.includeBoard, QStringLiteral("the board choice"), 0, 1) && all;
-    all = r.number(game.includeData, QStringLiteral("the game data choice"), 0, 1) && all;
-    all = r.number(game.notationStyle, QStringLiteral("the notation style"), 0, 1) && all;
-    reading.mailOptionsRead = all;
-    return reading;
 }
 
 void LoadGame(Context& cx, const QString& path)
 {
     cx.screen.busy = true;
-    const QFileInfo info(path);
-    QFile file(path);
     QByteArray bytes;
-    QString failure;
-    // A pipe or device could block the open or never end; only plain files are read.
-    if (info.isDir())
-        failure = QStringLiteral("it is a folder");
-    else if (info.exists() && !info.isFile())
-        failure = QStringLiteral("it is not a plain file");
-    else if (!file.open(QIODevice::ReadOnly))
-        failure = file.errorString();
-    else if (file.size() > kMaxGameFileSize)
-        failure = QStringLiteral("at %1 MB it is far too large for a game file")
-                      .arg(file.size() / (1024 * 1024));
-    else {
-        bytes = file.read(file.size() + 1); // read(n) sets aside n bytes: never the limit itself
-        if (file.error() != QFile::NoError)
-            failure = file.errorString();
-        else if (bytes.size() > kMaxGameFileSize)
-            failure = QStringLiteral("it is far too large for a game file");
-    }
-    file.close();
+    const QString failure = readGameFileBytes(path, bytes);
     if (!failure.isEmpty()) {
         cx.screen.busy = false;
         ReportError(cx.shell, QStringLiteral("Cannot read \"%1\": %2").arg(path, failure),
@@ -401,47 +141,8 @@ void LoadGame(Context& cx, const QString& path)
                             MsgButtons::Ok);
         return;
     }
-
-    cx.game.gamePath = path;
-    cx.screen.caption = captionFor(path);
-    cx.screen.menuSaveEnabled = true;
-    cx.screen.title = title;
-    const QVector<MoveRow> recordRead = cx.game.moves;
-    ReplayGame(cx);
-    cx.game.gameModified = kFalse;
-    cx.screen.busy = false;
-    // Options that could not be read are asked for before the next mail goes out.
-    cx.game.mailOptionsSet = reading.mailOptionsRead ? kTrue : kFalse;
-
-    // What is left of a damaged file is kept apart from it: Save would otherwise write the
-    // shortened game over the only copy of the rest, so only Save As can store it.
-    if (!reading.problems.isEmpty() || cx.game.moves != recordRead) {
-        cx.game.gamePath.clear();
-        cx.screen.caption = QStringLiteral("Zugpost");
-        cx.screen.menuSaveEnabled = false;
-    }
-    if (!reading.problems.isEmpty()) {
-        QString description = QStringLiteral("\"%1\" is damaged. %2")
-                                  .arg(info.fileName(), reading.problems.constFirst());
-        if (reading.problems.size() > 1)
-            description +=
-                QStringLiteral(" (and %1 more problems)").arg(reading.problems.size() - 1);
-        ReportError(cx.shell, description, kLoadGame);
-    }
-
-    // A program named in a file from elsewhere is never started without the user's consent,
-    // and never from a damaged options line, whose items may have slipped out of place.
-    if (reading.launchAfterSendRead && !reading.mailOptionsRead)
-        cx.game.launchAfterSend = 0;
-    if (reading.launchAfterSendRead && cx.game.launchAfterSend != 0) {
-        const MsgAnswer answer = cx.shell.messageBox(
-            QStringLiteral("This game asks to start the following program after mail is "
-                           "sent:\n\n%1\n\nMay that program be started after mail is sent?")
-                .arg(cx.game.launchApp),
-            MsgIcon::Question, MsgButtons::YesNo);
-        if (answer != MsgAnswer::Yes)
-            cx.game.launchAfterSend = 0;
-    }
+    applyGameFile(cx, path, title, reading);
+    askLaunchConsent(cx, reading);
 }
 
 } // namespace zugpost

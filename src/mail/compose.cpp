@@ -1,6 +1,6 @@
 #include "mail/compose.h"
 
-#include "app/report_error.h"
+#include "core/report_error.h"
 
 namespace zugpost {
 
@@ -66,9 +66,9 @@ QString OutputBoard(Context& cx)
 QString composeMessage(Context& cx)
 {
     QString message = cx.game.noteText + kMailLineEnd;
-    if (cx.game.includeMoveList != 0)
+    if (cx.game.mailOptions.includeMoveList != 0)
         message += OutputMoveList(cx);
-    if (cx.game.includeBoard != 0)
+    if (cx.game.mailOptions.includeBoard != 0)
         message += OutputBoard(cx);
     return message;
 }

@@ -1,6 +1,6 @@
 #include "mail/mail_send.h"
 
-#include "files/whole_file.h"
+#include "core/whole_file.h"
 #include "mail/compose.h"
 #include "mail/send_internet_mail.h"
 #include "settings/mail_commands.h"
@@ -8,8 +8,6 @@
 namespace zugpost {
 
 namespace {
-
-const QString kCancelMail = QStringLiteral("cancel mail");
 
 void tellProblem(Context& cx, const QString& text)
 {
@@ -20,7 +18,7 @@ void tellProblem(Context& cx, const QString& text)
 // never leaves half a message behind for the mail program to pick up.
 void writeMailFile(Context& cx, const QString& message)
 {
-    const QString& path = cx.game.mailFile;
+    const QString& path = cx.game.mailOptions.mailFile;
     if (path.trimmed().isEmpty()) {
         tellProblem(cx, QStringLiteral("The mail could not be written: no mail file is named. "
                                        "Choose one in Mail Options."));
@@ -34,7 +32,7 @@ void writeMailFile(Context& cx, const QString& message)
 
 void deliver(Context& cx, const QString& message)
 {
-    switch (cx.game.mailMethod) {
+    switch (cx.game.mailOptions.mailMethod) {
     case 0:
         SendInternetMail(cx, message);
         break;
@@ -54,7 +52,7 @@ void deliver(Context& cx, const QString& message)
 
 void launchApplication(Context& cx)
 {
-    const QString& commandLine = cx.game.launchApp;
+    const QString& commandLine = cx.game.mailOptions.launchApp;
     if (commandLine.trimmed().isEmpty()) {
         tellProblem(cx, QStringLiteral("No application to start is named. "
                                        "Choose one in Mail Options."));
@@ -72,23 +70,28 @@ void launchApplication(Context& cx)
 
 } // namespace
 
-void menu_fe_Click(Context& cx)
+void mailSend(Context& cx)
 {
-    if (cx.game.mailOptionsSet != kTrue) {
+    if (!cx.game.mailOptionsSet) {
         cx.shell.messageBox(QStringLiteral("Set your mail options before sending mail."),
                             MsgIcon::Information, MsgButtons::Ok);
         // Cancelling the options does not stop the send: it goes on with what the game holds.
-        menu_eo_Click(cx);
+        editMailOptions(cx);
     }
 
-    // The close box keeps the previous note, "cancel mail" included.
-    if (const std::optional<QString> note = cx.shell.askNote())
-        cx.game.noteText = *note;
-    if (cx.game.noteText == kCancelMail)
+    // The close box keeps the previous note, and a previous Cancel Mail with it.
+    const NoteAnswer answer = cx.shell.askNote();
+    if (answer.choice == NoteAnswer::Choice::Send) {
+        cx.game.noteText = answer.note;
+        cx.game.mailCancelled = false;
+    } else if (answer.choice == NoteAnswer::Choice::CancelMail) {
+        cx.game.mailCancelled = true;
+    }
+    if (cx.game.mailCancelled)
         return;
 
     deliver(cx, composeMessage(cx));
-    if (cx.game.launchAfterSend != 0)
+    if (cx.game.mailOptions.launchAfterSend != 0)
         launchApplication(cx);
 }
 

@@ -5,6 +5,6 @@
 namespace zugpost {
 
 // File > Mail Send and the Mail Send tool button.
-void menu_fe_Click(Context& cx);
+void mailSend(Context& cx);
 
 } // namespace zugpost

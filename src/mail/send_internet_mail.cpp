@@ -1,6 +1,6 @@
 #include "mail/send_internet_mail.h"
 
-#include "app/report_error.h"
+#include "core/report_error.h"
 #include "mail/error_codes.h"
 #include "mail/smtp_session.h"
 
@@ -13,10 +13,11 @@ namespace {
 
 QString messageIdDomain(const Game& game)
 {
-    const int at = game.userAddress.lastIndexOf(u'@');
-    if (at >= 0 && at + 1 < game.userAddress.size())
-        return game.userAddress.mid(at + 1);
-    return game.mailDomain.isEmpty() ? QStringLiteral("localhost") : game.mailDomain;
+    const int at = game.mailSetup.userAddress.lastIndexOf(u'@');
+    if (at >= 0 && at + 1 < game.mailSetup.userAddress.size())
+        return game.mailSetup.userAddress.mid(at + 1);
+    return game.mailSetup.mailDomain.isEmpty() ? QStringLiteral("localhost")
+                                               : game.mailSetup.mailDomain;
 }
 
 } // namespace
@@ -24,20 +25,22 @@ QString messageIdDomain(const Game& game)
 SmtpRequest smtpRequestFor(const Game& game, const QString& subject, const QString& message)
 {
     SmtpRequest r;
-    r.security = game.mailSecurity >= 0 && game.mailSecurity <= 2 ? SmtpSecurity(game.mailSecurity)
-                                                                  : SmtpSecurity::None;
+    r.security = game.mailSetup.mailSecurity >= 0 && game.mailSetup.mailSecurity <= 2
+                     ? SmtpSecurity(game.mailSetup.mailSecurity)
+                     : SmtpSecurity::None;
     // A malformed server field leaves the host empty, which the validator refuses.
-    if (const std::optional<ServerAddress> server = parseServerField(game.smtpServer, r.security)) {
+    if (const std::optional<ServerAddress> server =
+            parseServerField(game.mailSetup.smtpServer, r.security)) {
         r.host = server->host;
         r.port = server->port;
     }
-    r.heloDomain = game.mailDomain;
-    r.senderAddress = game.userAddress;
-    r.senderName = game.userName;
-    r.recipient = game.mailTo;
+    r.heloDomain = game.mailSetup.mailDomain;
+    r.senderAddress = game.mailSetup.userAddress;
+    r.senderName = game.mailSetup.userName;
+    r.recipient = game.mailOptions.mailTo;
     r.subject = subject;
     r.body = message;
-    r.login = game.mailLogin;
+    r.login = game.mailSetup.mailLogin;
     r.date = QDateTime::currentDateTime();
     r.messageId = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'@' + messageIdDomain(game);
     return r;
@@ -49,7 +52,7 @@ void SendInternetMail(Context& cx, const QString& message)
     qint16 code = validateSmtpRequest(request);
     if (code == 0 && !request.login.isEmpty()) {
         const std::optional<QString> password =
-            cx.shell.smtpPassword(request.login, cx.game.smtpServer);
+            cx.shell.smtpPassword(request.login, cx.game.mailSetup.smtpServer);
         if (!password) {
             cx.shell.messageBox(QStringLiteral("The mail was not sent: no password was given "
                                                "for the login \"%1\".")
@@ -82,7 +85,7 @@ void SendInternetMail(Context& cx, const QString& message)
     }
     // A refused password is not offered again: the next send asks for it.
     if (passwordRefused)
-        cx.shell.forgetSmtpPassword(request.login, cx.game.smtpServer);
+        cx.shell.forgetSmtpPassword(request.login, cx.game.mailSetup.smtpServer);
     if (code == 0)
         cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
                             MsgButtons::Ok);

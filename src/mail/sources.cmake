@@ -1,7 +1,8 @@
 target_sources(zugpost_logic PRIVATE
     src/mail/compose.h src/mail/compose.cpp
+    src/mail/error_codes.h src/mail/error_codes.cpp
+    src/mail/smtp_request.h src/mail/smtp_request.cpp
+    src/mail/smtp_message.h src/mail/smtp_message.cpp
+    src/mail/smtp_session.h src/mail/smtp_session.cpp
+    src/mail/send_internet_mail.h src/mail/send_internet_mail.cpp
     src/mail/mail_send.h src/mail/mail_send.cpp)
-target_sources(zugpost_ui PRIVATE
-    src/mail/note_dialog.h src/mail/note_dialog.cpp)
-# Delivery by SMTP: the session, its error table and the password store.
-include(src/mail/delivery.cmake)

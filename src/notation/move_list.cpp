@@ -14,7 +14,7 @@ void DrawMoveList(Context& cx)
     cx.screen.moveListTop = lines.isEmpty() ? 0 : int(lines.size()) - 1;
 }
 
-void cmdCheck_Click(Context& cx)
+void toggleCheckMark(Context& cx)
 {
     if (cx.screen.moveList.isEmpty() || cx.game.upperBound() < 1)
         return;
@@ -28,7 +28,7 @@ QChar Title_KeyPress(Context& cx, QChar key)
 {
     if (key.isNull())
         return key;
-    cx.game.gameModified = kTrue;
+    cx.game.gameModified = true;
     return key == u'"' ? QChar() : key;
 }
 

@@ -8,7 +8,7 @@ namespace zugpost {
 void DrawMoveList(Context& cx);
 
 // The check mark tool button: toggles a "+" at the end of the last half-move's notation.
-void cmdCheck_Click(Context& cx);
+void toggleCheckMark(Context& cx);
 
 // Key filters of the title box and the move list: the character to let through, or a null
 // character to discard the key. A character typed into the title marks the game as changed.

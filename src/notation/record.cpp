@@ -1,52 +1,24 @@
 #include "notation/record.h"
 
 #include "notation/move_list.h"
-#include "rules/movement.h"
+#include "rules/judge.h"
 
 namespace zugpost {
 
-namespace {
-
-// Would the piece on `source` reach `to`? Asked on copies, so that the king's and the pawn's
-// side effects (a castling rook, an en passant square) never touch the real game.
-bool couldReach(const Context& cx, int source, qint16 to)
+QString SpecificLocation(const Game& game, qint16 from, qint16 to)
 {
-    Game game = cx.game;
-    Screen screen = cx.screen;
-    Context probe{game, screen, cx.shell};
-    const qint16 i = qint16(source);
-    const QString letter = game.board[i].piece.toUpper();
-    qint16 answer = kFalse;
-    if (letter == QLatin1String("R"))
-        answer = RookMove(probe, to, i, game.board[i]);
-    else if (letter == QLatin1String("B"))
-        answer = BishopMove(probe, to, i, game.board[i]);
-    else if (letter == QLatin1String("Q"))
-        answer = QueenMove(probe, to, i, game.board[i]);
-    else if (letter == QLatin1String("N"))
-        answer = KnightMove(probe, to, i);
-    else if (letter == QLatin1String("K"))
-        answer = KingMove(probe, to, i);
-    else if (letter == QLatin1String("P"))
-        answer = PawnMove(probe, to, i);
-    return answer == kTrue;
-}
-
-} // namespace
-
-QString SpecificLocation(Context& cx, qint16 from, qint16 to)
-{
-    const QString mover = cx.game.board[kHand].piece;
+    const QString mover = game.board[kHand].piece;
+    // The moving piece still blocks lines from its source square while we ask.
+    Board board = game.board;
+    board[from].piece = mover;
     int rival = -1;
     for (int i = 0; i < 64 && rival < 0; ++i) {
-        if (i == from || i == to || cx.game.board[i].piece != mover)
+        if (i == from || i == to || board[i].piece != mover)
             continue;
-        // The moving piece still blocks lines from its source square while we ask.
-        const QString before = cx.game.board[from].piece;
-        cx.game.board[from].piece = mover;
-        if (couldReach(cx, i, to))
+        // Another king's castling is no rival move: it could never stand on `to` by one.
+        const Verdict v = judge(board, game.enPassantSquare, board[i], {qint16(i), to});
+        if (v.allowed && v.castling == Castling::None)
             rival = i;
-        cx.game.board[from].piece = before;
     }
     if (rival < 0)
         return QString();
@@ -81,14 +53,14 @@ void addmove(Context& cx, qint16 from, qint16 to)
     h.captured = g.board[to].piece;
 
     QString notation = squareName(from) + u'-';
-    if (g.notationStyle == 1) {
+    if (g.mailOptions.notationStyle == 1) {
         notation += squareName(to);
-    } else if (g.castleLong == kTrue) {
+    } else if (g.castleLong) {
         notation = QStringLiteral("O-O-O");
-        g.castleLong = kFalse;
-    } else if (g.castleShort == kTrue) {
+        g.castleLong = false;
+    } else if (g.castleShort) {
         notation = QStringLiteral("O-O");
-        g.castleShort = kFalse;
+        g.castleShort = false;
     } else {
         const QString piece = h.piece.toUpper();
         const QString target = squareName(to);
@@ -96,11 +68,11 @@ void addmove(Context& cx, qint16 from, qint16 to)
         if (piece == QLatin1String("P"))
             notation = capture ? QString(fileLetter(from)) + u'x' + target : target;
         else
-            notation = piece + SpecificLocation(cx, from, to) +
+            notation = piece + SpecificLocation(g, from, to) +
                        (capture ? QStringLiteral("x") : QString()) + target;
-        if (g.enPassantCapture == kTrue) {
+        if (g.enPassantCapture) {
             notation += QStringLiteral("en");
-            g.enPassantCapture = kFalse;
+            g.enPassantCapture = false;
         }
     }
     h.notation = notation;

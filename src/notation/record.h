@@ -13,7 +13,7 @@ void addmove(Context& cx, qint16 from, qint16 to);
 
 // The disambiguation of an algebraic piece move: "" when no other piece of the same letter
 // could reach `to`, else the file letter of `from`, or its rank digit when the first such
-// rival (in the order a8..h1) shares the file. Leaves the game as it found it.
-QString SpecificLocation(Context& cx, qint16 from, qint16 to);
+// rival (in the order a8..h1) shares the file. The mover is the piece in the hand.
+QString SpecificLocation(const Game& game, qint16 from, qint16 to);
 
 } // namespace zugpost

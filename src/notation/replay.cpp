@@ -1,11 +1,11 @@
 #include "notation/replay.h"
 
-#include "app/report_error.h"
 #include "core/board_setup.h"
+#include "core/report_error.h"
+#include "notation/drop.h"
 #include "notation/move_list.h"
-#include "rules/drop.h"
-#include "rules/movement.h"
-#include "rules/pickup.h"
+#include "notation/pickup.h"
+#include "rules/judge.h"
 
 namespace zugpost {
 
@@ -41,7 +41,7 @@ void ReplayGame(Context& cx)
     Game& g = cx.game;
     if (g.pieceInHand)
         DragTimeout(cx);
-    g.replaying = kTrue;
+    g.replaying = true;
     g.replayPromotionDamaged = false;
     new_board(cx);
     g.enPassantSquare = 0;
@@ -80,7 +80,7 @@ void ReplayGame(Context& cx)
     }
 
     DrawMoveList(cx);
-    g.replaying = kFalse;
+    g.replaying = false;
     for (int k = 0; k < 64; ++k)
         cx.screen.sq[k].visible = true;
 
@@ -95,7 +95,7 @@ void ReplayGame(Context& cx)
     g.replayPromotionDamaged = false;
 }
 
-void menu_et_Click(Context& cx)
+void takeBack(Context& cx)
 {
     Game& g = cx.game;
     if (g.upperBound() >= 1) {

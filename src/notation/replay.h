@@ -12,6 +12,6 @@ namespace zugpost {
 void ReplayGame(Context& cx);
 
 // Edit > Take back: removes the last half-move and replays the rest.
-void menu_et_Click(Context& cx);
+void takeBack(Context& cx);
 
 } // namespace zugpost

@@ -4,54 +4,23 @@
 
 namespace zugpost {
 
-namespace {
-
-MailOptionsValues gameMailOptions(const Game& game)
-{
-    MailOptionsValues v;
-    v.method = game.mailMethod;
-    v.mailTo = game.mailTo;
-    v.file = game.mailFile;
-    v.launch = game.launchAfterSend;
-    v.app = game.launchApp;
-    v.moveList = game.includeMoveList;
-    v.charBoard = game.includeBoard;
-    v.data = game.includeData;
-    v.notation = game.notationStyle;
-    return v;
-}
-
-void setGameMailOptions(Game& game, const MailOptionsValues& v)
-{
-    game.mailMethod = v.method;
-    game.notationStyle = v.notation;
-    game.mailTo = v.mailTo;
-    game.mailFile = v.file;
-    game.launchAfterSend = v.launch;
-    game.launchApp = v.app;
-    game.includeMoveList = v.moveList;
-    game.includeBoard = v.charBoard;
-    game.includeData = v.data;
-}
-
-} // namespace
-
-void menu_fm_Click(Context& cx)
+bool editMailSetup(Context& cx)
 {
     // The file's values, not the variables: another running copy may have changed the file.
     const std::optional<MailSetupValues> confirmed =
         cx.shell.mailSetupDialog(readMailSetup(cx.shell));
     if (!confirmed)
-        return;
+        return false;
     writeMailSetup(cx.shell, *confirmed);
-    applyMailSetup(cx.game, *confirmed);
+    cx.game.mailSetup = *confirmed;
+    return true;
 }
 
-void menu_eo_Click(Context& cx)
+bool editMailOptions(Context& cx)
 {
     MailOptionsValues initial;
-    if (cx.game.mailOptionsSet != kFalse) {
-        initial = gameMailOptions(cx.game);
+    if (cx.game.mailOptionsSet) {
+        initial = cx.game.mailOptions;
     } else {
         initial = readDefaultMailOptions(cx.shell);
         initial.mailTo.clear(); // the recipient is never a default
@@ -60,9 +29,10 @@ void menu_eo_Click(Context& cx)
     const std::optional<MailOptionsValues> confirmed = cx.shell.mailOptionsDialog(
         initial, [&shell](const MailOptionsValues& v) { writeDefaultMailOptions(shell, v); });
     if (!confirmed)
-        return;
-    setGameMailOptions(cx.game, *confirmed);
-    cx.game.mailOptionsSet = kTrue;
+        return false;
+    cx.game.mailOptions = *confirmed;
+    cx.game.mailOptionsSet = true;
+    return true;
 }
 
 } // namespace zugpost

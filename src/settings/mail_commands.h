@@ -4,9 +4,11 @@
 
 namespace zugpost {
 
-// File > Mail Setup.
-void menu_fm_Click(Context& cx);
-// Edit > Mail Options and the Mail Options tool button.
-void menu_eo_Click(Context& cx);
+// File > Mail Setup: the account from the settings file, stored again on OK. False when the
+// user cancelled.
+bool editMailSetup(Context& cx);
+// Edit > Mail Options and the Mail Options tool button: the game's options, or the defaults
+// when the game has none yet. False when the user cancelled.
+bool editMailOptions(Context& cx);
 
 } // namespace zugpost

@@ -1,98 +1,87 @@
 #include "settings/mail_settings.h"
 
-#include "core/game.h"
 #include "settings/profile.h"
 
 namespace zugpost {
 
 namespace {
 
-// Every key of the settings file, stated once. Missing keys read as empty text or 0.
-const QString kMail = QStringLiteral("mail");
-const QString kDefault = QStringLiteral("default");
-const QString kUserName = QStringLiteral("txtUserName");
-const QString kUserAddress = QStringLiteral("txtUserAddress");
-const QString kServer = QStringLiteral("txtServer");
-const QString kDomain = QStringLiteral("txtDomain");
-const QString kSecurity = QStringLiteral("optSecurity");
-const QString kLogin = QStringLiteral("txtLogin");
-const QString kMethod = QStringLiteral("optMail");
-const QString kNotation = QStringLiteral("optNotation");
-const QString kFile = QStringLiteral("txtFile");
-const QString kLaunch = QStringLiteral("chkLaunch");
-const QString kApp = QStringLiteral("txtApp");
-const QString kMoveList = QStringLiteral("chkMoveList");
-const QString kCharBoard = QStringLiteral("chkCharBoard");
-const QString kData = QStringLiteral("chkData");
+// One key of the settings file and the field it fills; exactly one of the two members is set.
+template <typename Values> struct SettingKey {
+    const char* key;
+    QString Values::*text;
+    qint16 Values::*number;
+};
 
-qint16 readNumber(Shell& shell, const QString& section, const QString& key)
+// Every key the program keeps, in the order it reads and writes them. The key names are the
+// names of the dialog fields they fill. Missing keys read as empty text or 0.
+const char* const kMailSection = "mail";
+const SettingKey<MailSetupValues> kMailKeys[] = {
+    {"txtUserName", &MailSetupValues::userName, nullptr},
+    {"txtUserAddress", &MailSetupValues::userAddress, nullptr},
+    {"txtServer", &MailSetupValues::smtpServer, nullptr},
+    {"txtDomain", &MailSetupValues::mailDomain, nullptr},
+    {"optSecurity", nullptr, &MailSetupValues::mailSecurity},
+    {"txtLogin", &MailSetupValues::mailLogin, nullptr},
+};
+
+const char* const kDefaultSection = "default";
+const SettingKey<MailOptionsValues> kDefaultKeys[] = {
+    {"optMail", nullptr, &MailOptionsValues::mailMethod},
+    {"optNotation", nullptr, &MailOptionsValues::notationStyle},
+    {"txtFile", &MailOptionsValues::mailFile, nullptr},
+    {"chkLaunch", nullptr, &MailOptionsValues::launchAfterSend},
+    {"txtApp", &MailOptionsValues::launchApp, nullptr},
+    {"chkMoveList", nullptr, &MailOptionsValues::includeMoveList},
+    {"chkCharBoard", nullptr, &MailOptionsValues::includeBoard},
+    {"chkData", nullptr, &MailOptionsValues::includeData},
+};
+
+template <typename Values, size_t N>
+Values readSection(Shell& shell, const char* section, const SettingKey<Values> (&keys)[N])
 {
-    return profileNumber(GetProfile(shell, section, key));
+    Values v;
+    const QString name = QString::fromLatin1(section);
+    for (const SettingKey<Values>& k : keys) {
+        const QString stored = GetProfile(shell, name, QString::fromLatin1(k.key));
+        if (k.text)
+            v.*k.text = stored;
+        else
+            v.*k.number = profileNumber(stored);
+    }
+    return v;
 }
 
-void writeNumber(Shell& shell, const QString& section, const QString& key, int value)
+template <typename Values, size_t N>
+void writeSection(Shell& shell, const char* section, const SettingKey<Values> (&keys)[N],
+                  const Values& v)
 {
-    WriteProfile(shell, section, key, profileNumberText(value));
+    const QString name = QString::fromLatin1(section);
+    for (const SettingKey<Values>& k : keys)
+        WriteProfile(shell, name, QString::fromLatin1(k.key),
+                     k.text ? v.*k.text : profileNumberText(v.*k.number));
 }
 
 } // namespace
 
 MailSetupValues readMailSetup(Shell& shell)
 {
-    MailSetupValues v;
-    v.userName = GetProfile(shell, kMail, kUserName);
-    v.userAddress = GetProfile(shell, kMail, kUserAddress);
-    v.server = GetProfile(shell, kMail, kServer);
-    v.domain = GetProfile(shell, kMail, kDomain);
-    v.security = readNumber(shell, kMail, kSecurity);
-    v.login = GetProfile(shell, kMail, kLogin);
-    return v;
+    return readSection(shell, kMailSection, kMailKeys);
 }
 
-void writeMailSetup(Shell& shell, const MailSetupValues& v)
+void writeMailSetup(Shell& shell, const MailSetupValues& values)
 {
-    WriteProfile(shell, kMail, kUserName, v.userName);
-    WriteProfile(shell, kMail, kUserAddress, v.userAddress);
-    WriteProfile(shell, kMail, kServer, v.server);
-    WriteProfile(shell, kMail, kDomain, v.domain);
-    writeNumber(shell, kMail, kSecurity, v.security);
-    WriteProfile(shell, kMail, kLogin, v.login);
-}
-
-void applyMailSetup(Game& game, const MailSetupValues& v)
-{
-    game.mailDomain = v.domain;
-    game.userName = v.userName;
-    game.userAddress = v.userAddress;
-    game.smtpServer = v.server;
-    game.mailSecurity = (v.security >= 0 && v.security <= 2) ? v.security : 0;
-    game.mailLogin = v.login;
+    writeSection(shell, kMailSection, kMailKeys, values);
 }
 
 MailOptionsValues readDefaultMailOptions(Shell& shell)
 {
-    MailOptionsValues v;
-    v.method = readNumber(shell, kDefault, kMethod);
-    v.file = GetProfile(shell, kDefault, kFile);
-    v.launch = readNumber(shell, kDefault, kLaunch);
-    v.app = GetProfile(shell, kDefault, kApp);
-    v.moveList = readNumber(shell, kDefault, kMoveList);
-    v.charBoard = readNumber(shell, kDefault, kCharBoard);
-    v.data = readNumber(shell, kDefault, kData);
-    v.notation = readNumber(shell, kDefault, kNotation);
-    return v;
+    return readSection(shell, kDefaultSection, kDefaultKeys);
 }
 
-void writeDefaultMailOptions(Shell& shell, const MailOptionsValues& v)
+void writeDefaultMailOptions(Shell& shell, const MailOptionsValues& values)
 {
-    writeNumber(shell, kDefault, kMethod, v.method);
-    writeNumber(shell, kDefault, kNotation, v.notation);
-    WriteProfile(shell, kDefault, kFile, v.file);
-    writeNumber(shell, kDefault, kLaunch, v.launch);
-    WriteProfile(shell, kDefault, kApp, v.app);
-    writeNumber(shell, kDefault, kMoveList, v.moveList);
-    writeNumber(shell, kDefault, kCharBoard, v.charBoard);
-    writeNumber(shell, kDefault, kData, v.data);
+    writeSection(shell, kDefaultSection, kDefaultKeys, values);
 }
 
 } // namespace zugpost

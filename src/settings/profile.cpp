@@ -1,8 +1,9 @@
 #include "settings/profile.h"
 
-#include "app/report_error.h"
-#include "files/text_codec.h"
-#include "files/whole_file.h"
+#include "core/report_error.h"
+#include "core/text_codec.h"
+#include "core/text_rules.h"
+#include "core/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,11 +96,7 @@ void WriteProfile(Shell&, const QString& section, const QString& key, const QStr
         if (old.open(QIODevice::ReadOnly))
             lines = splitLines(decodeEightBitText(old.readAll()));
     }
-    QString flat = value;
-    for (QChar& c : flat)
-        if (c == u'\r' || c == u'\n')
-            c = u' ';
-    const QString keyLine = key + u'=' + flat;
+    const QString keyLine = key + u'=' + oneLine(value);
 
     int sectionStart = -1; // index of the section's header line
     int keyIndex = -1;

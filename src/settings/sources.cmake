@@ -1,7 +1,4 @@
 target_sources(zugpost_logic PRIVATE
-    src/settings/mail_values.h
     src/settings/profile.h src/settings/profile.cpp
     src/settings/mail_settings.h src/settings/mail_settings.cpp
     src/settings/mail_commands.h src/settings/mail_commands.cpp)
-target_sources(zugpost_ui PRIVATE
-    src/settings/mail_dialogs.h src/settings/mail_dialogs.cpp)

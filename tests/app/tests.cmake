@@ -1,1 +1,4 @@
-zugpost_add_tests(app_tests app/report_error_test.cpp app/lifecycle_test.cpp)
+zugpost_add_tests(main_window_tests app/main_window_test.cpp app/window_input_test.cpp
+    app/file_widgets_test.cpp WIDGETS)
+zugpost_add_tests(dialog_tests app/mail_dialogs_test.cpp app/note_dialog_test.cpp WIDGETS)
+zugpost_add_tests(password_prompt_tests app/password_store_test.cpp WIDGETS)

@@ -1,4 +1,5 @@
 #include "core/board_setup.h"
+#include "files/new_game.h"
 #include "scratch.h"
 
 using namespace zugpost;
@@ -49,7 +50,7 @@ TEST_F(BoardSetup, WritesStartPositionCodesAndLabels)
     EXPECT_EQ(screen.xaxis, "   A      B      C      D      E      F      G      H");
     EXPECT_EQ(labels(screen), QStringList({" 8", " 7", " 6", " 5", " 4", " 3", " 2", " 1"}));
     EXPECT_EQ(game.sideToMove, 0);
-    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(game.gameModified);
     EXPECT_FALSE(screen.sq[kHand].visible);
     EXPECT_TRUE(screen.sq[kSpare].visible);
     EXPECT_EQ(screen.sq[kSpare].left, 5280);
@@ -59,7 +60,7 @@ TEST_F(BoardSetup, TurnReflectsImagesAndRelabels)
 {
     const Screen before = screen;
     const Game gameBefore = game;
-    game.gameModified = kFalse;
+    game.gameModified = false;
     SwitchSides(cx);
 
     EXPECT_EQ(screen.sq[0].left, before.sq[63].left);
@@ -68,7 +69,7 @@ TEST_F(BoardSetup, TurnReflectsImagesAndRelabels)
     EXPECT_TRUE(isBlackView(screen));
     EXPECT_EQ(screen.label4[0], " 1");
     EXPECT_TRUE(screen.xaxis.trimmed().startsWith(u'H'));
-    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_TRUE(game.gameModified);
     EXPECT_FALSE(screen.busy);
     for (int k = 0; k < kCellCount; ++k)
         EXPECT_EQ(game.board[k], gameBefore.board[k]) << k;
@@ -97,7 +98,7 @@ TEST_F(BoardSetup, NewBoardFromBlacksViewEndsInWhitesViewUnchanged)
     EXPECT_FALSE(isBlackView(screen));
     EXPECT_EQ(screen.label4[0], " 8");
     EXPECT_TRUE(screen.xaxis.trimmed().startsWith(u'A'));
-    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(game.gameModified);
     EXPECT_EQ(game.board[20].piece, "");
     EXPECT_FALSE(screen.busy);
 }
@@ -108,15 +109,15 @@ TEST_F(BoardSetup, NewKeepsSpareSquareAndMailOptionsAndEmptiesGame)
     game.moves.resize(3);
     game.gamePath = "/tmp/x.zgp";
     game.boardFlipped = 1;
-    game.mailOptionsSet = kTrue;
-    game.mailTo = "opponent@example.org";
-    game.notationStyle = 1;
+    game.mailOptionsSet = true;
+    game.mailOptions.mailTo = "opponent@example.org";
+    game.mailOptions.notationStyle = 1;
     game.noteText = "hello";
     screen.title = "Club game";
     screen.menuSaveEnabled = true;
     screen.moveList = QStringList{"01. e4, \te5"};
 
-    menu_fn_Click(cx); // unchanged game: no prompt
+    newGame(cx); // unchanged game: no prompt
 
     EXPECT_TRUE(shell.calls.isEmpty());
     EXPECT_EQ(game.board[kSpare].piece, "n");
@@ -125,9 +126,9 @@ TEST_F(BoardSetup, NewKeepsSpareSquareAndMailOptionsAndEmptiesGame)
     EXPECT_EQ(game.upperBound(), 0);
     EXPECT_EQ(game.gamePath, "");
     EXPECT_EQ(game.boardFlipped, 0);
-    EXPECT_EQ(game.mailOptionsSet, kFalse);
-    EXPECT_EQ(game.mailTo, "opponent@example.org");
-    EXPECT_EQ(game.notationStyle, 1);
+    EXPECT_FALSE(game.mailOptionsSet);
+    EXPECT_EQ(game.mailOptions.mailTo, "opponent@example.org");
+    EXPECT_EQ(game.mailOptions.notationStyle, 1);
     EXPECT_EQ(game.noteText, "hello");
     EXPECT_EQ(screen.title, "");
     EXPECT_EQ(screen.caption, "Zugpost");
@@ -163,7 +164,7 @@ class SaveFirst : public BoardSetup, public ::testing::WithParamInterface<Prompt
 TEST_P(SaveFirst, AnswersDecideTheCommand)
 {
     const PromptCase& c = GetParam();
-    game.gameModified = kTrue;
+    game.gameModified = true;
     screen.title = "Club game";
     shell.messageAnswers.push_back(c.answer);
     if (c.answer == MsgAnswer::Yes)
@@ -189,28 +190,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoardSetup, SaveFirstSavesAnOpenedGameWithoutDialog)
 {
-    game.gameModified = kTrue;
+    game.gameModified = true;
     game.gamePath = scratch.path("club.zgp");
     shell.messageAnswers.push_back(MsgAnswer::Yes);
     EXPECT_TRUE(SaveFirstPrompt(cx));
     EXPECT_EQ(shell.calls.size(), 1);
     EXPECT_TRUE(readFile(game.gamePath).startsWith("\"zugpost file starts here:\"\r\n"));
-    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(game.gameModified);
 }
 
 TEST_F(BoardSetup, NewAfterChangeAsksAndCancelKeepsGame)
 {
     setCell(cx, 36, "P");
     game.moves.resize(2);
-    game.gameModified = kTrue;
+    game.gameModified = true;
     shell.messageAnswers.push_back(MsgAnswer::Cancel);
-    menu_fn_Click(cx);
+    newGame(cx);
     EXPECT_EQ(game.board[36].piece, "P");
     EXPECT_EQ(game.upperBound(), 1);
 
     shell.messageAnswers.push_back(MsgAnswer::No);
-    menu_fn_Click(cx);
+    newGame(cx);
     EXPECT_EQ(game.board[36].piece, "");
     EXPECT_EQ(game.upperBound(), 0);
-    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(game.gameModified);
 }

@@ -4,9 +4,9 @@
 #include "board_fixture.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
+#include "notation/drop.h"
+#include "notation/pickup.h"
 #include "notation/replay.h"
-#include "rules/drop.h"
-#include "rules/pickup.h"
 #include "scratch.h"
 
 using namespace zugpost;
@@ -96,7 +96,7 @@ protected:
             EXPECT_TRUE(i == g.upperBound() || black.fromSquare != -1) << what << ", row " << i;
         }
         EXPECT_EQ(g.sideToMove, halfMovesPlayed(g) % 2) << what;
-        EXPECT_EQ(g.gameModified, kFalse) << what;
+        EXPECT_FALSE(g.gameModified) << what;
 
         // The record that was kept replays whole onto the same position.
         Session again;

@@ -1,7 +1,8 @@
-#include "app/lifecycle.h"
 #include "core/board_setup.h"
 #include "files/file_commands.h"
 #include "files/game_file.h"
+#include "files/new_game.h"
+#include "program/lifecycle.h"
 #include "scratch.h"
 
 using namespace zugpost;
@@ -26,7 +27,7 @@ class FileCommands : public LogicTest {
 protected:
     void SetUp() override
     {
-        menu_fn_Click(cx);
+        newGame(cx);
         screen.title = "Training";
     }
 };
@@ -55,7 +56,7 @@ TEST(ProposedFileName, IsTheTitleMadeFitForAFileName)
 TEST_F(FileCommands, OpenShowsTheDialogAndLoadsTheChoice)
 {
     shell.fileAnswers.push_back(kClubFile);
-    menu_fo_Click(cx);
+    openGame(cx);
     EXPECT_EQ(shown(shell), "openFileDialog(Zugpost (*.zgp)|*.zgp|All (*.*)|*.*)");
     EXPECT_EQ(screen.title, "Club game");
     EXPECT_EQ(game.gamePath, kClubFile);
@@ -64,17 +65,17 @@ TEST_F(FileCommands, OpenShowsTheDialogAndLoadsTheChoice)
 
 TEST_F(FileCommands, CancelledOpenChangesNothing)
 {
-    game.gameModified = kTrue;
+    game.gameModified = true;
     const Game before = game;
     shell.messageAnswers.push_back(MsgAnswer::No);
     shell.fileAnswers.push_back(std::nullopt);
-    menu_fo_Click(cx);
+    openGame(cx);
     EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
                             "openFileDialog(Zugpost (*.zgp)|*.zgp|All (*.*)|*.*)");
     EXPECT_EQ(screen.title, "Training");
     EXPECT_EQ(screen.caption, "Zugpost");
     EXPECT_EQ(game.gamePath, "");
-    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_TRUE(game.gameModified);
     EXPECT_EQ(game.moves, before.moves);
 }
 
@@ -82,19 +83,19 @@ TEST_F(FileCommands, SaveAsProposesTheCleanedTitle)
 {
     screen.title = "Anna \"vs\" Peter/2";
     shell.fileAnswers.push_back(scratch.path("anna.zgp"));
-    EXPECT_EQ(menu_fa_Click(cx), SaveOutcome::Saved);
+    EXPECT_EQ(saveAs(cx), SaveOutcome::Saved);
     EXPECT_EQ(shown(shell), "saveFileDialog(Anna vs Peter-2)");
     EXPECT_EQ(screen.caption, "Zugpost (anna.zgp)");
 
     shell.fileAnswers.push_back(std::nullopt);
-    EXPECT_EQ(menu_fa_Click(cx), SaveOutcome::Cancelled);
+    EXPECT_EQ(saveAs(cx), SaveOutcome::Cancelled);
     EXPECT_EQ(game.gamePath, scratch.path("anna.zgp"));
 }
 
 TEST_F(FileCommands, SaveWithoutAFileAsksForOne)
 {
     shell.fileAnswers.push_back(std::nullopt);
-    EXPECT_EQ(menu_fs_Click(cx), SaveOutcome::Cancelled);
+    EXPECT_EQ(save(cx), SaveOutcome::Cancelled);
     EXPECT_EQ(shown(shell), "saveFileDialog(Training)");
 }
 
@@ -102,10 +103,10 @@ TEST_F(FileCommands, OpenAfterChangesSavesToTheGamesOwnFileFirst)
 {
     ASSERT_TRUE(SaveGame(cx, scratch.path("training.zgp")));
     screen.title = "Training, changed";
-    game.gameModified = kTrue;
+    game.gameModified = true;
     shell.messageAnswers.push_back(MsgAnswer::Yes);
     shell.fileAnswers.push_back(kClubFile);
-    menu_fo_Click(cx);
+    openGame(cx);
     EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
                             "openFileDialog(Zugpost (*.zgp)|*.zgp|All (*.*)|*.*)");
     EXPECT_TRUE(readFile(scratch.path("training.zgp")).contains("\"Training, changed\""));
@@ -133,14 +134,14 @@ TEST_P(FailedSave, StopsTheCommand)
         game.gamePath = unwritable;
     else
         shell.fileAnswers.push_back(unwritable);
-    game.gameModified = kTrue;
+    game.gameModified = true;
     shell.messageAnswers.push_back(MsgAnswer::Yes);
 
     EXPECT_FALSE(GetParam().run(cx));
     EXPECT_EQ(shell.messages().size(), 2); // the question, then the failure
     EXPECT_TRUE(shell.messages()[1].startsWith("Cannot write"));
     EXPECT_EQ(screen.title, "Training");
-    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_TRUE(game.gameModified);
     EXPECT_TRUE(shell.calls.filter("openFileDialog").isEmpty());
 }
 
@@ -148,13 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, FailedSave,
     ::testing::Values(FailedSaveCase{"Open",
                                      [](Context& cx) {
-                                         menu_fo_Click(cx);
+                                         openGame(cx);
                                          return cx.screen.title != "Training";
                                      },
                                      true},
                       FailedSaveCase{"NewAfterSaveAs",
                                      [](Context& cx) {
-                                         menu_fn_Click(cx);
+                                         newGame(cx);
                                          return cx.screen.title.isEmpty();
                                      },
                                      false},

@@ -1,5 +1,6 @@
 #include "files/file_commands.h"
 #include "files/game_file.h"
+#include "files/game_format.h"
 #include "scratch.h"
 
 #include <QDir>
@@ -58,10 +59,10 @@ Game clubGame()
     g.moves[1].half[1] = {12, 28, "p", "", "False", "e5"};
     g.moves[2].half[0] = {62, 45, "N", "", "False", "Nf3"};
     g.moves[2].half[1] = {-1, 0, "", "", "False", ""};
-    g.mailMethod = 2;
-    g.mailFile = "game.txt";
-    g.includeMoveList = 1;
-    g.includeBoard = 1;
+    g.mailOptions.mailMethod = 2;
+    g.mailOptions.mailFile = "game.txt";
+    g.mailOptions.includeMoveList = 1;
+    g.mailOptions.includeBoard = 1;
     return g;
 }
 
@@ -71,15 +72,15 @@ void expectClubGame(const Game& g, const QString& title)
     EXPECT_EQ(title, "Club game");
     EXPECT_EQ(g.boardFlipped, 0);
     EXPECT_EQ(g.moves, expected.moves);
-    EXPECT_EQ(g.mailMethod, 2);
-    EXPECT_EQ(g.mailTo, "");
-    EXPECT_EQ(g.mailFile, "game.txt");
-    EXPECT_EQ(g.launchAfterSend, 0);
-    EXPECT_EQ(g.launchApp, "");
-    EXPECT_EQ(g.includeMoveList, 1);
-    EXPECT_EQ(g.includeBoard, 1);
-    EXPECT_EQ(g.includeData, 0);
-    EXPECT_EQ(g.notationStyle, 0);
+    EXPECT_EQ(g.mailOptions.mailMethod, 2);
+    EXPECT_EQ(g.mailOptions.mailTo, "");
+    EXPECT_EQ(g.mailOptions.mailFile, "game.txt");
+    EXPECT_EQ(g.mailOptions.launchAfterSend, 0);
+    EXPECT_EQ(g.mailOptions.launchApp, "");
+    EXPECT_EQ(g.mailOptions.includeMoveList, 1);
+    EXPECT_EQ(g.mailOptions.includeBoard, 1);
+    EXPECT_EQ(g.mailOptions.includeData, 0);
+    EXPECT_EQ(g.mailOptions.notationStyle, 0);
 }
 
 // Every kept row can be replayed: White moved from a square to a square, Black either did the
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NoMoves",
                   [](Game& g, QString& t) {
                       g.boardFlipped = 1;
-                      g.notationStyle = 1;
+                      g.mailOptions.notationStyle = 1;
                       t = "";
                   },
                   lines({kStart, "\"\"", "1", "0", "0,\"\",\"\",0,\"\",0,0,0,1", kEnd})},
@@ -155,10 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "-1,28,\"p\",\"\",\"False\",\"\"", kMail, kEnd})},
         WriteCase{"QuotesAndLineBreaksNeverReachTheFile",
                   [](Game& g, QString& t) {
-                      g.mailTo = "\"Anna\" <anna@example.org>";
-                      g.mailFile = "mail\r\n.txt";
-                      g.launchApp = "mailer \"--compose\"";
-                      g.launchAfterSend = 1;
+                      g.mailOptions.mailTo = "\"Anna\" <anna@example.org>";
+                      g.mailOptions.mailFile = "mail\r\n.txt";
+                      g.mailOptions.launchApp = "mailer \"--compose\"";
+                      g.mailOptions.launchAfterSend = 1;
                       t = "Club \"game\"";
                   },
                   lines({kStart, "\"Club game\"", "0", "0",
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameFile, SaveWritesTheFileAndMarksTheGameSaved)
 {
     game = clubGame();
-    game.gameModified = kTrue;
+    game.gameModified = true;
     screen.title = "Club \"game\""; // pasted with the mouse, past the key filter
     screen.caption = "Zugpost";
     const QString path = scratch.path("club.zgp");
@@ -182,7 +183,7 @@ TEST_F(GameFile, SaveWritesTheFileAndMarksTheGameSaved)
     EXPECT_EQ(game.gamePath, path);
     EXPECT_EQ(screen.caption, "Zugpost (club.zgp)");
     EXPECT_TRUE(screen.menuSaveEnabled);
-    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(game.gameModified);
     EXPECT_FALSE(screen.busy);
     EXPECT_TRUE(shell.messages().isEmpty());
     EXPECT_EQ(QDir(scratch.path("")).entryList(QDir::Files),
@@ -206,14 +207,14 @@ TEST_P(SaveFailure, IsReportedAndChangesNothing)
     QDir(scratch.path("")).mkpath("folder.zgp");
     game = clubGame();
     game.gamePath = scratch.path("old.zgp");
-    game.gameModified = kTrue;
+    game.gameModified = true;
     screen.caption = "Zugpost (old.zgp)";
     screen.menuSaveEnabled = true;
 
     EXPECT_FALSE(SaveGame(cx, scratch.path(GetParam().path)));
     EXPECT_EQ(game.gamePath, scratch.path("old.zgp"));
     EXPECT_EQ(screen.caption, "Zugpost (old.zgp)");
-    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_TRUE(game.gameModified);
     EXPECT_FALSE(screen.busy);
     ASSERT_EQ(shell.messages().size(), 1);
     EXPECT_TRUE(shell.messages()[0].startsWith("Cannot write"))
@@ -285,12 +286,12 @@ TEST_F(GameFile, FullDiskKeepsThePreviousFileByteForByte)
     game.moves.resize(4001);
     for (int i = 1; i <= 4000; ++i)
         game.moves[i] = clubGame().moves[1];
-    game.gameModified = kTrue;
+    game.gameModified = true;
     EXPECT_FALSE(SaveGame(cx, path));
 
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(QDir(scratch.path("disk")).entryList(QDir::Files), QStringList({"club.zgp"}));
-    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_TRUE(game.gameModified);
     ASSERT_EQ(shell.messages().size(), 1);
     EXPECT_TRUE(shell.messages()[0].startsWith("Cannot write"))
         << shell.messages()[0].toStdString();
@@ -342,11 +343,11 @@ TEST(Reading, ItemRules)
     ASSERT_EQ(g.upperBound(), 1);
     EXPECT_EQ(g.moves[1].half[0], (HalfMove{52, 36, "P", "", "False", "e4"}));
     EXPECT_EQ(g.moves[1].half[1].fromSquare, -1);
-    EXPECT_EQ(g.mailMethod, 1);
-    EXPECT_EQ(g.mailTo, "anna@example.org");
-    EXPECT_EQ(g.includeBoard, 0);
-    EXPECT_EQ(g.includeData, 1);
-    EXPECT_EQ(g.notationStyle, 1);
+    EXPECT_EQ(g.mailOptions.mailMethod, 1);
+    EXPECT_EQ(g.mailOptions.mailTo, "anna@example.org");
+    EXPECT_EQ(g.mailOptions.includeBoard, 0);
+    EXPECT_EQ(g.mailOptions.includeData, 1);
+    EXPECT_EQ(g.mailOptions.notationStyle, 1);
     EXPECT_TRUE(r.mailOptionsRead);
 }
 
@@ -362,7 +363,7 @@ TEST(Reading, WithoutAWholeMarkerItemNothingIsRead)
         EXPECT_FALSE(readGameFile(text, g, title).valid) << text.toStdString();
         EXPECT_EQ(title, "before");
         EXPECT_EQ(g.moves, clubGame().moves);
-        EXPECT_EQ(g.mailFile, "game.txt");
+        EXPECT_EQ(g.mailOptions.mailFile, "game.txt");
     }
 }
 
@@ -395,7 +396,7 @@ TEST_P(Damaged, IsReportedAndLeavesAGameToGoOnWith)
     const DamageCase& c = GetParam();
     const QString path = scratch.path("damaged.zgp");
     writeFile(path, c.bytes);
-    game.mailOptionsSet = kTrue;
+    game.mailOptionsSet = true;
 
     LoadGame(cx, path);
 
@@ -409,12 +410,12 @@ TEST_P(Damaged, IsReportedAndLeavesAGameToGoOnWith)
     if (c.rows >= 0)
         EXPECT_EQ(game.upperBound(), c.rows);
     expectReplayableRecord(game);
-    EXPECT_EQ(game.mailOptionsSet, c.mailOptionsRead ? kTrue : kFalse);
+    EXPECT_EQ(game.mailOptionsSet, c.mailOptionsRead);
     // Save must not write the shortened game over the damaged file.
     EXPECT_EQ(game.gamePath, "");
     EXPECT_EQ(screen.caption, "Zugpost");
     EXPECT_FALSE(screen.menuSaveEnabled);
-    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(game.gameModified);
     EXPECT_FALSE(screen.busy);
 
     // What is left saves and reads back cleanly.
@@ -507,7 +508,7 @@ TEST_F(GameFile, QuotesInUnquotedItemsAreDropped)
                      kEnd}));
     LoadGame(cx, scratch.path("quotes.zgp"));
     EXPECT_EQ(screen.title, "Club game");
-    EXPECT_EQ(game.mailTo, "anna@example.org");
+    EXPECT_EQ(game.mailOptions.mailTo, "anna@example.org");
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
 }
 
@@ -533,7 +534,7 @@ TEST_F(GameFile, MoveTheRulesRefuseKeepsTheFileApartFromTheGame)
 TEST_F(GameFile, LoadMakesTheGameCurrentAndUnchanged)
 {
     writeFile(scratch.path("club.zgp"), fixture("club_game.zgp"));
-    game.gameModified = kTrue;
+    game.gameModified = true;
     screen.title = "Other game";
 
     LoadGame(cx, scratch.path("club.zgp"));
@@ -542,8 +543,8 @@ TEST_F(GameFile, LoadMakesTheGameCurrentAndUnchanged)
     EXPECT_EQ(game.gamePath, scratch.path("club.zgp"));
     EXPECT_EQ(screen.caption, "Zugpost (club.zgp)");
     EXPECT_TRUE(screen.menuSaveEnabled);
-    EXPECT_EQ(game.gameModified, kFalse);
-    EXPECT_EQ(game.mailOptionsSet, kTrue);
+    EXPECT_FALSE(game.gameModified);
+    EXPECT_TRUE(game.mailOptionsSet);
     EXPECT_FALSE(screen.busy);
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
 }
@@ -563,8 +564,8 @@ TEST_F(GameFile, LaunchRequestIsAskedOnceAndNoClearsIt)
             shell.calls.filter("messageBox").constLast().startsWith("messageBox(Question)"));
         EXPECT_TRUE(question.contains("\n\nthunderbird -compose\n\n"));
         EXPECT_TRUE(question.endsWith("May that program be started after mail is sent?"));
-        EXPECT_EQ(game.launchAfterSend, answer == MsgAnswer::Yes ? 1 : 0);
-        EXPECT_EQ(game.launchApp, "thunderbird -compose");
+        EXPECT_EQ(game.mailOptions.launchAfterSend, answer == MsgAnswer::Yes ? 1 : 0);
+        EXPECT_EQ(game.mailOptions.launchApp, "thunderbird -compose");
     }
     // Saved after No, the file no longer asks.
     ASSERT_TRUE(SaveGame(cx, scratch.path("launch.zgp")));
@@ -592,7 +593,7 @@ TEST_P(OpenFailure, LeavesTheGameAndItsFileAsTheyWere)
     screen.title = "Club game";
     ASSERT_TRUE(SaveGame(cx, scratch.path("club.zgp")));
     game.moves[2].half[1] = {6, 21, "n", "", "False", "Nf6"};
-    game.gameModified = kTrue;
+    game.gameModified = true;
     const Game before = game;
     const Screen screenBefore = screen;
     const QString rejected = GetParam().make(scratch);
@@ -605,14 +606,14 @@ TEST_P(OpenFailure, LeavesTheGameAndItsFileAsTheyWere)
         << shell.messages()[0].toStdString();
     EXPECT_EQ(game.gamePath, before.gamePath);
     EXPECT_EQ(game.moves, before.moves);
-    EXPECT_EQ(game.gameModified, kTrue);
-    EXPECT_EQ(game.mailFile, before.mailFile);
+    EXPECT_TRUE(game.gameModified);
+    EXPECT_EQ(game.mailOptions.mailFile, before.mailOptions.mailFile);
     EXPECT_EQ(screen.caption, "Zugpost (club.zgp)");
     EXPECT_EQ(screen.title, "Club game");
     EXPECT_TRUE(screen.menuSaveEnabled);
     EXPECT_FALSE(screen.busy);
 
-    EXPECT_EQ(menu_fs_Click(cx), SaveOutcome::Saved);
+    EXPECT_EQ(save(cx), SaveOutcome::Saved);
     EXPECT_EQ(contentsOf(rejected), rejectedBytes);
     EXPECT_TRUE(readFile(scratch.path("club.zgp")).contains("Nf6"));
 }

@@ -1,9 +1,9 @@
 #include "board_fixture.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
+#include "notation/drop.h"
 #include "notation/move_list.h"
-#include "rules/drop.h"
-#include "rules/pickup.h"
+#include "notation/pickup.h"
 #include "scratch.h"
 
 using namespace zugpost;
@@ -34,31 +34,31 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     new_board(cx);
     screen.title = "Club game, round 2";
     play({"e2e4", "b8c6", "e4e5", "d7d5", "e5d6"}); // en passant
-    cmdCheck_Click(cx);
-    game.notationStyle = 1;
+    toggleCheckMark(cx);
+    game.mailOptions.notationStyle = 1;
     play({"c8e6", "g1f3", "d8d7", "f1e2"});
-    game.notationStyle = 0;
+    game.mailOptions.notationStyle = 0;
     play({"e8c8"});
-    game.notationStyle = 1;
+    game.mailOptions.notationStyle = 1;
     play({"e1g1"});
-    game.notationStyle = 0;
+    game.mailOptions.notationStyle = 0;
     play({"h7h5", "d6c7", "h5h4"});
     shell.promotionAnswers.push_back("N");
     play({"c7d8", "h4h3", "a2a3", "h3g2", "a3a4"});
     shell.promotionAnswers.push_back("r");
     play({"g2f1"});
-    cmdCheck_Click(cx);
+    toggleCheckMark(cx);
     play({"a4a5"}); // the game ends with White's move
 
     game.boardFlipped = 1;
-    game.mailMethod = 2;
-    game.mailTo = "anna@example.org";
-    game.mailFile = "/home/peter/mail/zug.txt";
-    game.launchAfterSend = 1;
-    game.launchApp = "mailer --compose";
-    game.includeMoveList = 1;
-    game.includeBoard = 1;
-    game.includeData = 1;
+    game.mailOptions.mailMethod = 2;
+    game.mailOptions.mailTo = "anna@example.org";
+    game.mailOptions.mailFile = "/home/peter/mail/zug.txt";
+    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchApp = "mailer --compose";
+    game.mailOptions.includeMoveList = 1;
+    game.mailOptions.includeBoard = 1;
+    game.mailOptions.includeData = 1;
 
     const QString first = scratch.path("first.zgp");
     ASSERT_TRUE(SaveGame(cx, first));
@@ -83,8 +83,8 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     EXPECT_EQ(opened.sideToMove, 1);
     EXPECT_EQ(openedScreen.moveList, screen.moveList);
     EXPECT_TRUE(isBlackView(openedScreen));
-    EXPECT_EQ(opened.gameModified, kFalse);
-    EXPECT_EQ(opened.launchAfterSend, 1);
+    EXPECT_FALSE(opened.gameModified);
+    EXPECT_EQ(opened.mailOptions.launchAfterSend, 1);
 
     const QString second = scratch.path("second.zgp");
     ASSERT_TRUE(SaveGame(other, second));

@@ -47,7 +47,7 @@ TEST_F(Compose, StartPositionFromTheStoredSideNotTheScreens)
 {
     // The screen shows Black's side, but the game stores White's.
     SwitchSides(cx);
-    game.gameModified = kFalse;
+    game.gameModified = false;
     const Screen shown = screen;
     EXPECT_EQ(OutputBoard(cx), kStartFromWhite);
 
@@ -67,7 +67,7 @@ TEST_F(Compose, StartPositionFromTheStoredSideNotTheScreens)
                                    "     h g f e d c b a",
                                    "",
                                }));
-    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(game.gameModified);
     for (int k = 0; k < kCellCount; ++k)
         EXPECT_EQ(screen.sq[k].top, shown.sq[k].top) << k;
     EXPECT_TRUE(shell.calls.isEmpty());
@@ -141,9 +141,9 @@ TEST_P(ComposeMessage, JoinsTheIncludedParts)
     const MessageCase& c = GetParam();
     screen.moveList = QStringList{"01. d4, \t"};
     game.noteText = QString::fromUtf8(c.note);
-    game.includeMoveList = c.moveList;
-    game.includeBoard = c.board;
-    game.includeData = 1; // carried only, never part of the message
+    game.mailOptions.includeMoveList = c.moveList;
+    game.mailOptions.includeBoard = c.board;
+    game.mailOptions.includeData = 1; // carried only, never part of the message
     EXPECT_EQ(composeMessage(cx), c.expected);
 }
 

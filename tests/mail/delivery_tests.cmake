@@ -11,4 +11,3 @@ target_compile_definitions(mail_delivery_tests PRIVATE
     ZUGPOST_SMTP_PROBE="$<TARGET_FILE:smtp_probe>")
 add_dependencies(mail_delivery_tests smtp_probe)
 
-zugpost_add_tests(mail_password_tests mail/password_store_test.cpp WIDGETS)

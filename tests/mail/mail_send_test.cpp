@@ -15,10 +15,9 @@ protected:
     void SetUp() override
     {
         new_board(cx);
-        game.CRLF = "\r\n";
-        game.mailOptionsSet = kTrue;
-        game.mailMethod = 1;
-        game.mailTo = "opponent@example.org";
+        game.mailOptionsSet = true;
+        game.mailOptions.mailMethod = 1;
+        game.mailOptions.mailTo = "opponent@example.org";
     }
 
     QStringList callsStartingWith(const QString& prefix) const
@@ -36,17 +35,17 @@ protected:
 TEST_F(MailSend, AsksForOptionsFirstAndSendsEvenWhenTheyAreCancelled)
 {
     // After New the previous game's options remain, but they count as unconfirmed.
-    game.mailOptionsSet = kFalse;
-    game.includeMoveList = 1;
+    game.mailOptionsSet = false;
+    game.mailOptions.includeMoveList = 1;
     screen.moveList = QStringList{"01. e4, \t"};
     MailOptionsValues shown;
     shell.mailOptionsScript = [&shown](const MailOptionsValues& initial, const auto&) {
         shown = initial;
         return std::optional<MailOptionsValues>();
     };
-    shell.noteAnswers.push_back(QString("Your move."));
+    shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
 
-    menu_fe_Click(cx);
+    mailSend(cx);
 
     EXPECT_EQ(shell.calls,
               QStringList({
@@ -57,28 +56,28 @@ TEST_F(MailSend, AsksForOptionsFirstAndSendsEvenWhenTheyAreCancelled)
               }));
     EXPECT_TRUE(shown.mailTo.isEmpty()); // the dialog offered the defaults
     EXPECT_EQ(shell.clipboard, "Your move.\r\n\r\n01. e4, \t\r\n\r\n");
-    EXPECT_EQ(game.mailOptionsSet, kFalse);
+    EXPECT_FALSE(game.mailOptionsSet);
 }
 
 TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
 {
-    game.mailOptionsSet = kFalse;
+    game.mailOptionsSet = false;
     shell.mailOptionsScript = [](const MailOptionsValues& initial, const auto&) {
         MailOptionsValues v = initial;
-        v.method = 1;
-        v.charBoard = 1;
-        v.launch = 1;
-        v.app = "mailer --compose";
+        v.mailMethod = 1;
+        v.includeBoard = 1;
+        v.launchAfterSend = 1;
+        v.launchApp = "mailer --compose";
         return std::optional<MailOptionsValues>(v);
     };
-    shell.noteAnswers = {QString("First"), QString("Second")};
+    shell.noteAnswers = {NoteAnswer::send("First"), NoteAnswer::send("Second")};
 
-    menu_fe_Click(cx);
+    mailSend(cx);
     EXPECT_TRUE(shell.clipboard.startsWith("First\r\n     a b c d e f g h\r\n"));
     EXPECT_EQ(shell.startedPrograms, QStringList({"mailer --compose"}));
 
     shell.calls.clear();
-    menu_fe_Click(cx);
+    mailSend(cx);
     EXPECT_EQ(shell.calls,
               QStringList({"askNote", "setClipboardText", "startProgram(mailer --compose)"}));
     EXPECT_TRUE(shell.clipboard.startsWith("Second\r\n"));
@@ -86,13 +85,13 @@ TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
 
 TEST_F(MailSend, SmtpFailureStillLaunchesTheProgram)
 {
-    game.mailMethod = 0;
-    game.smtpServer.clear();
-    game.launchAfterSend = 1;
-    game.launchApp = "mailer";
-    shell.noteAnswers.push_back(QString("Hi"));
+    game.mailOptions.mailMethod = 0;
+    game.mailSetup.smtpServer.clear();
+    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchApp = "mailer";
+    shell.noteAnswers.push_back(NoteAnswer::send("Hi"));
 
-    menu_fe_Click(cx);
+    mailSend(cx);
 
     const QStringList boxes = callsStartingWith("messageBox(");
     ASSERT_EQ(boxes.size(), 1) << shell.calls.join('\n').toStdString();
@@ -104,7 +103,8 @@ TEST_F(MailSend, SmtpFailureStillLaunchesTheProgram)
 struct NoteCase {
     const char* name;
     const char* previousNote;
-    std::optional<QString> answer; // no value: closed by the close box
+    bool previouslyCancelled;
+    NoteAnswer answer;
     bool sent;
     const char* message;
 };
@@ -116,15 +116,16 @@ void PrintTo(const NoteCase& c, std::ostream* os)
 
 class MailSendNote : public MailSend, public ::testing::WithParamInterface<NoteCase> {};
 
-TEST_P(MailSendNote, CancelsOnlyOnTheExactWords)
+TEST_P(MailSendNote, CancelsOnlyOnCancelMail)
 {
     const NoteCase& c = GetParam();
     game.noteText = c.previousNote;
-    game.launchAfterSend = 1;
-    game.launchApp = "mailer";
+    game.mailCancelled = c.previouslyCancelled;
+    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchApp = "mailer";
     shell.noteAnswers.push_back(c.answer);
 
-    menu_fe_Click(cx);
+    mailSend(cx);
 
     EXPECT_EQ(!callsStartingWith("setClipboardText").isEmpty(), c.sent);
     EXPECT_EQ(!shell.startedPrograms.isEmpty(), c.sent);
@@ -135,26 +136,29 @@ TEST_P(MailSendNote, CancelsOnlyOnTheExactWords)
 
 INSTANTIATE_TEST_SUITE_P(
     Notes, MailSendNote,
-    ::testing::Values(
-        NoteCase{"CancelMailButton", "", QString("cancel mail"), false, ""},
-        NoteCase{"OtherLetterCaseIsANote", "", QString("Cancel Mail"), true, "Cancel Mail\r\n"},
-        NoteCase{"CloseBoxAtFirstSendSendsEmptyNote", "", std::nullopt, true, "\r\n"},
-        NoteCase{"CloseBoxAfterCancelledSendCancels", "cancel mail", std::nullopt, false, ""},
-        NoteCase{"CloseBoxAfterSendReusesTheNote", "Check!", std::nullopt, true, "Check!\r\n"}),
+    ::testing::Values(NoteCase{"CancelMailButton", "", false, NoteAnswer::cancelMail(), false, ""},
+                      NoteCase{"TheWordsCancelMailAreANote", "", false,
+                               NoteAnswer::send("cancel mail"), true, "cancel mail\r\n"},
+                      NoteCase{"CloseBoxAtFirstSendSendsEmptyNote", "", false,
+                               NoteAnswer::closeBox(), true, "\r\n"},
+                      NoteCase{"CloseBoxAfterCancelledSendCancels", "", true,
+                               NoteAnswer::closeBox(), false, ""},
+                      NoteCase{"CloseBoxAfterSendReusesTheNote", "Check!", false,
+                               NoteAnswer::closeBox(), true, "Check!\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
 {
-    game.mailMethod = 2;
-    game.mailFile = scratch.path("mail.txt");
-    writeFile(game.mailFile, QByteArray(200, 'x'));
-    shell.noteAnswers = {QString("Er sagte \"Zug\" \u00fcber"), QString("Short")};
+    game.mailOptions.mailMethod = 2;
+    game.mailOptions.mailFile = scratch.path("mail.txt");
+    writeFile(game.mailOptions.mailFile, QByteArray(200, 'x'));
+    shell.noteAnswers = {NoteAnswer::send("Er sagte \"Zug\" \u00fcber"), NoteAnswer::send("Short")};
 
-    menu_fe_Click(cx);
-    EXPECT_EQ(readFile(game.mailFile), "\"Er sagte \"Zug\" \xc3\xbc"
-                                       "ber\r\n\"\r\n");
-    menu_fe_Click(cx);
-    EXPECT_EQ(readFile(game.mailFile), "\"Short\r\n\"\r\n");
+    mailSend(cx);
+    EXPECT_EQ(readFile(game.mailOptions.mailFile), "\"Er sagte \"Zug\" \xc3\xbc"
+                                                   "ber\r\n\"\r\n");
+    mailSend(cx);
+    EXPECT_EQ(readFile(game.mailOptions.mailFile), "\"Short\r\n\"\r\n");
     EXPECT_TRUE(shell.messages().isEmpty());
     EXPECT_EQ(QDir(scratch.path("")).entryList(QDir::Files).filter("mail"),
               QStringList({"mail.txt"})); // no temporary file left behind
@@ -181,24 +185,24 @@ TEST_P(MailSendFailure, IsToldAndTheGameStaysAsItWas)
 {
     const FailureCase& c = GetParam();
     QDir(scratch.path("")).mkdir("folder");
-    game.mailMethod = c.method;
-    game.mailFile = QString(c.mailFile).isEmpty() || QString(c.mailFile).startsWith('/')
-                        ? QString(c.mailFile)
-                        : scratch.path(c.mailFile);
+    game.mailOptions.mailMethod = c.method;
+    game.mailOptions.mailFile = QString(c.mailFile).isEmpty() || QString(c.mailFile).startsWith('/')
+                                    ? QString(c.mailFile)
+                                    : scratch.path(c.mailFile);
     shell.clipboardWorks = c.clipboardWorks;
-    game.launchAfterSend = 1;
-    game.launchApp = c.launchApp;
+    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchApp = c.launchApp;
     shell.startProgramWorks = c.startWorks;
     game.noteText = "old";
-    game.gameModified = kFalse;
-    game.includeMoveList = 1;
+    game.gameModified = false;
+    game.mailOptions.includeMoveList = 1;
     screen.moveList = QStringList{"01. e4, \t"};
     const auto board = game.board;
     const auto moves = game.moves;
-    const QString mailFile = game.mailFile;
-    shell.noteAnswers.push_back(QString("Hi"));
+    const QString mailFile = game.mailOptions.mailFile;
+    shell.noteAnswers.push_back(NoteAnswer::send("Hi"));
 
-    menu_fe_Click(cx);
+    mailSend(cx);
 
     ASSERT_EQ(shell.messages().size(), 1) << shell.calls.join('\n').toStdString();
     EXPECT_TRUE(shell.messages()[0].contains(c.expected)) << shell.messages()[0].toStdString();
@@ -208,8 +212,8 @@ TEST_P(MailSendFailure, IsToldAndTheGameStaysAsItWas)
         EXPECT_EQ(callsStartingWith("startProgram").size(), 1);
     EXPECT_EQ(game.board, board);
     EXPECT_EQ(game.moves, moves);
-    EXPECT_EQ(game.gameModified, kFalse);
-    EXPECT_EQ(game.mailFile, mailFile);
+    EXPECT_FALSE(game.gameModified);
+    EXPECT_EQ(game.mailOptions.mailFile, mailFile);
     EXPECT_EQ(game.noteText, "Hi");
     EXPECT_FALSE(QFileInfo::exists(scratch.path("folder/mail.txt")));
 }

@@ -231,11 +231,12 @@ protected:
     void SetUp() override
     {
         Delivery::SetUp();
-        game.userName = QStringLiteral("Ann Player");
-        game.userAddress = QStringLiteral("ann@example.org");
-        game.mailDomain = QStringLiteral("player.example.org");
-        game.smtpServer = QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("plain")));
-        game.mailTo = QStringLiteral("bob@example.net");
+        game.mailSetup.userName = QStringLiteral("Ann Player");
+        game.mailSetup.userAddress = QStringLiteral("ann@example.org");
+        game.mailSetup.mailDomain = QStringLiteral("player.example.org");
+        game.mailSetup.smtpServer =
+            QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("plain")));
+        game.mailOptions.mailTo = QStringLiteral("bob@example.net");
         screen.title = QStringLiteral("Game 1");
     }
 
@@ -265,8 +266,8 @@ TEST_F(SendMail, TellsOfSuccessWithTheTitleAsSubject)
 
 TEST_F(SendMail, FailureShowsNumberAndText)
 {
-    game.mailTo = QStringLiteral("bob@example.net");
-    game.smtpServer =
+    game.mailOptions.mailTo = QStringLiteral("bob@example.net");
+    game.mailSetup.smtpServer =
         QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("refuse-rcpt")));
     SendInternetMail(cx, QStringLiteral("x\r\n"));
     EXPECT_EQ(
@@ -284,18 +285,18 @@ TEST_F(SendMail, OutsideTextWithLineBreaksIsRefusedBeforeConnecting)
     } rows[] = {
         {[](Game&, Screen& s) { s.title = "Game 1\r\nBcc: eve@example.com"; },
          "214 - Cannot send e-mail data."},
-        {[](Game& g, Screen&) { g.mailTo += "\r\nRCPT TO:<eve@example.com>"; },
+        {[](Game& g, Screen&) { g.mailOptions.mailTo += "\r\nRCPT TO:<eve@example.com>"; },
          "212 - Destination e-mail address is invalid."},
-        {[](Game& g, Screen&) { g.userName += "\nBcc: eve@example.com"; },
+        {[](Game& g, Screen&) { g.mailSetup.userName += "\nBcc: eve@example.com"; },
          "211 - Originating e-mail address is invalid."},
-        {[](Game& g, Screen&) { g.mailDomain += "\r\nMAIL FROM:<eve@example.com>"; },
+        {[](Game& g, Screen&) { g.mailSetup.mailDomain += "\r\nMAIL FROM:<eve@example.com>"; },
          "213 - Domain name provided to SMTP is invalid."},
-        {[](Game& g, Screen&) { g.smtpServer.clear(); }, "1001 - Host not found."},
+        {[](Game& g, Screen&) { g.mailSetup.smtpServer.clear(); }, "1001 - Host not found."},
     };
     for (const auto& row : rows) {
         SetUp();
         shell.calls.clear();
-        game.mailLogin = SmtpTestServer::kLogin; // no password is asked for a doomed send
+        game.mailSetup.mailLogin = SmtpTestServer::kLogin; // no password is asked for a doomed send
         row.edit(game, screen);
         SendInternetMail(cx, QStringLiteral("x\r\n"));
         EXPECT_EQ(shell.calls, QStringList({QStringLiteral("messageBox(Exclamation): ") +
@@ -307,23 +308,25 @@ TEST_F(SendMail, OutsideTextWithLineBreaksIsRefusedBeforeConnecting)
 
 TEST_F(SendMail, AsksForThePasswordAndDropsARefusedOne)
 {
-    game.smtpServer = QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("auth-plain")));
-    game.mailLogin = SmtpTestServer::kLogin;
-    const QString asked =
-        QStringLiteral("smtpPassword(%1@%2)").arg(game.mailLogin, game.smtpServer);
+    game.mailSetup.smtpServer =
+        QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("auth-plain")));
+    game.mailSetup.mailLogin = SmtpTestServer::kLogin;
+    const QString asked = QStringLiteral("smtpPassword(%1@%2)")
+                              .arg(game.mailSetup.mailLogin, game.mailSetup.smtpServer);
 
     shell.passwordAnswers = {SmtpTestServer::kPassword, QStringLiteral("wrong"), std::nullopt};
     SendInternetMail(cx, QStringLiteral("x\r\n"));
     SendInternetMail(cx, QStringLiteral("x\r\n"));
     SendInternetMail(cx, QStringLiteral("x\r\n"));
-    EXPECT_EQ(shell.calls,
-              QStringList(
-                  {asked, "runInBackground", "messageBox(Information): Mail Sent Successfully",
-                   asked, "runInBackground",
-                   QStringLiteral("forgetSmtpPassword(%1@%2)").arg(game.mailLogin, game.smtpServer),
-                   "messageBox(Exclamation): 530 - Not logged into remote host.", asked,
-                   "messageBox(Exclamation): The mail was not sent: no password was "
-                   "given for the login \"player\"."}));
+    EXPECT_EQ(
+        shell.calls,
+        QStringList({asked, "runInBackground", "messageBox(Information): Mail Sent Successfully",
+                     asked, "runInBackground",
+                     QStringLiteral("forgetSmtpPassword(%1@%2)")
+                         .arg(game.mailSetup.mailLogin, game.mailSetup.smtpServer),
+                     "messageBox(Exclamation): 530 - Not logged into remote host.", asked,
+                     "messageBox(Exclamation): The mail was not sent: no password was "
+                     "given for the login \"player\"."}));
     EXPECT_EQ(server.received().size(), 1);
     EXPECT_FALSE(screen.busy);
 }

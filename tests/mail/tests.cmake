@@ -1,3 +1,3 @@
-include(mail/delivery_tests.cmake OPTIONAL)
-include(mail/composition_tests.cmake OPTIONAL)
-zugpost_add_tests(mail_header_regression_tests mail/long_header_regression_test.cpp)
+zugpost_add_tests(compose_tests mail/compose_test.cpp mail/mail_send_test.cpp
+    mail/long_header_regression_test.cpp)
+include(mail/delivery_tests.cmake)

@@ -47,7 +47,7 @@ TEST_F(MoveList, EmptyGameGivesAnEmptyListAndNoCheckMark)
     EXPECT_EQ(screen.moveListTop, 0);
 
     const Game before = game;
-    cmdCheck_Click(cx);
+    toggleCheckMark(cx);
     EXPECT_EQ(game.moves, before.moves);
     EXPECT_TRUE(screen.moveList.isEmpty());
 }
@@ -63,15 +63,15 @@ TEST_F(MoveList, CheckMarkTogglesTheLastHalfMoveOnly)
                             Toggle{true, "02. w2, \tb2+", "02. w2, \tb2"}}) {
         fill(2, t.blackReplied);
         game.moves[1].half[1].notation = "b1+"; // an earlier mark stays
-        game.gameModified = kFalse;
+        game.gameModified = false;
         DrawMoveList(cx);
 
-        cmdCheck_Click(cx);
+        toggleCheckMark(cx);
         EXPECT_EQ(screen.moveList.last(), t.marked);
         EXPECT_EQ(screen.moveList.first(), "01. w1, \tb1+");
-        cmdCheck_Click(cx);
+        toggleCheckMark(cx);
         EXPECT_EQ(screen.moveList.last(), t.unmarked);
-        EXPECT_EQ(game.gameModified, kFalse);
+        EXPECT_FALSE(game.gameModified);
     }
 }
 
@@ -83,13 +83,13 @@ TEST_F(MoveList, KeyFiltersDropTheDoubleQuote)
     };
     for (const Key& k : {Key{u'"', QChar()}, Key{u'a', u'a'}, Key{u' ', u' '},
                          Key{QChar(8), QChar(8)}, Key{QChar(22), QChar(22)}}) {
-        game.gameModified = kFalse;
+        game.gameModified = false;
         EXPECT_EQ(Title_KeyPress(cx, k.typed), k.titlePasses) << k.typed.unicode();
-        EXPECT_EQ(game.gameModified, kTrue) << k.typed.unicode();
+        EXPECT_TRUE(game.gameModified) << k.typed.unicode();
 
-        game.gameModified = kFalse;
+        game.gameModified = false;
         EXPECT_EQ(move_list_KeyPress(cx, k.typed), k.titlePasses) << k.typed.unicode();
-        EXPECT_EQ(game.gameModified, kFalse);
+        EXPECT_FALSE(game.gameModified);
     }
 }
 

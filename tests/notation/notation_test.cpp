@@ -39,7 +39,7 @@ TEST_P(Notation, InBothStyles)
             ASSERT_EQ(game.sideToMove, 1);
         }
         game.enPassantSquare = c.enPassantSquare;
-        game.notationStyle = style;
+        game.mailOptions.notationStyle = style;
         shell.promotionAnswers.push_back(c.side == 0 ? "Q" : "q");
         const QString before = boardText(game);
 
@@ -84,13 +84,13 @@ TEST_F(LogicTest, SpecificLocationLeavesTheBoardAsItWas)
     glbMouseDown(cx, 58); // c1 into the hand
     const Game before = game;
     const Screen screenBefore = screen;
-    EXPECT_EQ(SpecificLocation(cx, 58, 59), "");  // d1: the a1 rook is probed and blocked
-    EXPECT_EQ(SpecificLocation(cx, 58, 57), "c"); // b1: it is a rival
+    EXPECT_EQ(SpecificLocation(game, 58, 59), "");  // d1: the a1 rook is probed and blocked
+    EXPECT_EQ(SpecificLocation(game, 58, 57), "c"); // b1: it is a rival
     for (int k = 0; k < kCellCount; ++k) {
         EXPECT_EQ(game.board[k], before.board[k]) << k;
         EXPECT_EQ(screen.sq[k].picture, screenBefore.sq[k].picture) << k;
     }
-    EXPECT_EQ(game.castleLong | game.castleShort | game.enPassantCapture, kFalse);
+    EXPECT_FALSE(game.castleLong || game.castleShort || game.enPassantCapture);
 }
 
 } // namespace

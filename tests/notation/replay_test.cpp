@@ -1,7 +1,7 @@
 #include "board_fixture.h"
-#include "app/commands.h"
 #include "notation/move_list.h"
 #include "notation/replay.h"
+#include "program/commands.h"
 
 #include <ostream>
 
@@ -54,11 +54,11 @@ TEST_F(Replay, WholeGameReplaysAndTakesBackToTheStart)
     EXPECT_TRUE(picturesMatch(game, screen));
     EXPECT_EQ(screen.moveList, list);
     EXPECT_EQ(game.sideToMove, 0);
-    EXPECT_EQ(game.replaying, kFalse);
+    EXPECT_FALSE(game.replaying);
     EXPECT_EQ(promotionsAsked(), 1); // only in play, never in the replay
 
     for (int n = int(boards.size()) - 2; n >= 0; --n) {
-        menu_et_Click(cx);
+        takeBack(cx);
         EXPECT_EQ(boardText(game), boards[n]) << "after " << n << " half-moves";
         EXPECT_TRUE(picturesMatch(game, screen)) << n;
         EXPECT_EQ(game.sideToMove, n % 2) << n;
@@ -67,7 +67,7 @@ TEST_F(Replay, WholeGameReplaysAndTakesBackToTheStart)
     }
     EXPECT_EQ(game.upperBound(), 0);
     EXPECT_EQ(boardText(game), kStartBoard);
-    EXPECT_EQ(game.gameModified, kFalse);
+    EXPECT_FALSE(game.gameModified);
     EXPECT_EQ(promotionsAsked(), 1);
     EXPECT_TRUE(shell.messages().isEmpty());
 }
@@ -75,7 +75,7 @@ TEST_F(Replay, WholeGameReplaysAndTakesBackToTheStart)
 TEST_F(Replay, TakeBackOfBlacksReplyKeepsWhitesMove)
 {
     playMoves(cx, "e2e4 e7e5");
-    menu_et_Click(cx);
+    takeBack(cx);
     ASSERT_EQ(game.upperBound(), 1);
     EXPECT_EQ(game.moves[1].half[0].notation, "e4");
     // Only the source and the text are cleared; the rest waits for Black's next move.
@@ -84,7 +84,7 @@ TEST_F(Replay, TakeBackOfBlacksReplyKeepsWhitesMove)
     EXPECT_EQ(game.board[36].piece, "P");
     EXPECT_EQ(game.board[12].piece, "p");
     EXPECT_EQ(screen.moveList, QStringList{"01. e4, \t"});
-    EXPECT_EQ(game.gameModified, kTrue);
+    EXPECT_TRUE(game.gameModified);
 
     playMoves(cx, "c7c5");
     EXPECT_EQ(game.moves[1].half[1], (HalfMove{10, 26, "p", "", "False", "c5"}));
@@ -93,7 +93,7 @@ TEST_F(Replay, TakeBackOfBlacksReplyKeepsWhitesMove)
 TEST_F(Replay, TakeBackWithNoMoveSetsUpAgain)
 {
     setCell(cx, 36, "Q");
-    menu_et_Click(cx);
+    takeBack(cx);
     EXPECT_EQ(boardText(game), kStartBoard);
     EXPECT_EQ(game.upperBound(), 0);
     EXPECT_EQ(game.moves[0], MoveRow());
@@ -103,11 +103,11 @@ TEST_F(Replay, TakeBackWithNoMoveSetsUpAgain)
 TEST_F(Replay, CheckMarkGoesWithItsMoveAndEarlierMarksStay)
 {
     playMoves(cx, "e2e4 e7e5");
-    cmdCheck_Click(cx);
+    toggleCheckMark(cx);
     playMoves(cx, "d1h5");
-    cmdCheck_Click(cx);
+    toggleCheckMark(cx);
     EXPECT_EQ(screen.moveList.last(), "02. Qh5+, \t");
-    menu_et_Click(cx);
+    takeBack(cx);
     EXPECT_EQ(screen.moveList, QStringList{"01. e4, \te5+"});
 }
 

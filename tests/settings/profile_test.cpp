@@ -157,14 +157,14 @@ TEST_F(Profile, DefaultMailOptionsRoundTripInOrder)
 {
     EXPECT_EQ(readDefaultMailOptions(shell), MailOptionsValues());
     MailOptionsValues v;
-    v.method = 2;
-    v.file = "/tmp/mail.txt";
-    v.launch = 1;
-    v.app = "mail-client --compose";
-    v.moveList = 1;
-    v.charBoard = 1;
-    v.data = 1;
-    v.notation = 1;
+    v.mailMethod = 2;
+    v.mailFile = "/tmp/mail.txt";
+    v.launchAfterSend = 1;
+    v.launchApp = "mail-client --compose";
+    v.includeMoveList = 1;
+    v.includeBoard = 1;
+    v.includeData = 1;
+    v.notationStyle = 1;
     v.mailTo = "never@stored.example";
     writeDefaultMailOptions(shell, v);
     EXPECT_EQ(readFile(scratch.settingsFile()),

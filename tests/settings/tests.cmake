@@ -1,2 +1,1 @@
 zugpost_add_tests(settings_tests settings/profile_test.cpp)
-zugpost_add_tests(settings_dialog_tests settings/mail_dialogs_test.cpp WIDGETS)

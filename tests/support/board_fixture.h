@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/board_setup.h"
-#include "rules/drop.h"
-#include "rules/pickup.h"
+#include "notation/drop.h"
+#include "notation/pickup.h"
 #include "scratch.h"
 
 #include <QStringList>
@@ -27,6 +27,16 @@ inline void placePieces(Context& cx, const QString& pieces)
     setCell(cx, kSpare, QString());
     for (const QString& p : pieces.split(u' ', Qt::SkipEmptyParts))
         setCell(cx, cell(p.mid(1)), p.left(1));
+}
+
+// The same on a bare game, for questions that need no screen: grid codes set, nothing else.
+inline void placePieces(Game& game, const QString& pieces)
+{
+    for (int k = 0; k < 64; ++k)
+        game.board[k] = {QString(), gridCodeOf(k)};
+    game.board[kSpare] = {QString(), 0};
+    for (const QString& p : pieces.split(u' ', Qt::SkipEmptyParts))
+        game.board[cell(p.mid(1))].piece = p.left(1);
 }
 
 // The whole gesture of a player: press on `from`, release over `to`.

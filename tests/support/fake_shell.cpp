@@ -57,17 +57,17 @@ std::optional<QString> FakeShell::saveFileDialog(const FileDialogRequest& reques
     return take(fileAnswers, QStringLiteral("save dialog"), std::optional<QString>());
 }
 
-QString FakeShell::askPromotion(qint16 sideToMove)
+QString FakeShell::askPromotion(bool white)
 {
-    calls << QStringLiteral("askPromotion(%1)").arg(sideToMove);
+    calls << QStringLiteral("askPromotion(%1)").arg(white ? 1 : 0);
     return take(promotionAnswers, QStringLiteral("promotion"),
-                sideToMove != 0 ? QStringLiteral("Q") : QStringLiteral("q"));
+                white ? QStringLiteral("Q") : QStringLiteral("q"));
 }
 
-std::optional<QString> FakeShell::askNote()
+NoteAnswer FakeShell::askNote()
 {
     calls << QStringLiteral("askNote");
-    return take(noteAnswers, QStringLiteral("note"), std::optional<QString>());
+    return take(noteAnswers, QStringLiteral("note"), NoteAnswer::closeBox());
 }
 
 std::optional<MailSetupValues> FakeShell::mailSetupDialog(const MailSetupValues&)
@@ -157,11 +157,6 @@ void FakeShell::showAbout()
 QDate FakeShell::today()
 {
     return date;
-}
-
-void FakeShell::quit()
-{
-    calls << QStringLiteral("quit");
 }
 
 } // namespace zugpost::test

@@ -17,7 +17,7 @@ public:
     std::deque<MsgAnswer> messageAnswers;
     std::deque<std::optional<QString>> fileAnswers; // open and save dialogs alike
     std::deque<QString> promotionAnswers;
-    std::deque<std::optional<QString>> noteAnswers;
+    std::deque<NoteAnswer> noteAnswers;
     std::deque<std::optional<MailSetupValues>> mailSetupAnswers;
     // Plays the Mail Options dialog: gets the initial values and the Make Default action.
     std::function<std::optional<MailOptionsValues>(
@@ -40,8 +40,8 @@ public:
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
-    QString askPromotion(qint16 sideToMove) override;
-    std::optional<QString> askNote() override;
+    QString askPromotion(bool white) override;
+    NoteAnswer askNote() override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
     std::optional<MailOptionsValues>
     mailOptionsDialog(const MailOptionsValues& initial,
@@ -57,7 +57,6 @@ public:
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;
     QDate today() override;
-    void quit() override;
 
 private:
     QStringList m_messages;

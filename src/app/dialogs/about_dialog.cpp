@@ -1,0 +1,48 @@
+#include "app/dialogs/about_dialog.h"
+
+#include "app/widgets/center_form.h"
+#include "app/widgets/pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace zugpost {
+
+AboutDialog::AboutDialog(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("About Zugpost"));
+    setObjectName(QStringLiteral("ABOUT"));
+    auto px = [this](int twips) { return twipsToPixels(twips, this); };
+    setFixedSize(px(4620), px(2625));
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setPixmap(programIcon().pixmap(px(480), px(480)));
+    picture->setGeometry(px(240), px(240), px(480), px(480));
+
+    auto* product = new QLabel(QStringLiteral("Zugpost 2.1"), this);
+    product->setObjectName(QStringLiteral("lblProduct"));
+    product->setGeometry(px(1200), px(480), px(1815), px(255));
+    QFont bold = product->font();
+    bold.setBold(true);
+    product->setFont(bold);
+
+    auto* notice = new QLabel(
+        QStringLiteral("Copyright \u00a9 2026 the Zugpost developers. All rights reserved."), this);
+    notice->setObjectName(QStringLiteral("lblNotice"));
+    notice->setGeometry(px(360), px(840), px(4095), px(255) * 3);
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(px(3600), px(120), px(855), px(375));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    CenterForm(this);
+}
+
+} // namespace zugpost

@@ -1,0 +1,50 @@
+#include "app/dialogs/help_viewer.h"
+
+#include "app/widgets/center_form.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace zugpost {
+
+QString helpFilePath(const QString& helpFile)
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& candidate :
+         {dir + u'/' + helpFile, dir + QStringLiteral("/../share/zugpost/") + helpFile}) {
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return QStringLiteral(":/help/") + helpFile;
+}
+
+HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
+    : QDialog(parent), m_browser(new QTextBrowser(this))
+{
+    setWindowTitle(QStringLiteral("Zugpost Help"));
+    setObjectName(QStringLiteral("HelpViewer"));
+    resize(560, 480);
+
+    QFile file(helpFilePath(helpFile));
+    if (file.open(QIODevice::ReadOnly))
+        m_browser->setHtml(QString::fromUtf8(file.readAll()));
+    else
+        m_browser->setPlainText(
+            QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
+    m_browser->scrollToAnchor(QStringLiteral("contents"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_browser);
+    layout->addWidget(buttons);
+    CenterForm(this);
+}
+
+} // namespace zugpost

@@ -1,0 +1,359 @@
+#include "app/dialogs/mail_dialogs.h"
+
+#include "app/dialogs/file_dialog.h"
+#include "app/widgets/center_form.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace zugpost {
+
+namespace {
+
+// Fixed border, a close box, no minimise or maximise button; owned windows stay out of the
+// task bar.
+constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                         Qt::MSWindowsFixedSizeDialogHint;
+
+const QString kBrowseFilter = QStringLiteral("Executable (*.exe)|*.exe|All (*.*)|*.*");
+
+template <typename W> W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name)
+{
+    auto* box = named(new QLineEdit(parent), name);
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 36);
+    return box;
+}
+
+QRadioButton* optionButton(QButtonGroup* group, const QString& caption, const char* name,
+                           int element)
+{
+    auto* button = named(new QRadioButton(caption), name);
+    group->addButton(button, element);
+    return button;
+}
+
+// The game file writes these texts between double quotes, unescaped, and reads it line by
+// line: a double quote or a line break in them would break the file.
+QString withoutQuotes(const QString& text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text)
+        if (c != u'"' && !c.isNull() && c.category() != QChar::Other_Control)
+            clean += c;
+    return clean;
+}
+
+void keepQuotesOut(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        const QString clean = withoutQuotes(text);
+        if (clean == text)
+            return;
+        const int cursor = box->cursorPosition();
+        const int removedBefore = cursor - withoutQuotes(text.left(cursor)).size();
+        box->setText(clean);
+        box->setCursorPosition(cursor - removedBefore);
+    });
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+void finishLayout(QDialog* dialog, QLayout* layout)
+{
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->setLayout(layout);
+    dialog->adjustSize();
+}
+
+class MailSetupDialog : public CentredDialog {
+public:
+    MailSetupDialog(QWidget* parent, const MailSetupValues& initial)
+        : CentredDialog(parent, kDialogFlags)
+    {
+        setWindowTitle(QStringLiteral("Mail Setup"));
+        setObjectName(QStringLiteral("frmMailSetup"));
+
+        auto* grid = new QGridLayout;
+        auto addRow = [this, grid](const QString& caption, const char* labelName, QWidget* field) {
+            const int row = grid->rowCount();
+            auto* label = named(new QLabel(caption, this), labelName);
+            label->setBuddy(field);
+            grid->addWidget(label, row, 0);
+            grid->addWidget(field, row, 1);
+        };
+        m_userName = textBox(this, "txtUserName");
+        m_userAddress = textBox(this, "txtUserAddress");
+        m_server = textBox(this, "txtServer");
+        m_server->setPlaceholderText(QStringLiteral("host or host:port"));
+        m_server->setToolTip(QStringLiteral(
+            "The SMTP server's host name; add :port when it listens on another port than the "
+            "usual one (25 plain, 587 STARTTLS, 465 TLS)."));
+        m_domain = textBox(this, "txtDomain");
+        m_login = textBox(this, "txtLogin");
+        m_login->setToolTip(
+            QStringLiteral("The login name at the server; empty when the server needs none. "
+                           "Zugpost asks for the password when it sends."));
+
+        auto* security = new QWidget(this);
+        auto* securityRow = new QHBoxLayout(security);
+        securityRow->setContentsMargins(0, 0, 0, 0);
+        m_security = new QButtonGroup(this);
+        const char* const securityNames[] = {"optSecurity0", "optSecurity1", "optSecurity2"};
+        const char* const securityCaptions[] = {"None", "STARTTLS", "TLS"};
+        for (int i = 0; i < 3; ++i)
+            securityRow->addWidget(optionButton(
+                m_security, QString::fromLatin1(securityCaptions[i]), securityNames[i], i));
+        securityRow->addStretch();
+
+        addRow(QStringLiteral("User Name:"), "lblUserName", m_userName);
+        addRow(QStringLiteral("User Address:"), "lblUserAddress", m_userAddress);
+        addRow(QStringLiteral("SMTP Server:"), "lblServer", m_server);
+        addRow(QStringLiteral("Domain:"), "lblDomain", m_domain);
+        addRow(QStringLiteral("Security:"), "lblSecurity", security);
+        addRow(QStringLiteral("Login:"), "lblLogin", m_login);
+
+        auto* cancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+        auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), "cmdOK");
+        ok->setDefault(true);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+        auto* layout = new QVBoxLayout;
+        layout->addLayout(grid);
+        layout->addLayout(buttonRow({cancel, ok}));
+
+        m_userName->setText(initial.userName);
+        m_userAddress->setText(initial.userAddress);
+        m_server->setText(initial.smtpServer);
+        m_domain->setText(initial.mailDomain);
+        const int securityChoice =
+            initial.mailSecurity >= 0 && initial.mailSecurity <= 2 ? initial.mailSecurity : 0;
+        m_security->button(securityChoice)->setChecked(true);
+        m_login->setText(initial.mailLogin);
+
+        finishLayout(this, layout);
+    }
+
+    MailSetupValues values() const
+    {
+        MailSetupValues v;
+        v.userName = m_userName->text();
+        v.userAddress = m_userAddress->text();
+        v.smtpServer = m_server->text();
+        v.mailDomain = m_domain->text();
+        v.mailSecurity = qint16(m_security->checkedId());
+        v.mailLogin = m_login->text();
+        return v;
+    }
+
+private:
+    QLineEdit* m_userName;
+    QLineEdit* m_userAddress;
+    QLineEdit* m_server;
+    QLineEdit* m_domain;
+    QButtonGroup* m_security;
+    QLineEdit* m_login;
+};
+
+class MailOptionsDialog : public CentredDialog {
+public:
+    MailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
+                      std::function<void(const MailOptionsValues&)> makeDefault)
+        : CentredDialog(parent, kDialogFlags), m_makeDefault(std::move(makeDefault))
+    {
+        setWindowTitle(QStringLiteral("Mail Options For The Current Game"));
+        setObjectName(QStringLiteral("frmOptions"));
+
+        auto* send =
+            named(new QGroupBox(QStringLiteral("How Would You Like To Send Your Mail"), this),
+                  "frmSendOptions");
+        m_method = new QButtonGroup(this);
+        m_mailTo = textBox(send, "txtInternet");
+        m_file = textBox(send, "txtFile");
+        m_launch =
+            named(new QCheckBox(QStringLiteral("Launch another application after mail is sent")),
+                  "chkLaunch");
+        m_app = textBox(send, "txtApp");
+        for (QLineEdit* box : {m_mailTo, m_file, m_app})
+            keepQuotesOut(box);
+        auto* browse = named(new QPushButton(QStringLiteral("&Browse"), send), "cmdBrowse");
+        connect(browse, &QPushButton::clicked, this, [this] { browseForApplication(); });
+
+        auto* sendGrid = new QGridLayout(send);
+        sendGrid->addWidget(
+            optionButton(m_method, QStringLiteral("Internet Mail (SMTP)"), "optMail0", 0), 0, 0);
+        sendGrid->addWidget(m_mailTo, 0, 1, 1, 2);
+        sendGrid->addWidget(
+            optionButton(m_method, QStringLiteral("Copy Mail To The Clipboard"), "optMail1", 1), 1,
+            0);
+        sendGrid->addWidget(
+            optionButton(m_method, QStringLiteral("Write Mail To a File"), "optMail2", 2), 2, 0);
+        sendGrid->addWidget(m_file, 2, 1, 1, 2);
+        sendGrid->addWidget(m_launch, 3, 0, 1, 3);
+        auto* appLabel = named(new QLabel(QStringLiteral("Application:"), send), "lblApp");
+        appLabel->setBuddy(m_app);
+        sendGrid->addWidget(appLabel, 4, 0, Qt::AlignRight);
+        sendGrid->addWidget(m_app, 4, 1);
+        sendGrid->addWidget(browse, 4, 2);
+
+        auto* include = named(
+            new QGroupBox(QStringLiteral("What Would You Like To Include In Your Message"), this),
+            "frmSendChoices");
+        m_moveList = named(new QCheckBox(QStringLiteral("Move List")), "chkMoveList");
+        m_charBoard =
+            named(new QCheckBox(QStringLiteral("Character representation of the game board")),
+                  "chkCharBoard");
+        // Carried for the game file only: never shown, never changed by the user.
+        m_data =
+            named(new QCheckBox(QStringLiteral("Text data which another copy of Zugpost can read")),
+                  "chkData");
+        m_data->setVisible(false);
+        auto* includeColumn = new QVBoxLayout(include);
+        includeColumn->addWidget(m_moveList);
+        includeColumn->addWidget(m_charBoard);
+        includeColumn->addWidget(m_data);
+
+        auto* notation = named(new QGroupBox(QStringLiteral("Notation"), this), "frmNotation");
+        m_notation = new QButtonGroup(this);
+        auto* notationRow = new QHBoxLayout(notation);
+        notationRow->addWidget(
+            optionButton(m_notation, QStringLiteral("Algebraic"), "optNotation0", 0));
+        notationRow->addWidget(
+            optionButton(m_notation, QStringLiteral("Coordinate"), "optNotation1", 1));
+        notationRow->addStretch();
+
+        auto* makeDefaultButton =
+            named(new QPushButton(QStringLiteral("&Make Default"), this), "cmdDefault");
+        auto* cancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+        auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), "CmdOK");
+        ok->setDefault(true);
+        connect(makeDefaultButton, &QPushButton::clicked, this, [this] {
+            if (m_makeDefault)
+                m_makeDefault(values());
+        });
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+        auto* layout = new QVBoxLayout;
+        layout->addWidget(send);
+        layout->addWidget(include);
+        layout->addWidget(notation);
+        layout->addLayout(buttonRow({makeDefaultButton, cancel, ok}));
+
+        fill(initial);
+        finishLayout(this, layout);
+    }
+
+    MailOptionsValues values() const
+    {
+        MailOptionsValues v;
+        v.mailMethod = qint16(m_method->checkedId());
+        v.mailTo = withoutQuotes(m_mailTo->text());
+        v.mailFile = withoutQuotes(m_file->text());
+        v.launchAfterSend = m_launch->isChecked() ? 1 : 0;
+        v.launchApp = withoutQuotes(m_app->text());
+        v.includeMoveList = m_moveList->isChecked() ? 1 : 0;
+        v.includeBoard = m_charBoard->isChecked() ? 1 : 0;
+        v.includeData = m_data->isChecked() ? 1 : 0;
+        v.notationStyle = qint16(m_notation->checkedId());
+        return v;
+    }
+
+private:
+    // Numbers outside a control's range (a damaged settings or game file) still give a
+    // choice: SMTP, Algebraic, and a ticked box for any value but 0, as the message treats it.
+    void fill(const MailOptionsValues& v)
+    {
+        m_method->button(v.mailMethod >= 0 && v.mailMethod <= 2 ? v.mailMethod : 0)
+            ->setChecked(true);
+        m_mailTo->setText(withoutQuotes(v.mailTo));
+        m_file->setText(withoutQuotes(v.mailFile));
+        m_launch->setChecked(v.launchAfterSend != 0);
+        m_app->setText(withoutQuotes(v.launchApp));
+        m_moveList->setChecked(v.includeMoveList != 0);
+        m_charBoard->setChecked(v.includeBoard != 0);
+        m_data->setChecked(v.includeData != 0);
+        m_notation->button(v.notationStyle == 1 ? 1 : 0)->setChecked(true);
+    }
+
+    // The field takes the name the file dialog holds, also when it is cancelled: empty
+    // until a file has been chosen since this dialog opened.
+    void browseForApplication()
+    {
+        if (!m_browser) {
+            m_browser = named(new QFileDialog(this), "dialog1");
+            m_browser->setOption(QFileDialog::DontUseNativeDialog);
+            m_browser->setAcceptMode(QFileDialog::AcceptOpen);
+            m_browser->setFileMode(QFileDialog::ExistingFile);
+            QStringList filters = qtNameFilters(kBrowseFilter);
+            // "*.*" would hide every file without a dot, which is most programs here.
+            for (QString& f : filters)
+                f.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+            m_browser->setNameFilters(filters);
+            m_browser->selectNameFilter(filters.last());
+        }
+        if (m_browser->exec() == QDialog::Accepted && !m_browser->selectedFiles().isEmpty())
+            m_browseName = m_browser->selectedFiles().constFirst();
+        m_app->setText(withoutQuotes(m_browseName));
+    }
+
+    std::function<void(const MailOptionsValues&)> m_makeDefault;
+    QButtonGroup* m_method;
+    QLineEdit* m_mailTo;
+    QLineEdit* m_file;
+    QCheckBox* m_launch;
+    QLineEdit* m_app;
+    QCheckBox* m_moveList;
+    QCheckBox* m_charBoard;
+    QCheckBox* m_data;
+    QButtonGroup* m_notation;
+    QFileDialog* m_browser = nullptr;
+    QString m_browseName;
+};
+
+} // namespace
+
+std::optional<MailSetupValues> runMailSetupDialog(QWidget* parent, const MailSetupValues& initial)
+{
+    MailSetupDialog dialog(parent, initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.values();
+}
+
+std::optional<MailOptionsValues>
+runMailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
+                     const std::function<void(const MailOptionsValues&)>& makeDefault)
+{
+    MailOptionsDialog dialog(parent, initial, makeDefault);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.values();
+}
+
+} // namespace zugpost

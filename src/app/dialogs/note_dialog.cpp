@@ -1,0 +1,86 @@
+#include "app/dialogs/note_dialog.h"
+
+#include "app/widgets/center_form.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zugpost {
+
+namespace {
+
+enum NoteResult { ClosedByCloseBox = QDialog::Rejected, Confirmed = QDialog::Accepted, CancelMail };
+
+class NoteDialog : public CentredDialog {
+public:
+    explicit NoteDialog(QWidget* parent)
+        : CentredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    {
+        setWindowTitle(QStringLiteral("Would You Like To Add Any Comments?"));
+        setObjectName(QStringLiteral("frmNote"));
+
+        m_note = new QPlainTextEdit(this);
+        m_note->setObjectName(QStringLiteral("txtNote"));
+        m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_note->setTabChangesFocus(true);
+        const QFontMetrics metrics = m_note->fontMetrics();
+        m_note->setFixedSize(metrics.averageCharWidth() * 60, metrics.lineSpacing() * 10);
+
+        auto* cancel = new QPushButton(QStringLiteral("&Cancel Mail"), this);
+        cancel->setObjectName(QStringLiteral("cmdCancel"));
+        auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+        ok->setObjectName(QStringLiteral("cmdOK"));
+        connect(cancel, &QPushButton::clicked, this, [this] { done(CancelMail); });
+        connect(ok, &QPushButton::clicked, this, [this] { done(Confirmed); });
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(cancel);
+        buttons->addWidget(ok);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(m_note);
+        layout->addLayout(buttons);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        adjustSize();
+    }
+
+    // Line breaks as the message writes them.
+    QString note() const { return m_note->toPlainText().replace(u'\n', QStringLiteral("\r\n")); }
+
+protected:
+    // Escape means "do not send" here, as Cancel Mail does; only the close box keeps the
+    // previous note.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            done(CancelMail);
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+private:
+    QPlainTextEdit* m_note;
+};
+
+} // namespace
+
+NoteAnswer runNoteDialog(QWidget* parent)
+{
+    NoteDialog dialog(parent);
+    switch (dialog.exec()) {
+    case Confirmed:
+        return NoteAnswer::send(dialog.note());
+    case CancelMail:
+        return NoteAnswer::cancelMail();
+    default:
+        return NoteAnswer::closeBox();
+    }
+}
+
+} // namespace zugpost

@@ -1,0 +1,74 @@
+#include "app/dialogs/promotion_dialog.h"
+
+#include "app/widgets/center_form.h"
+#include "app/widgets/pictures.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+namespace zugpost {
+
+void PromotionImage::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void PromotionImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+PromotionDialog::PromotionDialog(bool white, QWidget* parent)
+    : CentredDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::MSWindowsFixedSizeDialogHint),
+      m_letters(white ? QStringLiteral("QRBN") : QStringLiteral("qrbn"))
+{
+    setObjectName(QStringLiteral("frmPromotion"));
+    setWindowTitle(QStringLiteral("Promotion"));
+    auto px = [this](int twips) { return twipsToPixels(twips, this); };
+    setFixedSize(px(3000), px(705));
+
+    const int lefts[] = {120, 840, 1560, 2280};
+    for (int i = 0; i < 4; ++i) {
+        auto* image = new PromotionImage(this);
+        image->setObjectName(QStringLiteral("imgPromotion%1").arg(i));
+        image->setGeometry(px(lefts[i]), px(120), px(615), px(495));
+        image->setAlignment(Qt::AlignCenter);
+        image->setPixmap(piecePicture(m_letters.mid(i, 1), px(495), devicePixelRatioF()));
+        image->setCursor(Qt::PointingHandCursor);
+        connect(image, &PromotionImage::clicked, this, [this, i] { choose(i); });
+    }
+}
+
+void PromotionDialog::choose(int i)
+{
+    m_chosen = m_letters.mid(i, 1);
+    accept();
+}
+
+void PromotionDialog::reject()
+{
+    // Escape must not leave the promotion without a piece.
+}
+
+void PromotionDialog::closeEvent(QCloseEvent* event)
+{
+    if (m_chosen.isEmpty())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+QString runPromotionDialog(QWidget* parent, bool white)
+{
+    PromotionDialog dialog(white, parent);
+    dialog.exec();
+    // Only an ending program leaves the dialog unanswered; the pawn then becomes a queen.
+    if (dialog.chosen().isEmpty())
+        return white ? QStringLiteral("Q") : QStringLiteral("q");
+    return dialog.chosen();
+}
+
+} // namespace zugpost

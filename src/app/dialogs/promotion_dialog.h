@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/widgets/center_form.h"
+
+#include <QLabel>
+#include <QString>
+#include <array>
+
+class QWidget;
+
+namespace zugpost {
+
+// One of the dialog's four piece pictures; a click (press and release on it) chooses it.
+class PromotionImage : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The dialog `frmPromotion`: the queen, rook, bishop and knight of the promoting side. It can
+// only be left by choosing one: the close box is absent and Escape and closing are ignored,
+// so a promotion always gets a piece.
+class PromotionDialog : public CentredDialog {
+    Q_OBJECT
+public:
+    PromotionDialog(bool white, QWidget* parent);
+    QString chosen() const { return m_chosen; }
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void choose(int i);
+
+    QString m_letters;
+    QString m_chosen;
+};
+
+// Shows the dialog modally; the letter chosen, upper case for White.
+QString runPromotionDialog(QWidget* parent, bool white);
+
+} // namespace zugpost

@@ -1,0 +1,101 @@
+#include "app/widgets/board_widgets.h"
+
+#include "app/widgets/pictures.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace zugpost {
+
+SquareImage::SquareImage(int index, QWidget* parent) : QWidget(parent), m_index(index)
+{
+    setObjectName(QStringLiteral("sq%1").arg(index));
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void SquareImage::setPicture(const QString& letter)
+{
+    if (letter == m_picture)
+        return;
+    m_picture = letter;
+    update();
+}
+
+void SquareImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_index == 65) {
+        // The spare square lies off the board; a faint frame shows where it is.
+        painter.setPen(QPen(QColor(120, 100, 80, 140), 1, Qt::DashLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    const QPixmap pixmap = piecePicture(m_picture, qMin(width(), height()), devicePixelRatioF());
+    if (!pixmap.isNull())
+        painter.drawPixmap(0, 0, pixmap);
+}
+
+void SquareImage::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit pressed(m_index, event->globalPosition().toPoint());
+}
+
+void SquareImage::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit dragged(event->globalPosition().toPoint());
+}
+
+void SquareImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit released(m_index, event->globalPosition().toPoint());
+}
+
+void BoardPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), namedPicture(QStringLiteral("board"), size(), devicePixelRatioF()));
+}
+
+FileLabel::FileLabel(int columnWidth, QWidget* parent) : QLabel(parent), m_columnWidth(columnWidth)
+{}
+
+void FileLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QStringList letters = text().split(u' ', Qt::SkipEmptyParts);
+    for (int i = 0; i < letters.size(); ++i)
+        painter.drawText(QRect(i * m_columnWidth, 0, m_columnWidth, height()), Qt::AlignCenter,
+                         letters[i]);
+}
+
+TabStopDelegate::TabStopDelegate(qreal tabStop, QObject* parent)
+    : QStyledItemDelegate(parent), m_tabStop(tabStop)
+{}
+
+void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+
+    QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+    textOption.setTabStopDistance(m_tabStop);
+    textOption.setWrapMode(QTextOption::NoWrap);
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+    painter->save();
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                         : QPalette::Text));
+    painter->drawText(textRect, text, textOption);
+    painter->restore();
+}
+
+} // namespace zugpost

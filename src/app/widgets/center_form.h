@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QWidget;
+
+namespace zugpost {
+
+// Centres a window on the screen it is on; it keeps its size.
+void CenterForm(QWidget* window);
+
+// Pixels for a length in twips at the widget's logical dpi (15 twips a pixel at 96 dpi).
+int twipsToPixels(int twips, const QWidget* widget);
+
+// A dialog that centres itself when it first shows, once its window frame is known.
+class CentredDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_centred = false;
+};
+
+} // namespace zugpost

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/game.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace zugpost {
+
+extern const QString kGameFileStartMarker;
+extern const QString kGameFileEndMarker;
+
+// A text as it may stand between the double quotes of a game file: without double quotes,
+// and with control characters (line breaks, tabs) as blanks, since the format reads the file
+// line by line.
+QString fileSafeText(const QString& text);
+
+// The game file's bytes for the game: title, orientation, moves, mail options.
+QByteArray gameFileText(const Game& game, const QString& title);
+
+// What reading a game file's text found.
+struct GameFileReading {
+    bool valid = false;           // the start marker was found and something follows it
+    bool mailOptionsRead = false; // all nine mail options were read
+    bool launchAfterSendRead = false;
+    QStringList problems; // the items that were missing or unreadable, in order
+};
+
+// Reads the game block out of `bytes` into `game` (orientation, moves, mail options) and
+// `title`. Nothing is changed when the block is not valid. A field whose item is missing or
+// unreadable keeps its value; the move record ends before the first half-move that could not
+// be read whole or names a square outside the board, so that it always replays.
+GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title);
+
+} // namespace zugpost

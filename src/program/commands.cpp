@@ -1,0 +1,65 @@
+#include "program/commands.h"
+
+#include "core/board_setup.h"
+#include "files/file_commands.h"
+#include "files/new_game.h"
+#include "mail/mail_send.h"
+#include "notation/move_list.h"
+#include "notation/pickup.h"
+#include "notation/replay.h"
+#include "program/help.h"
+#include "settings/mail_commands.h"
+
+namespace zugpost {
+
+void runCommand(Context& cx, Command command)
+{
+    if (cx.game.replaying)
+        return;
+    // A piece left in the hand goes home first, so that no command sees its square empty
+    // and no later time-out writes it into a position that the command rebuilt.
+    if (cx.game.pieceInHand)
+        DragTimeout(cx);
+    switch (command) {
+    case Command::New:
+        newGame(cx);
+        break;
+    case Command::Open:
+        openGame(cx);
+        break;
+    case Command::Save:
+        save(cx);
+        break;
+    case Command::SaveAs:
+        saveAs(cx);
+        break;
+    case Command::MailSetup:
+        editMailSetup(cx);
+        break;
+    case Command::MailSend:
+        mailSend(cx);
+        break;
+    case Command::TakeBack:
+        takeBack(cx);
+        break;
+    case Command::MailOptions:
+        editMailOptions(cx);
+        break;
+    case Command::CheckMark:
+        toggleCheckMark(cx);
+        break;
+    case Command::HelpContents:
+        showHelp(cx);
+        break;
+    case Command::About:
+        cx.shell.showAbout();
+        break;
+    case Command::Switch:
+        SwitchSides(cx);
+        break;
+    case Command::Exit:
+        break;
+    }
+}
+
+} // namespace zugpost

@@ -1,0 +1,26 @@
+#include "program/lifecycle.h"
+
+#include "files/new_game.h"
+#include "settings/mail_settings.h"
+
+namespace zugpost {
+
+void mainStartup(Context& cx)
+{
+    cx.game.moves.resize(1);
+    cx.game.sideToMove = 0;
+    cx.game.mailSetup = readMailSetup(cx.shell);
+}
+
+void Board_Load(Context& cx)
+{
+    newGame(cx);
+    cx.screen.caption = QStringLiteral("Zugpost 2.1");
+}
+
+bool Board_QueryUnload(Context& cx)
+{
+    return askToSaveChanges(cx, QStringLiteral("Do you wish to save before exiting?"));
+}
+
+} // namespace zugpost

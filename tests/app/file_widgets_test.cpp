@@ -1,0 +1,265 @@
+#include "app/main_window.h"
+#include "app/widgets/board_widgets.h"
+#include "files/game_file.h"
+#include "scratch.h"
+#include "widget_helpers.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+using Step = std::function<void(QWidget*, QStringList&)>;
+
+// Plays the modal windows that open one after the other, one step each, and notes what each
+// one was. Steps left when the script goes out of scope are dropped, so that they cannot act
+// on a later test's windows.
+class ModalScript {
+public:
+    explicit ModalScript(std::vector<Step> steps) : m_state(std::make_shared<State>())
+    {
+        playNext(m_state, std::move(steps));
+    }
+    ~ModalScript() { m_state->over = true; }
+    const QStringList& seen() const { return m_state->seen; }
+
+private:
+    struct State {
+        QStringList seen;
+        bool over = false;
+    };
+
+    static void playNext(const std::shared_ptr<State>& state, std::vector<Step> steps)
+    {
+        if (steps.empty())
+            return;
+        const Step step = steps.front();
+        steps.erase(steps.begin());
+        whenModalOpens([state, step, steps](QWidget* modal) {
+            if (state->over)
+                return;
+            playNext(state, steps); // armed now, it looks for the window that opens next
+            step(modal, state->seen);
+        });
+    }
+
+    std::shared_ptr<State> m_state;
+};
+
+Step answer(QMessageBox::StandardButton button)
+{
+    return [button](QWidget* modal, QStringList& seen) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            seen << QStringLiteral("not a message box: ") + modal->objectName();
+            modal->close();
+            return;
+        }
+        seen << QStringLiteral("box: ") + box->text();
+        box->button(button)->click();
+    };
+}
+
+// Accepts the file dialog; `name` replaces the proposed file name unless it is empty.
+Step acceptFile(const QString& name = QString())
+{
+    return [name](QWidget* modal, QStringList& seen) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            seen << QStringLiteral("not a file dialog: ") + modal->objectName();
+            modal->close();
+            return;
+        }
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        seen << dialog->objectName() + QStringLiteral(": ") + (edit ? edit->text() : QString());
+        if (!name.isEmpty())
+            edit->setText(name);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it, the dialog acts on it
+    };
+}
+
+Step cancelFile()
+{
+    return [](QWidget* modal, QStringList& seen) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        seen << (dialog ? dialog->objectName() + QStringLiteral(" cancelled")
+                        : QStringLiteral("not a file dialog: ") + modal->objectName());
+        if (dialog)
+            dialog->reject();
+        else
+            modal->close();
+    };
+}
+
+class FileWidgets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QLineEdit* title() { return window.findChild<QLineEdit*>(QStringLiteral("Title")); }
+    void turnBoard()
+    {
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("switch")), Qt::LeftButton);
+    }
+    // Runs a menu command while the steps answer the windows that it opens.
+    QStringList run(Command command, std::vector<Step> steps)
+    {
+        const ModalScript script(std::move(steps));
+        window.action(command)->trigger();
+        return script.seen();
+    }
+
+    ScratchEnvironment scratch;
+    MainWindow window;
+};
+
+} // namespace
+
+TEST_F(FileWidgets, SaveAsProposesTheTitleAndSaveThenNeedsNoDialog)
+{
+    QTest::keyClicks(title(), "Club game");
+    ASSERT_TRUE(window.game().gameModified);
+
+    EXPECT_EQ(run(Command::SaveAs, {acceptFile()}), QStringList({"SaveDialog: Club game"}));
+    const QString path = scratch.path("Club game.zgp");
+    EXPECT_TRUE(readFile(path).startsWith("\"zugpost file starts here:\"\r\n\"Club game\"\r\n"));
+    EXPECT_EQ(window.windowTitle(), "Zugpost (Club game.zgp)");
+    EXPECT_TRUE(window.action(Command::Save)->isEnabled());
+    EXPECT_FALSE(window.game().gameModified);
+
+    QTest::keyClicks(title(), ", round 2");
+    EXPECT_EQ(run(Command::Save, {cancelFile()}), QStringList()); // nothing may open
+    EXPECT_TRUE(readFile(path).contains("\"Club game, round 2\""));
+    EXPECT_FALSE(window.game().gameModified);
+    EXPECT_EQ(QDir(scratch.path("")).entryList({"*.zgp"}), QStringList({"Club game.zgp"}));
+}
+
+TEST_F(FileWidgets, CancelledOpenChangesNothing)
+{
+    QTest::keyClicks(title(), "Training");
+    turnBoard();
+    const QRect a8 = window.square(0)->geometry();
+
+    EXPECT_EQ(run(Command::Open, {answer(QMessageBox::No), cancelFile()}),
+              QStringList({"box: Do you wish to save first?", "OpenDialog cancelled"}));
+    EXPECT_EQ(title()->text(), "Training");
+    EXPECT_EQ(window.windowTitle(), "Zugpost 2.1");
+    EXPECT_EQ(window.square(0)->geometry(), a8);
+    EXPECT_EQ(window.game().gamePath, "");
+    EXPECT_TRUE(window.game().gameModified);
+    EXPECT_FALSE(window.action(Command::Save)->isEnabled());
+}
+
+struct PromptCase {
+    const char* name;
+    bool saved;
+    QMessageBox::StandardButton answer;
+    bool saveAsShown; // and cancelled
+    bool openShown;   // and cancelled
+    bool fileHasChange;
+};
+
+void PrintTo(const PromptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SaveFirst : public FileWidgets, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(SaveFirst, AnswersDecideWhatHappensBeforeOpen)
+{
+    const PromptCase& c = GetParam();
+    const QString path = scratch.path("club.zgp");
+    QTest::keyClicks(title(), "Club game");
+    if (c.saved) {
+        ASSERT_TRUE(SaveGame(window.context(), path));
+        window.sync();
+    }
+    QTest::keyClicks(title(), " 2");
+
+    std::vector<Step> steps{answer(c.answer)};
+    QStringList expected{"box: Do you wish to save first?"};
+    if (c.saveAsShown) {
+        steps.push_back(cancelFile());
+        expected << "SaveDialog cancelled";
+    }
+    if (c.openShown) {
+        steps.push_back(cancelFile());
+        expected << "OpenDialog cancelled";
+    }
+    EXPECT_EQ(run(Command::Open, steps), expected);
+    EXPECT_EQ(readFile(path).contains("\"Club game 2\""), c.fileHasChange);
+    EXPECT_EQ(QFileInfo::exists(path), c.saved);
+    EXPECT_EQ(title()->text(), "Club game 2");
+    EXPECT_EQ(window.game().gameModified, !c.fileHasChange);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SaveFirst,
+    ::testing::Values(PromptCase{"SavedYes", true, QMessageBox::Yes, false, true, true},
+                      PromptCase{"SavedNo", true, QMessageBox::No, false, true, false},
+                      PromptCase{"SavedCancel", true, QMessageBox::Cancel, false, false, false},
+                      PromptCase{"UnsavedYesThenSaveAsCancelled", false, QMessageBox::Yes, true,
+                                 true, false},
+                      PromptCase{"UnsavedNo", false, QMessageBox::No, false, true, false},
+                      PromptCase{"UnsavedCancel", false, QMessageBox::Cancel, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileWidgets, ExitQuestionSavesAndCloses)
+{
+    QTest::keyClicks(title(), "Club game");
+    const ModalScript script({answer(QMessageBox::Yes), acceptFile("last game")});
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(script.seen(),
+              QStringList({"box: Do you wish to save before exiting?", "SaveDialog: Club game"}));
+    EXPECT_TRUE(readFile(scratch.path("last game.zgp")).contains("\"Club game\""));
+}
+
+TEST_F(FileWidgets, ExitAfterAFailedSaveKeepsTheWindow)
+{
+    QDir(scratch.path("")).mkpath("games");
+    QTest::keyClicks(title(), "Club game");
+    ASSERT_TRUE(SaveGame(window.context(), scratch.path("games/club.zgp")));
+    QTest::keyClicks(title(), " 2");
+    QDir(scratch.path("games")).removeRecursively();
+
+    const ModalScript script({answer(QMessageBox::Yes), answer(QMessageBox::Ok)});
+    EXPECT_FALSE(window.close());
+    const QStringList& seen = script.seen();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], "box: Do you wish to save before exiting?");
+    EXPECT_TRUE(seen[1].startsWith("box: Cannot write")) << seen[1].toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(title()->text(), "Club game 2");
+    EXPECT_TRUE(window.game().gameModified);
+}
+
+TEST_F(FileWidgets, LaunchQuestionAnsweredNo)
+{
+    const QString path = scratch.path("launch.zgp");
+    writeFile(path, "\"zugpost file starts here:\"\r\n\"Club game\"\r\n1\r\n0\r\n"
+                    "1,\"\",\"\",1,\"mailer --compose\",1,1,0,0\r\n"
+                    "\"zugpost file ends here:\"\r\n");
+
+    const QStringList seen = run(Command::Open, {acceptFile(path), answer(QMessageBox::No)});
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[1].contains("mailer --compose")) << seen[1].toStdString();
+    EXPECT_TRUE(seen[1].endsWith("May that program be started after mail is sent?"));
+    EXPECT_EQ(window.game().mailOptions.launchAfterSend, 0);
+    EXPECT_EQ(title()->text(), "Club game");
+    EXPECT_EQ(window.windowTitle(), "Zugpost (launch.zgp)");
+    EXPECT_TRUE(window.action(Command::Save)->isEnabled());
+    EXPECT_FALSE(window.game().gameModified);
+}

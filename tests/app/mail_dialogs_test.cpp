@@ -1,0 +1,444 @@
+#include "app/qt_shell.h"
+#include "core/board_setup.h"
+#include "files/new_game.h"
+#include "scratch.h"
+#include "settings/mail_commands.h"
+#include "settings/mail_settings.h"
+#include "widget_helpers.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+// The commands with the real Qt shell, so that the real dialogs open.
+class MailDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { new_board(cx); }
+
+    ScratchEnvironment scratch;
+    Game game;
+    Screen screen;
+    QtShell shell;
+    Context cx{game, screen, shell};
+};
+
+template <typename W> W* child(QWidget* dialog, const char* name)
+{
+    W* w = dialog->findChild<W*>(QString::fromLatin1(name));
+    if (!w)
+        ADD_FAILURE() << "no control " << name;
+    return w;
+}
+
+QString text(QWidget* dialog, const char* name)
+{
+    return child<QLineEdit>(dialog, name)->text();
+}
+
+void setText(QWidget* dialog, const char* name, const QString& value)
+{
+    QLineEdit* box = child<QLineEdit>(dialog, name);
+    box->selectAll();
+    if (value.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, value);
+}
+
+bool ticked(QWidget* dialog, const char* name)
+{
+    return child<QAbstractButton>(dialog, name)->isChecked();
+}
+
+void click(QWidget* dialog, const char* name)
+{
+    child<QAbstractButton>(dialog, name)->click();
+}
+
+// Which element of an option group is selected, -1 for none.
+int selected(QWidget* dialog, const char* prefix, int count)
+{
+    int found = -1;
+    for (int i = 0; i < count; ++i)
+        if (ticked(dialog, (std::string(prefix) + char('0' + i)).c_str()))
+            found = found == -1 ? i : -2;
+    return found;
+}
+
+// Fixed size, centred on the screen.
+void expectTidy(QWidget* dialog)
+{
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    const QRectF area = QGuiApplication::primaryScreen()->geometry();
+    const QRectF frame = dialog->frameGeometry();
+    EXPECT_NEAR(frame.center().x(), area.center().x(), 1.0);
+    EXPECT_NEAR(frame.center().y(), area.center().y(), 1.0);
+}
+
+const QByteArray kMailSection = "[mail]\n"
+                                "txtUserName=Anna Schach\n"
+                                "txtUserAddress=anna@example.org\n"
+                                "txtServer=smtp.example.org\n"
+                                "txtDomain=example.org\n"
+                                "optSecurity= 2\n"
+                                "txtLogin=anna\n";
+
+} // namespace
+
+TEST_F(MailDialogs, MailSetupShowsTheFileAndOkStoresAndApplies)
+{
+    writeFile(scratch.settingsFile(), kMailSection);
+    game.mailSetup.userName = "Changed since start"; // the dialog shows the file, not this
+
+    QStringList shown;
+    int shownSecurity = -1;
+    whenModalOpens([&](QWidget* d) {
+        EXPECT_EQ(d->windowTitle(), "Mail Setup");
+        EXPECT_EQ(d->objectName(), "frmMailSetup");
+        expectTidy(d);
+        for (const char* name :
+             {"txtUserName", "txtUserAddress", "txtServer", "txtDomain", "txtLogin"})
+            shown << text(d, name);
+        shownSecurity = selected(d, "optSecurity", 3);
+        EXPECT_EQ(child<QPushButton>(d, "cmdOK")->text(), "&OK");
+        EXPECT_EQ(child<QPushButton>(d, "cmdCancel")->text(), "&Cancel");
+        setText(d, "txtServer", "mail.example.net:587");
+        setText(d, "txtDomain", "");
+        click(d, "optSecurity1");
+        click(d, "cmdOK");
+    });
+    editMailSetup(cx);
+
+    EXPECT_EQ(shown, QStringList({"Anna Schach", "anna@example.org", "smtp.example.org",
+                                  "example.org", "anna"}));
+    EXPECT_EQ(shownSecurity, 2);
+    MailSetupValues expected{"Anna Schach", "anna@example.org", "mail.example.net:587", "", 1,
+                             "anna"};
+    EXPECT_EQ(readMailSetup(shell), expected);
+    EXPECT_EQ(game.mailSetup.userName, "Anna Schach");
+    EXPECT_EQ(game.mailSetup.userAddress, "anna@example.org");
+    EXPECT_EQ(game.mailSetup.smtpServer, "mail.example.net:587");
+    EXPECT_EQ(game.mailSetup.mailDomain, "");
+    EXPECT_EQ(game.mailSetup.mailSecurity, 1);
+    EXPECT_EQ(game.mailSetup.mailLogin, "anna");
+}
+
+TEST_F(MailDialogs, MailSetupCancelAndCloseBoxStoreNothing)
+{
+    writeFile(scratch.settingsFile(), kMailSection);
+    game.mailSetup.userName = "Mine";
+    for (bool closeBox : {false, true}) {
+        whenModalOpens([closeBox](QWidget* d) {
+            setText(d, "txtUserName", "Somebody else");
+            if (closeBox)
+                d->close();
+            else
+                click(d, "cmdCancel");
+        });
+        editMailSetup(cx);
+        EXPECT_EQ(readFile(scratch.settingsFile()), kMailSection) << closeBox;
+        EXPECT_EQ(game.mailSetup.userName, "Mine") << closeBox;
+    }
+}
+
+TEST_F(MailDialogs, MailSetupWithoutSettingsFileOffersPlainSmtp)
+{
+    int security = -1;
+    whenModalOpens([&security](QWidget* d) {
+        security = selected(d, "optSecurity", 3);
+        EXPECT_TRUE(text(d, "txtServer").isEmpty());
+        click(d, "cmdCancel");
+    });
+    editMailSetup(cx);
+    EXPECT_EQ(security, 0);
+    EXPECT_FALSE(QFileInfo::exists(scratch.settingsFile()));
+}
+
+namespace {
+
+// What the Mail Options dialog shows, read from its controls.
+struct Shown {
+    int method = -1;
+    int notation = -1;
+    QString mailTo, file, app;
+    bool launch = false, moveList = false, charBoard = false, data = false;
+    bool dataVisible = true;
+};
+
+Shown readOptions(QWidget* d)
+{
+    Shown s;
+    s.method = selected(d, "optMail", 3);
+    s.notation = selected(d, "optNotation", 2);
+    s.mailTo = text(d, "txtInternet");
+    s.file = text(d, "txtFile");
+    s.app = text(d, "txtApp");
+    s.launch = ticked(d, "chkLaunch");
+    s.moveList = ticked(d, "chkMoveList");
+    s.charBoard = ticked(d, "chkCharBoard");
+    s.data = ticked(d, "chkData");
+    s.dataVisible = child<QWidget>(d, "chkData")->isVisible();
+    return s;
+}
+
+// Opens Mail Options, reads what it shows, then lets `then` act on it.
+Shown openOptions(Context& cx, const std::function<void(QWidget*)>& then)
+{
+    Shown shown;
+    whenModalOpens([&shown, then](QWidget* d) {
+        shown = readOptions(d);
+        then(d);
+    });
+    editMailOptions(cx);
+    return shown;
+}
+
+void setGameOptions(Game& game)
+{
+    game.mailOptionsSet = true;
+    game.mailOptions.mailMethod = 2;
+    game.mailOptions.mailTo = "opponent@example.org";
+    game.mailOptions.mailFile = "/tmp/game-mail.txt";
+    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchApp = "mailer --compose";
+    game.mailOptions.includeMoveList = 1;
+    game.mailOptions.includeBoard = 0;
+    game.mailOptions.includeData = 1;
+    game.mailOptions.notationStyle = 1;
+}
+
+} // namespace
+
+TEST_F(MailDialogs, MailOptionsWithoutSettingsFileOffersSmtpAlgebraicNothingTicked)
+{
+    QString title;
+    const Shown s = openOptions(cx, [&title](QWidget* d) {
+        title = d->windowTitle();
+        EXPECT_EQ(d->objectName(), "frmOptions");
+        expectTidy(d);
+        for (auto [name, caption] : {std::pair{"cmdDefault", "&Make Default"},
+                                     {"cmdCancel", "&Cancel"},
+                                     {"CmdOK", "&OK"},
+                                     {"cmdBrowse", "&Browse"}})
+            EXPECT_EQ(child<QPushButton>(d, name)->text(), caption);
+        click(d, "cmdCancel");
+    });
+    EXPECT_EQ(title, "Mail Options For The Current Game");
+    EXPECT_EQ(s.method, 0);
+    EXPECT_EQ(s.notation, 0);
+    EXPECT_FALSE(s.launch || s.moveList || s.charBoard || s.data);
+    EXPECT_FALSE(s.dataVisible);
+    EXPECT_TRUE(s.mailTo.isEmpty() && s.file.isEmpty() && s.app.isEmpty());
+    EXPECT_FALSE(game.mailOptionsSet);
+}
+
+TEST_F(MailDialogs, MailOptionsShowConfirmedValuesUntilNew)
+{
+    writeFile(scratch.settingsFile(), "[default]\noptMail= 1\noptNotation= 0\ntxtFile=default.txt\n"
+                                      "chkCharBoard= 1\n");
+    // From the defaults; OK confirms them with the recipient typed.
+    openOptions(cx, [](QWidget* d) {
+        setText(d, "txtInternet", "opponent@example.org");
+        click(d, "optNotation1");
+        click(d, "chkMoveList");
+        click(d, "CmdOK");
+    });
+    EXPECT_TRUE(game.mailOptionsSet);
+    EXPECT_EQ(game.mailOptions.mailMethod, 1);
+    EXPECT_EQ(game.mailOptions.mailTo, "opponent@example.org");
+    EXPECT_EQ(game.mailOptions.mailFile, "default.txt");
+    EXPECT_EQ(game.mailOptions.notationStyle, 1);
+    EXPECT_EQ(game.mailOptions.includeMoveList, 1);
+    EXPECT_EQ(game.mailOptions.includeBoard, 1);
+
+    const Shown again = openOptions(cx, [](QWidget* d) { click(d, "cmdCancel"); });
+    EXPECT_EQ(again.mailTo, "opponent@example.org");
+    EXPECT_EQ(again.notation, 1);
+    EXPECT_TRUE(again.moveList);
+
+    newGame(cx);
+    const Shown afterNew = openOptions(cx, [](QWidget* d) { click(d, "cmdCancel"); });
+    EXPECT_TRUE(afterNew.mailTo.isEmpty());
+    EXPECT_EQ(afterNew.notation, 0);
+    EXPECT_FALSE(afterNew.moveList);
+    EXPECT_EQ(afterNew.file, "default.txt");
+    EXPECT_EQ(game.mailOptions.mailTo, "opponent@example.org"); // New keeps the options themselves
+}
+
+TEST_F(MailDialogs, MailOptionsOfAnOpenedGameComeBackUnchangedThroughOk)
+{
+    writeFile(scratch.settingsFile(), "[default]\noptMail= 1\ntxtFile=default.txt\n");
+    setGameOptions(game); // as Open leaves them
+    const Game before = game;
+    const Shown s = openOptions(cx, [](QWidget* d) { click(d, "CmdOK"); });
+    EXPECT_EQ(s.method, 2);
+    EXPECT_EQ(s.mailTo, "opponent@example.org");
+    EXPECT_EQ(s.file, "/tmp/game-mail.txt");
+    EXPECT_EQ(s.app, "mailer --compose");
+    EXPECT_TRUE(s.launch && s.moveList && !s.charBoard && s.data);
+    EXPECT_EQ(s.notation, 1);
+    EXPECT_EQ(game.mailOptions.mailMethod, before.mailOptions.mailMethod);
+    EXPECT_EQ(game.mailOptions.mailTo, before.mailOptions.mailTo);
+    EXPECT_EQ(game.mailOptions.mailFile, before.mailOptions.mailFile);
+    EXPECT_EQ(game.mailOptions.launchApp, before.mailOptions.launchApp);
+    EXPECT_EQ(game.mailOptions.launchAfterSend, 1);
+    EXPECT_EQ(game.mailOptions.includeMoveList, 1);
+    EXPECT_EQ(game.mailOptions.includeBoard, 0);
+    EXPECT_EQ(game.mailOptions.includeData, 1); // the hidden box keeps its value
+    EXPECT_EQ(game.mailOptions.notationStyle, 1);
+
+    game.mailOptions.includeData = 0;
+    openOptions(cx, [](QWidget* d) { click(d, "CmdOK"); });
+    EXPECT_EQ(game.mailOptions.includeData, 0);
+}
+
+TEST_F(MailDialogs, MakeDefaultThenCancelStoresDefaultsOnly)
+{
+    setGameOptions(game);
+    const Game before = game;
+    openOptions(cx, [](QWidget* d) {
+        click(d, "optMail1");
+        click(d, "chkCharBoard");
+        click(d, "cmdDefault");
+        EXPECT_TRUE(d->isVisible()); // the dialog stays open
+        click(d, "cmdCancel");
+    });
+    const QByteArray stored = readFile(scratch.settingsFile());
+    EXPECT_TRUE(stored.contains("optMail= 1\n")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("chkCharBoard= 1\n"));
+    EXPECT_TRUE(stored.contains("chkData= 1\n"));
+    EXPECT_TRUE(stored.contains("txtApp=mailer --compose\n"));
+    EXPECT_FALSE(stored.contains("opponent@example.org"));
+    EXPECT_TRUE(game.mailOptionsSet);
+    EXPECT_EQ(game.mailOptions.mailMethod, before.mailOptions.mailMethod);
+    EXPECT_EQ(game.mailOptions.includeBoard, before.mailOptions.includeBoard);
+}
+
+TEST_F(MailDialogs, BrowseTakesTheChosenNameAlsoWhenCancelledLaterAndItStarts)
+{
+    // A blank in the path: the options cannot quote it, yet the program must start.
+    const QString program = scratch.path("my mailer");
+    writeFile(program, "#!/bin/sh\ntouch \"$0.ran\"\n");
+    QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    game.mailOptionsSet = true;
+    game.mailOptions.launchApp = "mailer --compose";
+
+    QStringList fieldAfter, filters;
+    openOptions(cx, [&](QWidget* d) {
+        auto browse = [&](const std::function<void(QFileDialog*)>& answer) {
+            whenModalOpens([&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                if (!dialog) {
+                    ADD_FAILURE() << "no file dialog";
+                    modal->close();
+                    return;
+                }
+                EXPECT_EQ(dialog->objectName(), "dialog1");
+                filters = dialog->nameFilters();
+                answer(dialog);
+            });
+            click(d, "cmdBrowse");
+            fieldAfter << text(d, "txtApp");
+        };
+        browse([](QFileDialog* f) { f->reject(); });
+        browse([&](QFileDialog* f) {
+            f->findChild<QLineEdit*>("fileNameEdit")->setText(program); // typed as a user would
+            static_cast<QDialog*>(f)->accept();                         // QFileDialog hides it
+        });
+        browse([](QFileDialog* f) { f->reject(); });
+        click(d, "CmdOK");
+    });
+    EXPECT_EQ(fieldAfter, QStringList({"", program, program}));
+    EXPECT_EQ(filters, QStringList({"Executable (*.exe)", "All (*)"}));
+    ASSERT_EQ(game.mailOptions.launchApp, program);
+
+    QString error;
+    EXPECT_TRUE(shell.startProgram(game.mailOptions.launchApp, &error)) << error.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(program + ".ran"); }, 5000));
+}
+
+TEST_F(MailDialogs, DoubleQuotesNeverEnterTheOptionTexts)
+{
+    game.mailOptionsSet = true;
+    game.mailOptions.mailFile =
+        "a\"b.txt"; // cannot come from a game file, but a settings file may hold it
+    QStringList typed;
+    const Shown s = openOptions(cx, [&typed](QWidget* d) {
+        for (const char* name : {"txtInternet", "txtFile", "txtApp"}) {
+            setText(d, name, "x\"y\"z");
+            typed << text(d, name);
+        }
+        click(d, "CmdOK");
+    });
+    EXPECT_EQ(s.file, "ab.txt");
+    EXPECT_EQ(typed, QStringList({"xyz", "xyz", "xyz"}));
+    EXPECT_EQ(game.mailOptions.mailTo, "xyz");
+    EXPECT_EQ(game.mailOptions.mailFile, "xyz");
+    EXPECT_EQ(game.mailOptions.launchApp, "xyz");
+}
+
+struct OutOfRangeCase {
+    const char* name;
+    bool fromSettingsFile;
+};
+
+void PrintTo(const OutOfRangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MailOptionsOutOfRange : public MailDialogs,
+                              public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(MailOptionsOutOfRange, OpensWithSensibleChoices)
+{
+    if (GetParam().fromSettingsFile) {
+        writeFile(scratch.settingsFile(), "[default]\noptMail= 7\noptNotation= 3\n"
+                                          "chkMoveList= 2\nchkData= 2\nchkLaunch=-1\n");
+    } else {
+        game.mailOptionsSet = true;
+        game.mailOptions.mailMethod = 7;
+        game.mailOptions.notationStyle = 3;
+        game.mailOptions.includeMoveList = 2;
+        game.mailOptions.includeData = 2;
+        game.mailOptions.launchAfterSend = -1;
+    }
+    const Shown s = openOptions(cx, [](QWidget* d) { click(d, "CmdOK"); });
+    EXPECT_EQ(s.method, 0);
+    EXPECT_EQ(s.notation, 0);
+    EXPECT_TRUE(s.moveList && s.data && s.launch);
+    EXPECT_FALSE(s.charBoard);
+    EXPECT_EQ(game.mailOptions.mailMethod, 0);
+    EXPECT_EQ(game.mailOptions.notationStyle, 0);
+    EXPECT_EQ(game.mailOptions.includeMoveList, 1);
+    EXPECT_EQ(game.mailOptions.includeData, 1);
+    EXPECT_EQ(game.mailOptions.launchAfterSend, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, MailOptionsOutOfRange,
+                         ::testing::Values(OutOfRangeCase{"SettingsFile", true},
+                                           OutOfRangeCase{"GameFile", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MailDialogs, MailOptionsCloseBoxDoesWhatCancelDoes)
+{
+    setGameOptions(game);
+    openOptions(cx, [](QWidget* d) {
+        click(d, "optMail0");
+        d->close();
+    });
+    EXPECT_EQ(game.mailOptions.mailMethod, 2);
+    EXPECT_FALSE(QFileInfo::exists(scratch.settingsFile()));
+}

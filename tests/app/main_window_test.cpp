@@ -1,0 +1,146 @@
+#include "app/dialogs/help_viewer.h"
+#include "app/main_window.h"
+#include "app/widgets/board_widgets.h"
+#include "scratch.h"
+#include "widget_helpers.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QToolButton* button(const char* name)
+    {
+        return window.findChild<QToolButton*>(QString::fromLatin1(name));
+    }
+
+    ScratchEnvironment scratch;
+    MainWindow window;
+};
+
+QStringList menuEntries(QMenuBar* bar)
+{
+    QStringList entries;
+    for (QAction* menu : bar->actions()) {
+        entries << menu->text();
+        for (QAction* a : menu->menu()->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-")
+                                         : a->text() + (a->shortcut().isEmpty()
+                                                            ? QString()
+                                                            : u' ' + a->shortcut().toString()));
+    }
+    return entries;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
+{
+    EXPECT_EQ(window.windowTitle(), "Zugpost 2.1");
+    EXPECT_EQ(window.logicalDpiY(), 96);
+    EXPECT_FALSE(window.action(Command::Save)->isEnabled());
+    EXPECT_TRUE(window.action(Command::SaveAs)->isEnabled());
+
+    // 15 twips a pixel: cell 0 at (1200, 1620) twips, cell 63 at (4560, 4980), 495 wide.
+    EXPECT_EQ(window.square(0)->geometry(), QRect(80, 108, 33, 33));
+    EXPECT_EQ(window.square(63)->geometry(), QRect(304, 332, 33, 33));
+    EXPECT_EQ(window.square(0)->picture(), "r");
+    EXPECT_EQ(window.square(60)->picture(), "K");
+    EXPECT_TRUE(window.square(kSpare)->isVisible());
+    EXPECT_FALSE(window.square(kHand)->isVisible());
+    EXPECT_EQ(window.findChild<QWidget*>("Image1")->geometry(), QRect(64, 96, 288, 281));
+    EXPECT_EQ(window.findChild<QWidget*>("move_list")->geometry(), QRect(368, 64, 161, 329));
+    EXPECT_EQ(window.findChild<QWidget*>("Title")->geometry(), QRect(64, 64, 289, 19));
+    EXPECT_EQ(button("switch")->geometry(), QRect(16, 204, 25, 49));
+    EXPECT_EQ(window.findChild<QWidget*>("client")->size(), QSize(539, 409));
+    int left = 0;
+    for (const char* name : {"cmdOpen", "cmdMail", "SSCommand1", "cmdCheck", "cmdExit"}) {
+        ASSERT_NE(button(name), nullptr) << name;
+        EXPECT_EQ(button(name)->geometry(), QRect(left, 0, 40, 40)) << name;
+        EXPECT_FALSE(button(name)->icon().isNull()) << name;
+        left += 40;
+    }
+    EXPECT_EQ(window.findChild<QLabel*>("Label4_0")->text(), " 8");
+    EXPECT_EQ(window.findChild<QLabel*>("xaxis")->text(), kXaxisWhite);
+    EXPECT_EQ(menuEntries(window.menuBar()),
+              QStringList({"&File", "&New", "&Open", "&Save", "Save &as", "-", "&Mail Setup",
+                           "Mail S&end", "-", "E&xit", "&Edit", "&Take back Ctrl+T",
+                           "Mail &Options Ctrl+O", "&Help", "&Contents", "-", "&About"}));
+}
+
+TEST_F(MainWindowTest, SwitchButtonTurnsTheBoard)
+{
+    QTest::mouseClick(button("switch"), Qt::LeftButton);
+    EXPECT_EQ(window.square(0)->geometry().topLeft(), QPoint(304, 332));
+    EXPECT_EQ(window.square(63)->geometry().topLeft(), QPoint(80, 108));
+    EXPECT_EQ(window.findChild<QLabel*>("Label4_0")->text(), " 1");
+    EXPECT_EQ(window.findChild<QLabel*>("xaxis")->text(), kXaxisBlack);
+    EXPECT_TRUE(window.game().gameModified);
+}
+
+TEST_F(MainWindowTest, NewAfterTurnAsksThroughTheMessageBox)
+{
+    QTest::mouseClick(button("switch"), Qt::LeftButton);
+    QString asked;
+    answerMessageBox(QMessageBox::No, &asked);
+    window.action(Command::New)->trigger();
+    EXPECT_EQ(asked, "Do you wish to save first?");
+    EXPECT_EQ(window.windowTitle(), "Zugpost");
+    EXPECT_EQ(window.square(0)->geometry().topLeft(), QPoint(80, 108));
+    EXPECT_FALSE(window.game().gameModified);
+}
+
+TEST_F(MainWindowTest, CloseWithChangesCanBeCancelled)
+{
+    QTest::mouseClick(button("switch"), Qt::LeftButton);
+    answerMessageBox(QMessageBox::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    answerMessageBox(QMessageBox::No);
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(MainWindowTest, TitleKeepsWhatIsTyped)
+{
+    auto* title = window.findChild<QLineEdit*>("Title");
+    QTest::keyClicks(title, "Club game");
+    EXPECT_EQ(window.screen().title, "Club game");
+}
+
+TEST_F(MainWindowTest, HelpOpensAtItsContents)
+{
+    window.action(Command::HelpContents)->trigger();
+    auto* viewer = window.findChild<HelpViewer*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->browser()->toPlainText().contains("Making a move"));
+    viewer->close();
+}
+
+TEST_F(MainWindowTest, AboutShowsTheProductAndCloses)
+{
+    QString product;
+    whenModalOpens([&product](QWidget* about) {
+        product = about->findChild<QLabel*>("lblProduct")->text();
+        about->findChild<QAbstractButton*>("Command1")->click();
+    });
+    window.action(Command::About)->trigger();
+    EXPECT_EQ(product, "Zugpost 2.1");
+}

@@ -1,0 +1,179 @@
+#include "app/dialogs/promotion_dialog.h"
+#include "app/main_window.h"
+#include "app/widgets/board_widgets.h"
+#include "board_fixture.h"
+#include "widget_helpers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+class DragTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // A point of `target`, in the coordinates of the pressed square: with Qt's implicit grab
+    // the pressed square receives the move and release events wherever the pointer is.
+    QPoint over(QWidget* target, int from) const
+    {
+        return window.square(from)->mapFromGlobal(target->mapToGlobal(target->rect().center()));
+    }
+
+    void press(int from)
+    {
+        QTest::mousePress(window.square(from), Qt::LeftButton, {},
+                          window.square(from)->rect().center());
+    }
+
+    void moveAndRelease(int from, QWidget* target)
+    {
+        QTest::mouseMove(window.square(from), over(target, from));
+        QTest::mouseRelease(window.square(from), Qt::LeftButton, {}, over(target, from));
+    }
+
+    QStringList listLines() const
+    {
+        auto* list = window.findChild<QListWidget*>("move_list");
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+
+    ScratchEnvironment scratch;
+    MainWindow window;
+};
+
+TEST_F(DragTest, PawnFromE2ToE4)
+{
+    press(52);
+    EXPECT_EQ(window.square(52)->picture(), "");
+    QTest::mouseMove(window.square(52), over(window.square(36), 52));
+    auto* dragged = window.findChild<QLabel*>("dragPicture");
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_TRUE(dragged->isVisible());
+    EXPECT_EQ(dragged->geometry().center(), window.square(36)->geometry().center());
+
+    QTest::mouseRelease(window.square(52), Qt::LeftButton, {}, over(window.square(36), 52));
+    EXPECT_FALSE(dragged->isVisible());
+    EXPECT_EQ(window.square(36)->picture(), "P");
+    EXPECT_EQ(window.square(52)->picture(), "");
+    EXPECT_EQ(listLines(), QStringList{"01. e4, \t"});
+    EXPECT_EQ(window.game().sideToMove, 1);
+    EXPECT_FALSE(window.shell().dragTimer()->isActive());
+}
+
+TEST_F(DragTest, RefusedDragPutsThePawnBack)
+{
+    press(52);
+    moveAndRelease(52, window.square(28)); // e2 to e5
+    EXPECT_EQ(window.square(52)->picture(), "P");
+    EXPECT_EQ(window.square(28)->picture(), "");
+    EXPECT_TRUE(listLines().isEmpty());
+    EXPECT_EQ(window.game().sideToMove, 0);
+}
+
+TEST_F(DragTest, ReleaseOffTheBoardComesBackAfterTheTimeOut)
+{
+    window.shell().dragTimer()->setInterval(100);
+    press(52);
+    moveAndRelease(52, window.findChild<QListWidget*>("move_list"));
+    EXPECT_EQ(window.square(52)->picture(), "");
+    EXPECT_TRUE(window.shell().dragTimer()->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.square(52)->picture() == "P"; }, 3000));
+    EXPECT_FALSE(window.shell().dragTimer()->isActive());
+    EXPECT_TRUE(listLines().isEmpty());
+}
+
+TEST_F(DragTest, HeldPastTheTimeOutMakesNoMove)
+{
+    window.shell().dragTimer()->setInterval(100);
+    press(52);
+    QTest::mouseMove(window.square(52), over(window.square(36), 52));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.square(52)->picture() == "P"; }, 3000));
+    EXPECT_FALSE(window.findChild<QLabel*>("dragPicture")->isVisible());
+    QTest::mouseRelease(window.square(52), Qt::LeftButton, {}, over(window.square(36), 52));
+    EXPECT_EQ(window.square(36)->picture(), "");
+    EXPECT_TRUE(listLines().isEmpty());
+}
+
+TEST_F(DragTest, CommandFirstReturnsAStrandedPiece)
+{
+    press(52);
+    moveAndRelease(52, window.findChild<QListWidget*>("move_list"));
+    ASSERT_EQ(window.square(52)->picture(), "");
+    QTest::mouseClick(window.findChild<QToolButton*>("switch"), Qt::LeftButton);
+    EXPECT_EQ(window.square(52)->picture(), "P");
+    EXPECT_FALSE(window.shell().dragTimer()->isActive());
+}
+
+TEST_F(DragTest, TypedQuoteIsKeptOutOfTheTitle)
+{
+    auto* title = window.findChild<QLineEdit*>("Title");
+    QTest::keyClicks(title, "a\"b");
+    EXPECT_EQ(title->text(), "ab");
+    EXPECT_TRUE(window.game().gameModified);
+}
+
+TEST_F(DragTest, PromotionAnsweredByClickingTheKnight)
+{
+    placePieces(window.context(), "Pe7 ke1");
+    window.sync();
+    QString caption;
+    QStringList names;
+    bool stayedOnEscape = false;
+    whenModalOpens([&](QWidget* modal) {
+        caption = modal->windowTitle();
+        QTest::keyClick(modal, Qt::Key_Escape);
+        stayedOnEscape = modal->isVisible();
+        for (auto* image : modal->findChildren<PromotionImage*>())
+            if (!image->pixmap().isNull())
+                names << image->objectName();
+        QTest::mouseClick(modal->findChild<PromotionImage*>("imgPromotion3"), Qt::LeftButton);
+    });
+    press(12);
+    moveAndRelease(12, window.square(4));
+
+    EXPECT_EQ(caption, "Promotion");
+    EXPECT_TRUE(stayedOnEscape);
+    EXPECT_EQ(names.size(), 4);
+    EXPECT_EQ(window.square(4)->picture(), "N");
+    EXPECT_EQ(window.game().board[4].piece, "N");
+    EXPECT_EQ(window.game().moves[1].half[0].promotion, "N");
+    EXPECT_EQ(listLines(), QStringList{"01. e8, \t"});
+    EXPECT_EQ(window.game().sideToMove, 1);
+}
+
+TEST_F(DragTest, PromotionDialogShowsTheMoversPieces)
+{
+    struct Shown {
+        qint16 sideToMove;
+        const char* letters;
+    };
+    for (const Shown& s : {Shown{1, "QRBN"}, Shown{0, "qrbn"}}) {
+        PromotionDialog dialog(s.sideToMove, &window);
+        QString chosen;
+        for (int i = 0; i < 4; ++i) {
+            auto* image =
+                dialog.findChild<PromotionImage*>(QStringLiteral("imgPromotion%1").arg(i));
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->geometry().topLeft(), QPoint(8 + 48 * i, 8));
+        }
+        QTest::mouseClick(dialog.findChild<PromotionImage*>("imgPromotion1"), Qt::LeftButton);
+        EXPECT_EQ(dialog.chosen(), QString(QLatin1Char(s.letters[1])));
+    }
+}
+
+} // namespace

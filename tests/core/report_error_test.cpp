@@ -1,0 +1,62 @@
+#include "core/report_error.h"
+#include "scratch.h"
+
+#include <QFile>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+class ReportErrorTest : public LogicTest {
+protected:
+    void SetUp() override { shell.date = QDate(1996, 8, 4); }
+};
+
+} // namespace
+
+TEST_F(ReportErrorTest, LogsOneLineAndShowsTheMessage)
+{
+    ReportError(shell, "Disk full", "new_board");
+    EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/Disk full/new_board\r\n");
+    ASSERT_EQ(shell.calls.size(), 1);
+    EXPECT_EQ(shell.calls[0], "messageBox(Exclamation): Disk full. " + supportContactText +
+                                  "  Please send the text contained in the file 'ZGPERROR.LOG'.");
+    EXPECT_TRUE(supportContactText.endsWith(u'.'));
+}
+
+TEST_F(ReportErrorTest, TwoFailuresGiveTwoLinesInOrder)
+{
+    writeFile("zgperror.log", "01-02-1995/old/main\r\n");
+    ReportError(shell, "first", "SaveGame");
+    shell.date = QDate(1996, 12, 31);
+    ReportError(shell, "second", "LoadGame");
+    EXPECT_EQ(readFile("zgperror.log"),
+              "01-02-1995/old/main\r\n08-04-1996/first/SaveGame\r\n12-31-1996/second/LoadGame\r\n");
+    EXPECT_EQ(shell.messages().size(), 2);
+    EXPECT_TRUE(shell.messages()[0].startsWith("first. "));
+    EXPECT_TRUE(shell.messages()[1].startsWith("second. "));
+}
+
+TEST_F(ReportErrorTest, DeletedLogIsCreatedAgain)
+{
+    ReportError(shell, "first", "SaveGame");
+    QFile::remove("zgperror.log");
+    ReportError(shell, "second", "SaveGame");
+    EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/second/SaveGame\r\n");
+}
+
+TEST_F(ReportErrorTest, UnwritableLogStillShowsTheMessage)
+{
+    // A folder where the log should be: opening it for writing fails whoever runs the test.
+    ASSERT_TRUE(QDir().mkdir("zgperror.log"));
+    ReportError(shell, "Disk full", "SaveGame");
+    EXPECT_EQ(shell.messages().size(), 1);
+    EXPECT_TRUE(QFileInfo("zgperror.log").isDir());
+}
+
+TEST_F(ReportErrorTest, LineBreaksInADescriptionStayOnOneLine)
+{
+    ReportError(shell, "two\r\nlines", "LoadGame");
+    EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/two  lines/LoadGame\r\n");
+}

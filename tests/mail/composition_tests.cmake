@@ -1,3 +1,0 @@
-zugpost_add_tests(compose_tests mail/compose_test.cpp)
-zugpost_add_tests(mail_send_tests mail/mail_send_test.cpp)
-zugpost_add_tests(note_dialog_tests mail/compose_note_dialog_test.cpp WIDGETS)

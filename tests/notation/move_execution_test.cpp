@@ -1,0 +1,392 @@
+#include "board_fixture.h"
+#include "rules/judge.h"
+
+#include <ostream>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+class MoveExecution : public LogicTest {
+protected:
+    void SetUp() override { new_board(cx); }
+
+    HalfMove half(int row, int side) const { return game.moves[row].half[side]; }
+};
+
+TEST_F(MoveExecution, WhiteOpensARowAndBlackFillsIt)
+{
+    drag(cx, "e2", "e4");
+    ASSERT_EQ(game.upperBound(), 1);
+    EXPECT_EQ(half(1, 0), (HalfMove{52, 36, "P", "", "False", "e4"}));
+    EXPECT_EQ(half(1, 1), (HalfMove{-1, 0, "", "", "False", ""}));
+    EXPECT_EQ(game.sideToMove, 1);
+    EXPECT_TRUE(game.gameModified);
+    EXPECT_EQ(game.board[36].piece, "P");
+    EXPECT_EQ(game.board[52].piece, "");
+    EXPECT_EQ(game.board[36].gridCode, gridCodeOf(36));
+    EXPECT_TRUE(picturesMatch(game, screen));
+    EXPECT_FALSE(shell.dragTimerRunning);
+    EXPECT_EQ(screen.dragImage, -1);
+    EXPECT_EQ(screen.moveList, QStringList{"01. e4, \t"});
+
+    drag(cx, "e7", "e5");
+    EXPECT_EQ(game.upperBound(), 1);
+    EXPECT_EQ(half(1, 1), (HalfMove{12, 28, "p", "", "False", "e5"}));
+    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(screen.moveList, QStringList{"01. e4, \te5"});
+
+    drag(cx, "g1", "f3");
+    EXPECT_EQ(game.upperBound(), 2);
+    EXPECT_EQ(half(2, 0), (HalfMove{62, 45, "N", "", "False", "Nf3"}));
+}
+
+TEST_F(MoveExecution, CaptureRecordsTheTakenPieceAndShowsTheMover)
+{
+    playMoves(cx, "e2e4 d7d5 e4d5");
+    EXPECT_EQ(half(2, 0), (HalfMove{36, 27, "P", "p", "False", "exd5"}));
+    EXPECT_EQ(game.board[27].piece, "P");
+    EXPECT_EQ(screen.sq[27].picture, "P");
+    EXPECT_EQ(game.board[36].piece, "");
+}
+
+// Moves that must come back to their square: silent, unrecorded, the turn unchanged.
+struct RefusedCase {
+    const char* name;
+    const char* pieces;
+    const char* from;
+    const char* to;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RefusedMove : public MoveExecution, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedMove, PutsThePieceBackSilently)
+{
+    const RefusedCase& c = GetParam();
+    placePieces(cx, QString::fromLatin1(c.pieces));
+    game.sideToMove = IsBlackPiece(game.board[cell(QString::fromLatin1(c.from))].piece);
+    const qint16 side = game.sideToMove;
+    const QString before = boardText(game);
+
+    drag(cx, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
+
+    EXPECT_EQ(boardText(game), before);
+    EXPECT_TRUE(picturesMatch(game, screen));
+    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.sideToMove, side);
+    EXPECT_FALSE(game.gameModified);
+    EXPECT_FALSE(shell.dragTimerRunning);
+    EXPECT_TRUE(shell.messages().isEmpty());
+    EXPECT_TRUE(screen.moveList.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedMove,
+    ::testing::Values(RefusedCase{"RookOnADiagonal", "Ra1 Ke1 pc3", "a1", "c3"},
+                      RefusedCase{"SameSquare", "Ra1", "a1", "a1"},
+                      RefusedCase{"CastlingRookCellBelowTheArray", "kc8 ra8", "c8", "a8"},
+                      RefusedCase{"KingOnTheSpareSquareFromB8", "kb8", "b8", "b0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Castling through the drop, in both notations.
+struct CastlingCase {
+    const char* name;
+    const char* moves; // ends with the castling
+    const char* kingTo;
+    const char* rookFrom;
+    const char* rookTo;
+    const char* algebraic;
+    const char* coordinate;
+};
+
+void PrintTo(const CastlingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Castling : public MoveExecution, public ::testing::WithParamInterface<CastlingCase> {};
+
+TEST_P(Castling, MovesKingAndRookAndRecordsIt)
+{
+    const CastlingCase& c = GetParam();
+    for (const qint16 style : {0, 1}) {
+        new_board(cx);
+        game.moves.resize(1);
+        game.mailOptions.notationStyle = style;
+        playMoves(cx, QString::fromLatin1(c.moves));
+        const qint16 mover = game.sideToMove == 0 ? 1 : 0;
+        EXPECT_EQ(game.board[cell(c.kingTo)].piece, mover == 0 ? "K" : "k");
+        EXPECT_EQ(game.board[cell(c.rookTo)].piece, mover == 0 ? "R" : "r");
+        EXPECT_EQ(game.board[cell(c.rookFrom)].piece, "");
+        EXPECT_TRUE(picturesMatch(game, screen));
+        const HalfMove& last = game.moves.last().half[mover];
+        EXPECT_EQ(last.notation, style == 0 ? c.algebraic : c.coordinate) << "style " << style;
+        EXPECT_EQ(last.captured, "");
+        if (style == 0) // algebraic recording uses the flag up
+            EXPECT_FALSE(game.castleLong || game.castleShort);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSides, Castling,
+    ::testing::Values(CastlingCase{"WhiteShort", "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1g1", "g1", "h1",
+                                   "f1", "O-O", "e1-g1"},
+                      CastlingCase{"WhiteLong", "d2d4 d7d5 b1c3 b8c6 c1f4 c8f5 d1d2 d8d7 e1c1",
+                                   "c1", "a1", "d1", "O-O-O", "e1-c1"},
+                      CastlingCase{"BlackShort", "e2e4 e7e5 g1f3 g8f6 f1c4 f8c5 b1c3 e8g8", "g8",
+                                   "h8", "f8", "O-O", "e8-g8"},
+                      CastlingCase{"BlackLong", "d2d4 d7d5 b1c3 b8c6 c1f4 c8f5 d1d2 d8d7 a2a3 e8c8",
+                                   "c8", "a8", "d8", "O-O-O", "e8-c8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The en passant square is open to the very next move only.
+struct EnPassantCase {
+    const char* name;
+    const char* moves;   // played first
+    const char* capture; // then this pawn capture is tried
+    bool allowed;
+};
+
+void PrintTo(const EnPassantCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EnPassant : public MoveExecution, public ::testing::WithParamInterface<EnPassantCase> {};
+
+TEST_P(EnPassant, LivesForOneMove)
+{
+    const EnPassantCase& c = GetParam();
+    playMoves(cx, QString::fromLatin1(c.moves));
+    const int before = game.upperBound() * 2 - (game.sideToMove == 1 ? 1 : 0);
+    const QString capture = QString::fromLatin1(c.capture);
+    const qint16 to = cell(capture.mid(2, 2));
+    const qint16 taken = qint16(to + (game.sideToMove == 0 ? 8 : -8));
+
+    playMoves(cx, capture);
+
+    const int after = game.upperBound() * 2 - (game.sideToMove == 1 ? 1 : 0);
+    EXPECT_EQ(after == before + 1, c.allowed);
+    if (c.allowed) {
+        EXPECT_EQ(game.board[taken].piece, "");
+        EXPECT_EQ(screen.sq[taken].picture, "");
+        const HalfMove& h = game.moves.last().half[game.sideToMove == 0 ? 1 : 0];
+        EXPECT_EQ(h.notation, squareName(to) + "en");
+        EXPECT_EQ(h.captured, "");
+    } else {
+        EXPECT_NE(game.board[taken].piece, "");
+    }
+    EXPECT_TRUE(picturesMatch(game, screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifetime, EnPassant,
+    ::testing::Values(
+        EnPassantCase{"RightAfterTheDoubleStep", "e2e4 a7a6 e4e5 d7d5", "e5d6", true},
+        EnPassantCase{"ByBlack", "a2a3 d7d5 a3a4 d5d4 e2e4", "d4e3", true},
+        EnPassantCase{"OneMoveLate", "e2e4 a7a6 e4e5 d7d5 a2a3 h7h6", "e5d6", false},
+        // A double step answered by a double step: the second one's square must stay open.
+        EnPassantCase{"DoubleStepAnsweringADoubleStep", "e2e4 a7a6 e4e5 h7h6 c2c4 d7d5", "e5d6",
+                      true},
+        EnPassantCase{"DoubleStepAnsweringADoubleStepThenLate",
+                      "e2e4 a7a6 e4e5 h7h6 c2c4 d7d5 a2a3 a6a5", "e5d6", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MoveExecution, EnPassantMarkIsNotCarriedToTheNextMove)
+{
+    playMoves(cx, "e2e4 a7a6 e4e5 d7d5 e5d6 b8c6");
+    EXPECT_EQ(half(3, 0).notation, "d6en");
+    EXPECT_EQ(half(3, 1).notation, "Nc6");
+    EXPECT_FALSE(game.enPassantCapture);
+}
+
+// Promotions through the drop, the dialog answered by the scripted shell.
+struct PromotionCase {
+    const char* name;
+    const char* pieces;
+    qint16 side;
+    const char* from;
+    const char* to;
+    const char* answer;
+    const char* notation;
+    const char* captured;
+};
+
+void PrintTo(const PromotionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Promotion : public MoveExecution, public ::testing::WithParamInterface<PromotionCase> {};
+
+TEST_P(Promotion, AsksAfterRecordingAndStoresTheLetter)
+{
+    const PromotionCase& c = GetParam();
+    placePieces(cx, QString::fromLatin1(c.pieces));
+    if (c.side == 1)
+        playMoves(cx, "a1a2"); // White's move opens the row that Black's promotion fills
+    shell.promotionAnswers.push_back(c.answer);
+
+    drag(cx, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
+
+    const qint16 to = cell(QString::fromLatin1(c.to));
+    EXPECT_TRUE(shell.calls.contains(QStringLiteral("askPromotion(%1)").arg(c.side == 0 ? 1 : 0)));
+    EXPECT_EQ(game.board[to].piece, c.answer);
+    EXPECT_EQ(screen.sq[to].picture, c.answer);
+    const HalfMove& h = game.moves.last().half[c.side];
+    EXPECT_EQ(h.piece, c.side == 0 ? "P" : "p");
+    EXPECT_EQ(h.promotion, c.answer);
+    EXPECT_EQ(h.notation, c.notation);
+    EXPECT_EQ(h.captured, c.captured);
+    EXPECT_EQ(game.sideToMove, c.side == 0 ? 1 : 0);
+    EXPECT_EQ(game.promotionPiece, c.answer);
+    EXPECT_EQ(game.upperBound(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothColours, Promotion,
+    ::testing::Values(
+        PromotionCase{"WhiteToKnight", "Pe7 Ra1", 0, "e7", "e8", "N", "e8", ""},
+        PromotionCase{"WhiteCapturesToQueen", "Pe7 nf8 Ra1", 0, "e7", "f8", "Q", "exf8", "n"},
+        PromotionCase{"BlackToRook", "pd2 Ra1", 1, "d2", "d1", "r", "d1", ""},
+        PromotionCase{"BlackCapturesToBishop", "pd2 Ra1 Nc1", 1, "d2", "c1", "b", "dxc1", "N"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MoveExecution, SpareSquarePieceGoesAnywhereWithoutARule)
+{
+    playMoves(cx, "g1f3 a7a6 f3e5 a6a5 e5d7 a5a4 d7b8"); // the knight takes b8
+    ASSERT_EQ(game.board[1].piece, "N");
+    playMoves(cx, "h7h6");
+    playMoves(cx, "b8b0"); // a knight's jump by code onto the spare square
+    EXPECT_EQ(game.moves.last().half[0].notation, "Nb0");
+    EXPECT_EQ(game.board[kSpare].piece, "N");
+    EXPECT_EQ(game.board[kSpare].gridCode, 0);
+    playMoves(cx, "h6h5");
+
+    const int rows = game.upperBound();
+    const qint16 side = game.sideToMove;
+    game.gameModified = false;
+    playMoves(cx, "b0e8"); // onto the Black king, with no rule asked
+    EXPECT_EQ(game.board[4].piece, "N");
+    EXPECT_EQ(game.board[kSpare].piece, "");
+    EXPECT_TRUE(picturesMatch(game, screen));
+    EXPECT_EQ(game.upperBound(), rows);
+    EXPECT_EQ(game.moves.last().half[1].notation, "h5");
+    EXPECT_EQ(game.sideToMove, side);
+    EXPECT_FALSE(game.gameModified);
+}
+
+TEST_F(MoveExecution, PressOnEmptyOrOpponentsSquareLiftsNothing)
+{
+    for (const char* square : {"e4", "e7", "b0"}) {
+        game.castleLong = game.castleShort = game.enPassantCapture = true;
+        shell.calls.clear();
+        glbMouseDown(cx, cell(square));
+        EXPECT_TRUE(shell.calls.isEmpty()) << square;
+        EXPECT_EQ(screen.dragImage, -1) << square;
+        EXPECT_FALSE(game.castleLong) << square;
+        EXPECT_FALSE(game.castleShort) << square;
+        EXPECT_FALSE(game.enPassantCapture) << square;
+    }
+    EXPECT_EQ(boardText(game), kStartBoard);
+}
+
+TEST_F(MoveExecution, PickUpRepaintsTwiceBeforeTheTimerStarts)
+{
+    QStringList seen;
+    shell.onPendingEvents = [&] {
+        seen << screen.sq[52].picture + u'/' + game.board[52].piece + u'/' +
+                    screen.sq[kHand].picture;
+    };
+    glbMouseDown(cx, 52);
+    EXPECT_EQ(seen, QStringList({"P/P/P", "/P/P"}));
+    EXPECT_EQ(shell.calls,
+              QStringList({"processPendingEvents", "processPendingEvents", "startDragTimer"}));
+    EXPECT_EQ(game.board[kHand], (BoardCell{"P", gridCodeOf(52)}));
+    EXPECT_EQ(game.board[52], (BoardCell{"", gridCodeOf(52)}));
+    EXPECT_EQ(game.dragFrom, 52);
+    EXPECT_EQ(screen.dragImage, 52);
+    EXPECT_EQ(screen.dragPicture, "P");
+}
+
+TEST_F(MoveExecution, EitherSideLiftsFromTheSpareSquare)
+{
+    setCell(cx, kSpare, "q");
+    game.sideToMove = 0;
+    glbMouseDown(cx, kSpare);
+    EXPECT_EQ(game.dragFrom, kSpare);
+    EXPECT_EQ(game.board[kSpare].piece, "");
+    mouseRelease(cx, kSpare, 36);
+    EXPECT_EQ(game.board[36].piece, "q");
+    EXPECT_EQ(game.sideToMove, 0);
+}
+
+TEST_F(MoveExecution, ReleaseOffTheSquaresStrandsThePieceUntilTheTimeOut)
+{
+    glbMouseDown(cx, 52);
+    mouseRelease(cx, 52, -1);
+    EXPECT_EQ(game.board[52].piece, "");
+    EXPECT_EQ(screen.sq[52].picture, "");
+    EXPECT_EQ(screen.dragImage, -1);
+    EXPECT_TRUE(shell.dragTimerRunning);
+
+    DragTimeout(cx);
+    EXPECT_EQ(game.board[52].piece, "P");
+    EXPECT_EQ(screen.sq[52].picture, "P");
+    EXPECT_FALSE(shell.dragTimerRunning);
+    EXPECT_EQ(boardText(game), kStartBoard);
+    EXPECT_EQ(game.upperBound(), 0);
+}
+
+TEST_F(MoveExecution, TimeOutDuringTheDragCancelsIt)
+{
+    glbMouseDown(cx, 52);
+    DragTimeout(cx);
+    EXPECT_EQ(screen.dragImage, -1);
+    EXPECT_EQ(game.board[52].piece, "P");
+
+    mouseRelease(cx, 52, 36); // the button comes up after the time-out
+    EXPECT_EQ(boardText(game), kStartBoard);
+    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.sideToMove, 0);
+}
+
+TEST_F(MoveExecution, PressWhileAPieceIsStrandedPutsItBackFirst)
+{
+    glbMouseDown(cx, 52);
+    mouseRelease(cx, 52, -1);
+    drag(cx, "g1", "f3");
+    EXPECT_EQ(game.board[52].piece, "P");
+    EXPECT_EQ(game.board[45].piece, "N");
+    EXPECT_EQ(half(1, 0).notation, "Nf3");
+
+    // A late tick of the first pick-up changes nothing.
+    DragTimeout(cx);
+    EXPECT_EQ(game.board[62].piece, "");
+    EXPECT_TRUE(picturesMatch(game, screen));
+}
+
+TEST_F(MoveExecution, ReplayPickUpBeginsNoDragAndItsDropStopsTheTimer)
+{
+    game.replaying = true;
+    glbMouseDown(cx, 52);
+    EXPECT_EQ(screen.dragImage, -1);
+    EXPECT_EQ(game.dragFrom, 52);
+    EXPECT_EQ(game.board[kHand].piece, "P");
+    EXPECT_EQ(screen.sq[kHand].picture, "P");
+    EXPECT_TRUE(shell.dragTimerRunning);
+
+    glbDragDrop(cx, 36);
+    EXPECT_FALSE(shell.dragTimerRunning);
+    EXPECT_EQ(game.board[36].piece, "P");
+    EXPECT_EQ(game.sideToMove, 1);
+    EXPECT_EQ(game.upperBound(), 0); // nothing recorded while replaying
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "core/board_setup.h"
+#include "notation/drop.h"
+#include "notation/pickup.h"
+#include "program/commands.h"
+#include "program/lifecycle.h"
+#include "scratch.h"
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+class Lifecycle : public LogicTest {};
+
+} // namespace
+
+TEST_F(Lifecycle, StartupReadsTheMailSettingsAndLoadRunsNew)
+{
+    writeFile(scratch.settingsFile(),
+              "[Mail]\nTXTUSERNAME = Anna Schmidt \ntxtUserAddress=anna@example.org\n"
+              "txtServer=smtp.example.org\ntxtDomain=example.org\n");
+    game.moves.resize(4);
+    game.sideToMove = 1;
+    mainStartup(cx);
+    EXPECT_EQ(game.mailSetup.userName, "Anna Schmidt");
+    EXPECT_EQ(game.mailSetup.userAddress, "anna@example.org");
+    EXPECT_EQ(game.mailSetup.smtpServer, "smtp.example.org");
+    EXPECT_EQ(game.mailSetup.mailDomain, "example.org");
+    EXPECT_EQ(game.mailSetup.mailSecurity, 0);
+    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.sideToMove, 0);
+
+    Board_Load(cx);
+    EXPECT_EQ(screen.caption, "Zugpost 2.1");
+    EXPECT_FALSE(screen.menuSaveEnabled);
+    EXPECT_EQ(game.board[60].piece, "K");
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+TEST_F(Lifecycle, StartupWithoutSettingsFileGivesEmptyAccount)
+{
+    mainStartup(cx);
+    EXPECT_EQ(game.mailSetup.userName, "");
+    EXPECT_EQ(game.mailSetup.smtpServer, "");
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+TEST_F(Lifecycle, UnchangedGameClosesWithoutAQuestion)
+{
+    EXPECT_TRUE(Board_QueryUnload(cx));
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+struct UnloadCase {
+    const char* name;
+    MsgAnswer answer;
+    bool closes;
+    int dialogs; // Save As dialogs shown
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const UnloadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Unload : public Lifecycle, public ::testing::WithParamInterface<UnloadCase> {};
+
+TEST_P(Unload, AnswersDecideWhetherTheProgramEnds)
+{
+    const UnloadCase& c = GetParam();
+    new_board(cx);
+    game.gameModified = true;
+    shell.messageAnswers.push_back(c.answer);
+    for (int i = 0; i < c.dialogs; ++i)
+        shell.fileAnswers.push_back(std::nullopt);
+    EXPECT_EQ(Board_QueryUnload(cx), c.closes);
+    EXPECT_EQ(shell.calls.first(), "messageBox(Question): Do you wish to save before exiting?");
+    EXPECT_EQ(shell.calls.filter("saveFileDialog").size(), c.dialogs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Unload,
+                         ::testing::Values(UnloadCase{"Cancel", MsgAnswer::Cancel, false, 0},
+                                           UnloadCase{"No", MsgAnswer::No, true, 0},
+                                           UnloadCase{"YesSaveAsCancelled", MsgAnswer::Yes, true,
+                                                      1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lifecycle, CommandsAreIgnoredDuringAReplay)
+{
+    new_board(cx);
+    game.gameModified = true;
+    game.replaying = true;
+    runCommand(cx, Command::New);
+    runCommand(cx, Command::Switch);
+    runCommand(cx, Command::About);
+    EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_FALSE(isBlackView(screen));
+
+    game.replaying = false;
+    runCommand(cx, Command::HelpContents);
+    runCommand(cx, Command::About);
+    EXPECT_EQ(shell.calls, QStringList({"showHelpContents(zugpost.hlp)", "showAbout"}));
+}
+
+TEST_F(Lifecycle, ACommandPutsAStrandedPieceBackFirst)
+{
+    new_board(cx);
+    glbMouseDown(cx, 52); // e2 lifted and let go off the squares
+    mouseRelease(cx, 52, -1);
+    ASSERT_EQ(game.board[52].piece, "");
+    runCommand(cx, Command::Switch);
+    EXPECT_EQ(game.board[52].piece, "P");
+    EXPECT_EQ(screen.sq[52].picture, "P");
+    EXPECT_FALSE(game.pieceInHand);
+    EXPECT_FALSE(shell.dragTimerRunning);
+}

@@ -1,0 +1,1 @@
+zugpost_add_tests(program_tests program/lifecycle_test.cpp)

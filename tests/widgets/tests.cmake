@@ -1,1 +1,0 @@
-zugpost_add_tests(widget_tests widgets/main_window_test.cpp WIDGETS)
