@@ -3,6 +3,7 @@
 #include "check.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
+#include "files/game_format.h"
 #include "notation/replay.h"
 #include "quiet_shell.h"
 

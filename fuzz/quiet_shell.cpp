@@ -7,7 +7,7 @@
 
 namespace zugpost::fuzz {
 
-MsgAnswer QuietShell::messageBox(const QString&, MsgIcon, MsgButtons buttons)
+MsgAnswer QuietShell::messageBox(const QString&, MsgIcon, MsgButtons buttons, const QString&)
 {
     ++messageCount;
     return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;

@@ -12,7 +12,8 @@ class QuietShell : public Shell {
 public:
     int messageCount = 0;
 
-    MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
+                         const QString& detail = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
     QString askPromotion(bool white) override;

@@ -39,12 +39,14 @@ void QtShell::repaint()
         m_repaint();
 }
 
-MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons)
+MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
+                              const QString& detail)
 {
     repaint();
     QMessageBox box(m_window);
     box.setWindowTitle(QStringLiteral("Zugpost"));
     box.setText(text);
+    box.setDetailedText(detail);
     box.setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
                 : icon == MsgIcon::Exclamation ? QMessageBox::Warning
                                                : QMessageBox::Question);

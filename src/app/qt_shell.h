@@ -23,7 +23,8 @@ public:
     void setWindow(QWidget* window, std::function<void()> repaint);
     QTimer* dragTimer() const { return m_dragTimer; }
 
-    MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
+                         const QString& detail = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     QString askPromotion(bool white) override;

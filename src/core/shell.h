@@ -38,8 +38,9 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
-    // A modal message box titled "Zugpost".
-    virtual MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) = 0;
+    // A modal message box titled "Zugpost"; a `detail` text is offered behind a button.
+    virtual MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
+                                 const QString& detail = QString()) = 0;
 
     // File dialogs; no value when cancelled or failed.
     virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;

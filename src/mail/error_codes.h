@@ -5,6 +5,50 @@
 
 namespace zugpost {
 
+// The steps of one delivery, in order.
+enum class SmtpStage {
+    Validate,
+    Lookup,
+    Connect,
+    Tls, // the handshake of implicit TLS
+    Greeting,
+    Ehlo, // EHLO, HELO when EHLO is refused, and the EHLO after STARTTLS
+    StartTls,
+    Auth,
+    Mail,
+    Rcpt,
+    Data,
+    EndOfData,
+    Quit,
+};
+
+// What went wrong in a stage.
+enum class SmtpFault {
+    Refused,   // a negative or unexpected reply
+    Malformed, // a line that is no reply
+    HostNotFound,
+    ConnectionRefused,
+    TimedOut,
+    NetworkUnreachable,
+    NetworkDown,
+    HostUnreachable,
+    HostDown,
+    ConnectionReset,
+    AddressNotAvailable,
+    AccessDenied,
+    ConnectionClosed,
+    TlsUnavailable, // STARTTLS asked for but not offered, or AUTH over an unencrypted line
+    TlsFailed,
+    OtherSocketError,
+};
+
+// The error number of the table for a fault in a stage; `replyCode` is the server's reply code
+// where there was one. A connection closed after QUIT is no fault: 0.
+qint16 smtpErrorCode(SmtpStage stage, SmtpFault fault, int replyCode = 0);
+
+// The command or step a stage stands for, as a user reading a failure's detail knows it.
+QString smtpStageName(SmtpStage stage);
+
 // The sentence shown after an error number: the host lookup's numbers (1001 host not found,
 // ...) and those of the SMTP component; "Unknown error code." for any other number.
 QString ErrorCodeText(qint16 code);

@@ -20,6 +20,20 @@ QString messageIdDomain(const Game& game)
                                                : game.mailSetup.mailDomain;
 }
 
+// What the server said, and at which step, for a user or a helper who wants to know why.
+QString outcomeDetail(const SmtpOutcome& outcome)
+{
+    if (outcome.code == 0)
+        return QString();
+    QString detail = QStringLiteral("The send failed at: %1").arg(smtpStageName(outcome.stage));
+    if (!outcome.detail.isEmpty())
+        detail += QStringLiteral("\n") +
+                  (outcome.replyCode != 0 ? QStringLiteral("The server replied: ")
+                                          : QStringLiteral("Reason: ")) +
+                  outcome.detail;
+    return detail;
+}
+
 } // namespace
 
 SmtpRequest smtpRequestFor(const Game& game, const QString& subject, const QString& message)
@@ -65,12 +79,14 @@ void SendInternetMail(Context& cx, const QString& message)
 
     cx.screen.busy = true;
     QString failure;
+    QString detail;
     bool passwordRefused = false;
     if (code == 0) {
         cx.shell.runInBackground([&] {
             try {
                 const SmtpOutcome outcome = sendSmtpMessage(request);
                 code = outcome.code;
+                detail = outcomeDetail(outcome);
                 passwordRefused = outcome.stage == SmtpStage::Auth && outcome.replyCode / 100 == 5;
             } catch (const std::exception& e) {
                 failure = QString::fromLocal8Bit(e.what());
@@ -90,7 +106,7 @@ void SendInternetMail(Context& cx, const QString& message)
         cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
                             MsgButtons::Ok);
     else
-        cx.shell.messageBox(errorCodeMessage(code), MsgIcon::Exclamation, MsgButtons::Ok);
+        cx.shell.messageBox(errorCodeMessage(code), MsgIcon::Exclamation, MsgButtons::Ok, detail);
 }
 
 } // namespace zugpost

@@ -418,68 +418,6 @@ SmtpOutcome Session::run()
 
 } // namespace
 
-qint16 smtpErrorCode(SmtpStage stage, SmtpFault fault, int replyCode)
-{
-    switch (fault) {
-    case SmtpFault::HostNotFound:
-        return 1001;
-    case SmtpFault::ConnectionRefused:
-        return 61;
-    case SmtpFault::NetworkUnreachable:
-        return 51;
-    case SmtpFault::NetworkDown:
-        return 50;
-    case SmtpFault::HostUnreachable:
-        return 65;
-    case SmtpFault::HostDown:
-        return 64;
-    case SmtpFault::ConnectionReset:
-        return 54;
-    case SmtpFault::AddressNotAvailable:
-        return 49;
-    case SmtpFault::AccessDenied:
-        return 13;
-    default:
-        break;
-    }
-    // The server has the message by then: whatever goes wrong only ends the session badly.
-    if (stage == SmtpStage::Quit)
-        return fault == SmtpFault::ConnectionClosed ? 0 : 216;
-    if (fault == SmtpFault::TimedOut)
-        return 60;
-    switch (stage) {
-    case SmtpStage::Validate:
-    case SmtpStage::Lookup:
-        return 1001;
-    case SmtpStage::Connect:
-    case SmtpStage::Tls:
-    case SmtpStage::StartTls:
-        return 1013;
-    case SmtpStage::Greeting:
-        return 210;
-    default:
-        break;
-    }
-    if (fault == SmtpFault::ConnectionClosed || fault == SmtpFault::OtherSocketError)
-        return 210;
-    // A server that wants a login says so at MAIL, RCPT or DATA.
-    const bool loginWanted = replyCode == 530;
-    switch (stage) {
-    case SmtpStage::Ehlo:
-        return 213;
-    case SmtpStage::Auth:
-        return 530;
-    case SmtpStage::Mail:
-        return loginWanted ? 530 : 211;
-    case SmtpStage::Rcpt:
-        return loginWanted ? 530 : 212;
-    case SmtpStage::Data:
-        return loginWanted ? 530 : 214;
-    default:
-        return 215;
-    }
-}
-
 std::optional<SmtpReplyLine> parseSmtpReplyLine(const QByteArray& line)
 {
     if (line.size() < 3)

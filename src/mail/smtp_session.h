@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mail/error_codes.h"
 #include "mail/smtp_request.h"
 
 #include <QByteArray>
@@ -10,47 +11,6 @@
 #include <optional>
 
 namespace zugpost {
-
-// The steps of one delivery, in order.
-enum class SmtpStage {
-    Validate,
-    Lookup,
-    Connect,
-    Tls, // the handshake of implicit TLS
-    Greeting,
-    Ehlo, // EHLO, HELO when EHLO is refused, and the EHLO after STARTTLS
-    StartTls,
-    Auth,
-    Mail,
-    Rcpt,
-    Data,
-    EndOfData,
-    Quit,
-};
-
-// What went wrong in a stage.
-enum class SmtpFault {
-    Refused,   // a negative or unexpected reply
-    Malformed, // a line that is no reply
-    HostNotFound,
-    ConnectionRefused,
-    TimedOut,
-    NetworkUnreachable,
-    NetworkDown,
-    HostUnreachable,
-    HostDown,
-    ConnectionReset,
-    AddressNotAvailable,
-    AccessDenied,
-    ConnectionClosed,
-    TlsUnavailable, // STARTTLS asked for but not offered, or AUTH over an unencrypted line
-    TlsFailed,
-    OtherSocketError,
-};
-
-// The error number of the table for a fault in a stage; `replyCode` is the server's reply code
-// where there was one. A connection closed after QUIT is no fault: 0.
-qint16 smtpErrorCode(SmtpStage stage, SmtpFault fault, int replyCode = 0);
 
 // One line of a server reply, without its CR LF.
 struct SmtpReplyLine {

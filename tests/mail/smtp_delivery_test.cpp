@@ -274,6 +274,9 @@ TEST_F(SendMail, FailureShowsNumberAndText)
         shell.calls,
         QStringList({"runInBackground",
                      "messageBox(Exclamation): 212 - Destination e-mail address is invalid."}));
+    // The server's own words and the step stay at hand behind the message.
+    EXPECT_EQ(shell.details.last(),
+              "The send failed at: RCPT TO\nThe server replied: 550 5.1.1 No such user");
     EXPECT_FALSE(screen.busy);
 }
 

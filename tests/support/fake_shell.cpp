@@ -36,10 +36,12 @@ QStringList FakeShell::messages() const
     return m_messages;
 }
 
-MsgAnswer FakeShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons)
+MsgAnswer FakeShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
+                                const QString& detail)
 {
     calls << QStringLiteral("messageBox(%1): %2").arg(QLatin1String(iconName(icon)), text);
     m_messages << text;
+    details << detail;
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
     return take(messageAnswers, QStringLiteral("message box: ") + text, MsgAnswer::Cancel);

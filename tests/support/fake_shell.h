@@ -34,10 +34,12 @@ public:
     // Runs inside every processPendingEvents, to play events that arrive meanwhile.
     std::function<void()> onPendingEvents;
 
-    // The texts of the message boxes shown, in order.
+    // The texts of the message boxes shown, in order, and their detail texts.
     QStringList messages() const;
+    QStringList details;
 
-    MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons) override;
+    MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
+                         const QString& detail = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     QString askPromotion(bool white) override;

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/file_dialog.h"
 #include "app/widgets/center_form.h"
+#include "files/game_format.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -49,26 +50,14 @@ QRadioButton* optionButton(QButtonGroup* group, const QString& caption, const ch
     return button;
 }
 
-// The game file writes these texts between double quotes, unescaped, and reads it line by
-// line: a double quote or a line break in them would break the file.
-QString withoutQuotes(const QString& text)
-{
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text)
-        if (c != u'"' && !c.isNull() && c.category() != QChar::Other_Control)
-            clean += c;
-    return clean;
-}
-
 void keepQuotesOut(QLineEdit* box)
 {
     QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-        const QString clean = withoutQuotes(text);
+        const QString clean = fileSafeText(text);
         if (clean == text)
             return;
         const int cursor = box->cursorPosition();
-        const int removedBefore = cursor - withoutQuotes(text.left(cursor)).size();
+        const int removedBefore = cursor - fileSafeText(text.left(cursor)).size();
         box->setText(clean);
         box->setCursorPosition(cursor - removedBefore);
     });
@@ -273,10 +262,10 @@ public:
     {
         MailOptionsValues v;
         v.mailMethod = qint16(m_method->checkedId());
-        v.mailTo = withoutQuotes(m_mailTo->text());
-        v.mailFile = withoutQuotes(m_file->text());
+        v.mailTo = fileSafeText(m_mailTo->text());
+        v.mailFile = fileSafeText(m_file->text());
         v.launchAfterSend = m_launch->isChecked() ? 1 : 0;
-        v.launchApp = withoutQuotes(m_app->text());
+        v.launchApp = fileSafeText(m_app->text());
         v.includeMoveList = m_moveList->isChecked() ? 1 : 0;
         v.includeBoard = m_charBoard->isChecked() ? 1 : 0;
         v.includeData = m_data->isChecked() ? 1 : 0;
@@ -291,10 +280,10 @@ private:
     {
         m_method->button(v.mailMethod >= 0 && v.mailMethod <= 2 ? v.mailMethod : 0)
             ->setChecked(true);
-        m_mailTo->setText(withoutQuotes(v.mailTo));
-        m_file->setText(withoutQuotes(v.mailFile));
+        m_mailTo->setText(fileSafeText(v.mailTo));
+        m_file->setText(fileSafeText(v.mailFile));
         m_launch->setChecked(v.launchAfterSend != 0);
-        m_app->setText(withoutQuotes(v.launchApp));
+        m_app->setText(fileSafeText(v.launchApp));
         m_moveList->setChecked(v.includeMoveList != 0);
         m_charBoard->setChecked(v.includeBoard != 0);
         m_data->setChecked(v.includeData != 0);
@@ -319,7 +308,7 @@ private:
         }
         if (m_browser->exec() == QDialog::Accepted && !m_browser->selectedFiles().isEmpty())
             m_browseName = m_browser->selectedFiles().constFirst();
-        m_app->setText(withoutQuotes(m_browseName));
+        m_app->setText(fileSafeText(m_browseName));
     }
 
     std::function<void(const MailOptionsValues&)> m_makeDefault;
