@@ -151,7 +151,9 @@ public:
         const Item* item = take(what);
         if (!item)
             return false;
-        target = QString(item->text).remove(u'"');
+        // Read as Save would write it, so that a stranger's control characters go no further
+        // and a game saved again opens as the same game.
+        target = fileSafeText(item->text);
         return true;
     }
 

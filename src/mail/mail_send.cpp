@@ -79,11 +79,12 @@ void mailSend(Context& cx)
         editMailOptions(cx);
     }
 
-    // The close box keeps the previous note, and a previous Cancel Mail with it.
+    // The close box keeps the previous note, and a previous Cancel Mail with it. A note of
+    // exactly the words "cancel mail" cancels as the button does.
     const NoteAnswer answer = cx.shell.askNote();
     if (answer.choice == NoteAnswer::Choice::Send) {
         cx.game.noteText = answer.note;
-        cx.game.mailCancelled = false;
+        cx.game.mailCancelled = answer.note == QLatin1String("cancel mail");
     } else if (answer.choice == NoteAnswer::Choice::CancelMail) {
         cx.game.mailCancelled = true;
     }

@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
+#include "files/game_format.h"
 #include "notation/drop.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
@@ -89,4 +90,30 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     const QString second = scratch.path("second.zgp");
     ASSERT_TRUE(SaveGame(other, second));
     EXPECT_EQ(readFile(second), saved);
+}
+
+// A stranger's file may hold control characters in any text: they are read as the blanks Save
+// would write, so that saving the opened game and opening it again gives the same game.
+TEST_F(RoundTrip, ControlCharactersInAFileReadAsBlanks)
+{
+    const QString path = scratch.path("odd.zgp");
+    writeFile(path, QByteArray("\"zugpost file starts here:\"\r\n\"Club\tgame\x01\"\r\n0\r\n1\r\n"
+                               "52,36,\"P\",\"\",\"False\",\"e4\x10\"\r\n"
+                               "-1,0,\"\",\"\",\"False\",\"\"\r\n"
+                               "1,\"a\x04@example.org\",\"\",0,\"\",1,1,0,0\r\n"
+                               "\"zugpost file ends here:\"\r\n"));
+    new_board(cx);
+    LoadGame(cx, path);
+    EXPECT_EQ(screen.title, "Club game ");
+    EXPECT_EQ(game.moves[1].half[0].notation, "e4 ");
+    EXPECT_EQ(game.mailOptions.mailTo, "a @example.org");
+
+    const QString again = scratch.path("again.zgp");
+    ASSERT_TRUE(SaveGame(cx, again));
+    Game reopened;
+    QString title;
+    ASSERT_TRUE(readGameFile(readFile(again), reopened, title).valid);
+    EXPECT_EQ(title, screen.title);
+    EXPECT_EQ(reopened.moves, game.moves);
+    EXPECT_EQ(reopened.mailOptions, game.mailOptions);
 }

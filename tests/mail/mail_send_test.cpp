@@ -116,7 +116,7 @@ void PrintTo(const NoteCase& c, std::ostream* os)
 
 class MailSendNote : public MailSend, public ::testing::WithParamInterface<NoteCase> {};
 
-TEST_P(MailSendNote, CancelsOnlyOnCancelMail)
+TEST_P(MailSendNote, CancelsOnlyOnTheExactWords)
 {
     const NoteCase& c = GetParam();
     game.noteText = c.previousNote;
@@ -136,15 +136,16 @@ TEST_P(MailSendNote, CancelsOnlyOnCancelMail)
 
 INSTANTIATE_TEST_SUITE_P(
     Notes, MailSendNote,
-    ::testing::Values(NoteCase{"CancelMailButton", "", false, NoteAnswer::cancelMail(), false, ""},
-                      NoteCase{"TheWordsCancelMailAreANote", "", false,
-                               NoteAnswer::send("cancel mail"), true, "cancel mail\r\n"},
-                      NoteCase{"CloseBoxAtFirstSendSendsEmptyNote", "", false,
-                               NoteAnswer::closeBox(), true, "\r\n"},
-                      NoteCase{"CloseBoxAfterCancelledSendCancels", "", true,
-                               NoteAnswer::closeBox(), false, ""},
-                      NoteCase{"CloseBoxAfterSendReusesTheNote", "Check!", false,
-                               NoteAnswer::closeBox(), true, "Check!\r\n"}),
+    ::testing::Values(
+        NoteCase{"CancelMailButton", "", false, NoteAnswer::cancelMail(), false, ""},
+        NoteCase{"TypedCancelMailCancels", "", false, NoteAnswer::send("cancel mail"), false, ""},
+        NoteCase{"OtherLetterCaseIsANote", "", false, NoteAnswer::send("Cancel Mail"), true,
+                 "Cancel Mail\r\n"},
+        NoteCase{"CloseBoxAtFirstSendSendsEmptyNote", "", false, NoteAnswer::closeBox(), true,
+                 "\r\n"},
+        NoteCase{"CloseBoxAfterCancelledSendCancels", "", true, NoteAnswer::closeBox(), false, ""},
+        NoteCase{"CloseBoxAfterSendReusesTheNote", "Check!", false, NoteAnswer::closeBox(), true,
+                 "Check!\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
