@@ -6,6 +6,7 @@
 #include "notation/drop.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
+#include "notation/status.h"
 #include "program/lifecycle.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -60,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildMenus();
     buildBoard(m_client);
     buildToolBar(m_client);
+    buildStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     sync();
 }
@@ -226,6 +229,26 @@ void MainWindow::buildBoard(QWidget* client)
     m_dragPicture->hide();
 }
 
+// Whose move it is and what happened last, below the board; the window grows by its height.
+void MainWindow::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("status"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(px(kStatusBarHeight));
+    m_position = new QLabel(bar);
+    m_position->setObjectName(QStringLiteral("lblPosition"));
+    m_position->setTextFormat(Qt::PlainText);
+    m_turn = new QLabel(bar);
+    m_turn->setObjectName(QStringLiteral("lblTurn"));
+    m_turn->setTextFormat(Qt::PlainText);
+    QFont bold = m_turn->font();
+    bold.setBold(true);
+    m_turn->setFont(bold);
+    bar->addWidget(m_position, 1);
+    bar->addPermanentWidget(m_turn);
+}
+
 QAction* MainWindow::action(Command command) const
 {
     for (const auto& entry : m_actions)
@@ -297,13 +320,18 @@ void MainWindow::placeDragPicture(const QPoint& globalPos)
 
 void MainWindow::sync()
 {
+    const LastMove last = lastMove(m_game);
     for (int k = 0; k < kCellCount; ++k) {
         const ImageState& s = m_screen.sq[k];
         SquareImage* square = m_squares[k];
         square->setGeometry(px(s.left), px(s.top), px(kSquareSize), px(kSquareSize));
         square->setPicture(s.picture);
+        square->setTinted(k == last.from || k == last.to);
         square->setVisible(s.visible);
     }
+    const GameStatus status = gameStatus(m_game);
+    m_position->setText(status.position);
+    m_turn->setText(status.turn);
     for (int j = 0; j < 8; ++j)
         m_rankLabels[j]->setText(m_screen.label4[j]);
     m_xaxis->setText(m_screen.xaxis);

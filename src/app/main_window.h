@@ -48,6 +48,7 @@ private:
     void buildMenus();
     void buildToolBar(QWidget* client);
     void buildBoard(QWidget* client);
+    void buildStatusBar();
     void command(Command command);
     void squarePressed(int k, const QPoint& globalPos);
     void squareDragged(const QPoint& globalPos);
@@ -67,6 +68,8 @@ private:
     QLineEdit* m_title = nullptr;
     QListWidget* m_moveList = nullptr;
     QLabel* m_dragPicture = nullptr;
+    QLabel* m_position = nullptr;
+    QLabel* m_turn = nullptr;
     QAction* m_save = nullptr;
     QList<QPair<Command, QAction*>> m_actions;
     bool m_busyShown = false;

@@ -83,4 +83,10 @@ void SwitchSides(Context& cx)
     s.busy = false;
 }
 
+void turnBoard(Context& cx)
+{
+    SwitchSides(cx);
+    cx.game.boardFlipped = isBlackView(cx.screen) ? 1 : 0;
+}
+
 } // namespace zugpost

@@ -18,4 +18,8 @@ void new_board(Context& cx);
 // changed. Cells, grid codes, moves and the side to move stay.
 void SwitchSides(Context& cx);
 
+// The `switch` button: turns the board and remembers the view shown as the side the user plays
+// (`boardFlipped` 1 for Black's view), so that a save keeps it and the text board follows it.
+void turnBoard(Context& cx);
+
 } // namespace zugpost

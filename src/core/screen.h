@@ -56,6 +56,8 @@ constexpr int kLabel1Left = 960, kLabel1Top = 720;
 constexpr int kTitleLeft = 960, kTitleTop = 960, kTitleWidth = 4335, kTitleHeight = 285;
 constexpr int kLabel2Left = 5520, kLabel2Top = 720;
 constexpr int kListLeft = 5520, kListTop = 960, kListWidth = 2415, kListHeight = 4935;
+// The status bar below the client area: a fixed height, so the window's layout stays known.
+constexpr int kStatusBarHeight = 330;
 
 // Place of the image of cell k (0..63) in White's view; Black's view uses cell 63 - k.
 constexpr int squareLeft(int k)

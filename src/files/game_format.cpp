@@ -31,17 +31,17 @@ QString halfMoveLine(const HalfMove& h)
         .join(u',');
 }
 
-QString mailOptionsLine(const Game& g)
+QString mailOptionsLine(const MailOptionsValues& o)
 {
-    return QStringList{QString::number(g.mailOptions.mailMethod),
-                       quoted(g.mailOptions.mailTo),
-                       quoted(g.mailOptions.mailFile),
-                       QString::number(g.mailOptions.launchAfterSend),
-                       quoted(g.mailOptions.launchApp),
-                       QString::number(g.mailOptions.includeMoveList),
-                       QString::number(g.mailOptions.includeBoard),
-                       QString::number(g.mailOptions.includeData),
-                       QString::number(g.mailOptions.notationStyle)}
+    return QStringList{QString::number(o.mailMethod),
+                       quoted(o.mailTo),
+                       quoted(o.mailFile),
+                       QString::number(o.launchAfterSend),
+                       quoted(o.launchApp),
+                       QString::number(o.includeMoveList),
+                       QString::number(o.includeBoard),
+                       QString::number(o.includeData),
+                       QString::number(o.notationStyle)}
         .join(u',');
 }
 
@@ -261,15 +261,22 @@ QString fileSafeText(const QString& text)
     return safe;
 }
 
+QByteArray gameFileText(const QString& title, qint16 boardFlipped, const QVector<MoveRow>& moves,
+                        const MailOptionsValues& options)
+{
+    const int rows = int(moves.size()) - 1;
+    QStringList lines;
+    lines << quoted(kGameFileStartMarker) << quoted(title) << QString::number(boardFlipped)
+          << QString::number(rows);
+    for (int i = 1; i <= rows; ++i)
+        lines << halfMoveLine(moves[i].half[0]) << halfMoveLine(moves[i].half[1]);
+    lines << mailOptionsLine(options) << quoted(kGameFileEndMarker);
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
 QByteArray gameFileText(const Game& game, const QString& title)
 {
-    QStringList lines;
-    lines << quoted(kGameFileStartMarker) << quoted(title) << QString::number(game.boardFlipped)
-          << QString::number(game.upperBound());
-    for (int i = 1; i <= game.upperBound(); ++i)
-        lines << halfMoveLine(game.moves[i].half[0]) << halfMoveLine(game.moves[i].half[1]);
-    lines << mailOptionsLine(game) << quoted(kGameFileEndMarker);
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    return gameFileText(title, game.boardFlipped, game.moves, game.mailOptions);
 }
 
 GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title)

@@ -15,7 +15,9 @@ extern const QString kGameFileEndMarker;
 // line by line.
 QString fileSafeText(const QString& text);
 
-// The game file's bytes for the game: title, orientation, moves, mail options.
+// The game file's bytes: title, orientation, moves, mail options.
+QByteArray gameFileText(const QString& title, qint16 boardFlipped, const QVector<MoveRow>& moves,
+                        const MailOptionsValues& options);
 QByteArray gameFileText(const Game& game, const QString& title);
 
 // What reading a game file's text found.

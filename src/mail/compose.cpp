@@ -1,6 +1,7 @@
 #include "mail/compose.h"
 
 #include "core/report_error.h"
+#include "files/game_format.h"
 
 namespace zugpost {
 
@@ -63,13 +64,28 @@ QString OutputBoard(Context& cx)
     return text;
 }
 
+QString gameBlockForOpponent(const Game& game, const QString& title)
+{
+    MailOptionsValues theirs = game.mailOptions;
+    theirs.mailMethod = 0;
+    theirs.mailTo = game.mailSetup.userAddress;
+    theirs.mailFile.clear();
+    theirs.launchAfterSend = 0;
+    theirs.launchApp.clear();
+    const qint16 theirSide = game.boardFlipped != 0 ? 0 : 1;
+    return QString::fromUtf8(gameFileText(fileSafeText(title), theirSide, game.moves, theirs));
+}
+
 QString composeMessage(Context& cx)
 {
+    const MailOptionsValues& options = cx.game.mailOptions;
     QString message = cx.game.noteText + kMailLineEnd;
-    if (cx.game.mailOptions.includeMoveList != 0)
+    if (options.includeMoveList != 0)
         message += OutputMoveList(cx);
-    if (cx.game.mailOptions.includeBoard != 0)
+    if (options.includeBoard != 0)
         message += OutputBoard(cx);
+    if (options.includeData != 0)
+        message += kMailLineEnd + gameBlockForOpponent(cx.game, cx.screen.title);
     return message;
 }
 

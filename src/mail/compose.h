@@ -16,8 +16,13 @@ QString OutputMoveList(Context& cx);
 // and drawn as an empty square, so the drawing stays whole.
 QString OutputBoard(Context& cx);
 
-// The message Mail Send delivers: the note and a line end, then the move list and the board
-// as the game's mail options ask.
+// The game as the opponent receives it, in the game file's form: the recipient is our own
+// address, by SMTP, without our mail file or program, and the board shows the opponent's side.
+// Our include choices and notation travel with it.
+QString gameBlockForOpponent(const Game& game, const QString& title);
+
+// The message Mail Send delivers: the note and a line end, then the move list, the board and,
+// after an empty line, the game block, as the game's mail options ask.
 QString composeMessage(Context& cx);
 
 } // namespace zugpost

@@ -55,7 +55,7 @@ void runCommand(Context& cx, Command command)
         cx.shell.showAbout();
         break;
     case Command::Switch:
-        SwitchSides(cx);
+        turnBoard(cx);
         break;
     case Command::Exit:
         break;

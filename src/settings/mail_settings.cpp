@@ -7,14 +7,17 @@ namespace zugpost {
 namespace {
 
 // One key of the settings file and the field it fills; exactly one of the two members is set.
+// A missing key reads as empty text or as `missing`.
 template <typename Values> struct SettingKey {
     const char* key;
     QString Values::*text;
     qint16 Values::*number;
+    qint16 missing = 0;
 };
 
 // Every key the program keeps, in the order it reads and writes them. The key names are the
-// names of the dialog fields they fill. Missing keys read as empty text or 0.
+// names of the dialog fields they fill. A new player's games carry the move list, the board and
+// the game itself, so that the opponent can answer at once.
 const char* const kMailSection = "mail";
 const SettingKey<MailSetupValues> kMailKeys[] = {
     {"txtUserName", &MailSetupValues::userName, nullptr},
@@ -32,9 +35,9 @@ const SettingKey<MailOptionsValues> kDefaultKeys[] = {
     {"txtFile", &MailOptionsValues::mailFile, nullptr},
     {"chkLaunch", nullptr, &MailOptionsValues::launchAfterSend},
     {"txtApp", &MailOptionsValues::launchApp, nullptr},
-    {"chkMoveList", nullptr, &MailOptionsValues::includeMoveList},
-    {"chkCharBoard", nullptr, &MailOptionsValues::includeBoard},
-    {"chkData", nullptr, &MailOptionsValues::includeData},
+    {"chkMoveList", nullptr, &MailOptionsValues::includeMoveList, 1},
+    {"chkCharBoard", nullptr, &MailOptionsValues::includeBoard, 1},
+    {"chkData", nullptr, &MailOptionsValues::includeData, 1},
 };
 
 template <typename Values, size_t N>
@@ -43,11 +46,12 @@ Values readSection(Shell& shell, const char* section, const SettingKey<Values> (
     Values v;
     const QString name = QString::fromLatin1(section);
     for (const SettingKey<Values>& k : keys) {
-        const QString stored = GetProfile(shell, name, QString::fromLatin1(k.key));
+        bool found = false;
+        const QString stored = GetProfile(shell, name, QString::fromLatin1(k.key), &found);
         if (k.text)
             v.*k.text = stored;
         else
-            v.*k.number = profileNumber(stored);
+            v.*k.number = found ? profileNumber(stored) : k.missing;
     }
     return v;
 }

@@ -66,8 +66,10 @@ QString settingsFilePath()
     return base + QStringLiteral("/zugpost/zugpost.ini");
 }
 
-QString GetProfile(Shell& shell, const QString& section, const QString& key)
+QString GetProfile(Shell& shell, const QString& section, const QString& key, bool* found)
 {
+    if (found)
+        *found = false;
     QFile file(settingsFilePath());
     if (!file.exists())
         return QString();
@@ -81,8 +83,11 @@ QString GetProfile(Shell& shell, const QString& section, const QString& key)
         const IniLine line = parseLine(raw);
         if (line.isSection)
             inSection = sameName(line.name, section);
-        else if (inSection && !line.name.isEmpty() && sameName(line.name, key))
+        else if (inSection && !line.name.isEmpty() && sameName(line.name, key)) {
+            if (found)
+                *found = true;
             return line.value.left(kMaxValueLength).trimmed();
+        }
     }
     return QString();
 }

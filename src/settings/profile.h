@@ -12,7 +12,8 @@ QString settingsFilePath();
 // One value of the settings file, blanks trimmed, at most 99 characters; empty text when the
 // file, the section or the key is missing. Section and key names match in any letter case.
 // A file that exists but cannot be read is reported under "GetProfile" and reads as empty.
-QString GetProfile(Shell& shell, const QString& section, const QString& key);
+// `found`, when given, tells a stored value from a missing key.
+QString GetProfile(Shell& shell, const QString& section, const QString& key, bool* found = nullptr);
 
 // Stores `value` under `key` in `section`, replacing the key or adding it, its section and the
 // file as needed. The file is replaced whole, so a failed write leaves the old one intact; a

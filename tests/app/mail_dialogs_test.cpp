@@ -221,7 +221,7 @@ void setGameOptions(Game& game)
 
 } // namespace
 
-TEST_F(MailDialogs, MailOptionsWithoutSettingsFileOffersSmtpAlgebraicNothingTicked)
+TEST_F(MailDialogs, MailOptionsWithoutSettingsFileOffersSmtpAlgebraicAndTheWholeGame)
 {
     QString title;
     const Shown s = openOptions(cx, [&title](QWidget* d) {
@@ -238,8 +238,9 @@ TEST_F(MailDialogs, MailOptionsWithoutSettingsFileOffersSmtpAlgebraicNothingTick
     EXPECT_EQ(title, "Mail Options For The Current Game");
     EXPECT_EQ(s.method, 0);
     EXPECT_EQ(s.notation, 0);
-    EXPECT_FALSE(s.launch || s.moveList || s.charBoard || s.data);
-    EXPECT_FALSE(s.dataVisible);
+    EXPECT_FALSE(s.launch);
+    EXPECT_TRUE(s.moveList && s.charBoard && s.data);
+    EXPECT_TRUE(s.dataVisible);
     EXPECT_TRUE(s.mailTo.isEmpty() && s.file.isEmpty() && s.app.isEmpty());
     EXPECT_FALSE(game.mailOptionsSet);
 }
@@ -247,7 +248,7 @@ TEST_F(MailDialogs, MailOptionsWithoutSettingsFileOffersSmtpAlgebraicNothingTick
 TEST_F(MailDialogs, MailOptionsShowConfirmedValuesUntilNew)
 {
     writeFile(scratch.settingsFile(), "[default]\noptMail= 1\noptNotation= 0\ntxtFile=default.txt\n"
-                                      "chkCharBoard= 1\n");
+                                      "chkCharBoard= 1\nchkMoveList= 0\n");
     // From the defaults; OK confirms them with the recipient typed.
     openOptions(cx, [](QWidget* d) {
         setText(d, "txtInternet", "opponent@example.org");
@@ -296,7 +297,7 @@ TEST_F(MailDialogs, MailOptionsOfAnOpenedGameComeBackUnchangedThroughOk)
     EXPECT_EQ(game.mailOptions.launchAfterSend, 1);
     EXPECT_EQ(game.mailOptions.includeMoveList, 1);
     EXPECT_EQ(game.mailOptions.includeBoard, 0);
-    EXPECT_EQ(game.mailOptions.includeData, 1); // the hidden box keeps its value
+    EXPECT_EQ(game.mailOptions.includeData, 1);
     EXPECT_EQ(game.mailOptions.notationStyle, 1);
 
     game.mailOptions.includeData = 0;
@@ -406,7 +407,8 @@ TEST_P(MailOptionsOutOfRange, OpensWithSensibleChoices)
 {
     if (GetParam().fromSettingsFile) {
         writeFile(scratch.settingsFile(), "[default]\noptMail= 7\noptNotation= 3\n"
-                                          "chkMoveList= 2\nchkData= 2\nchkLaunch=-1\n");
+                                          "chkMoveList= 2\nchkData= 2\nchkLaunch=-1\n"
+                                          "chkCharBoard= 0\n");
     } else {
         game.mailOptionsSet = true;
         game.mailOptions.mailMethod = 7;

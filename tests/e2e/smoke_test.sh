@@ -33,9 +33,10 @@ app_pid=$!
 find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 wid=$(find_window '^Zugpost 2\.1$') || fail "main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-# The client area (409 pixels high at 96 dpi) lies below the menu bar.
+# The client area (409 pixels high at 96 dpi) lies below the menu bar and above the status bar
+# (22 pixels).
 client_x=$X
-client_y=$((Y + HEIGHT - 409))
+client_y=$((Y + HEIGHT - 409 - 22))
 click() { xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) click 1; }
 drag() {
     xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) mousedown 1

@@ -1,4 +1,6 @@
+#include "board_fixture.h"
 #include "core/board_setup.h"
+#include "files/game_file.h"
 #include "mail/compose.h"
 #include "scratch.h"
 
@@ -143,7 +145,6 @@ TEST_P(ComposeMessage, JoinsTheIncludedParts)
     game.noteText = QString::fromUtf8(c.note);
     game.mailOptions.includeMoveList = c.moveList;
     game.mailOptions.includeBoard = c.board;
-    game.mailOptions.includeData = 1; // carried only, never part of the message
     EXPECT_EQ(composeMessage(cx), c.expected);
 }
 
@@ -157,3 +158,49 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Line one\r\nLine two\r\n\r\n01. d4, \t\r\n\r\n" +
                                       kStartFromWhite}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With "text data" ticked the message ends with the game as the opponent opens it: the reply
+// goes back to us by SMTP, nothing of our own delivery travels, and the board turns to their side.
+TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
+{
+    screen.title = "Club \"final\"";
+    playMoves(cx, "e2e4 e7e5 g1f3");
+    game.noteText = "Your move.";
+    game.mailSetup.userAddress = "anna@example.org";
+    game.mailOptions = {2, "peter@example.net", "/home/anna/out.txt", 1, "mailer", 0, 0, 1, 0};
+    const Game before = game;
+
+    const QString message = composeMessage(cx);
+    EXPECT_EQ(message, "Your move.\r\n\r\n"
+                       "\"zugpost file starts here:\"\r\n"
+                       "\"Club final\"\r\n"
+                       "1\r\n"
+                       "2\r\n"
+                       "52,36,\"P\",\"\",\"False\",\"e4\"\r\n"
+                       "12,28,\"p\",\"\",\"False\",\"e5\"\r\n"
+                       "62,45,\"N\",\"\",\"False\",\"Nf3\"\r\n"
+                       "-1,0,\"\",\"\",\"False\",\"\"\r\n"
+                       "0,\"anna@example.org\",\"\",0,\"\",0,0,1,0\r\n"
+                       "\"zugpost file ends here:\"\r\n");
+    EXPECT_EQ(game.moves, before.moves);
+    EXPECT_EQ(game.mailOptions, before.mailOptions);
+    EXPECT_EQ(game.boardFlipped, 0);
+    EXPECT_EQ(game.gameModified, before.gameModified);
+
+    // The opponent, in a home of their own, opens what arrived and plays on from Black's side.
+    const QString received = scratch.path("received.txt");
+    writeFile(received, message.toUtf8());
+    Game theirs;
+    Screen theirScreen;
+    FakeShell theirShell;
+    Context other{theirs, theirScreen, theirShell};
+    new_board(other);
+    LoadGame(other, received);
+    EXPECT_TRUE(theirShell.messages().isEmpty()) << theirShell.messages().join(" | ").toStdString();
+    EXPECT_EQ(boardText(theirs), boardText(game));
+    EXPECT_EQ(theirs.sideToMove, 1);
+    EXPECT_EQ(theirs.mailOptions.mailTo, "anna@example.org");
+    EXPECT_EQ(theirs.mailOptions.mailMethod, 0);
+    EXPECT_EQ(theirs.boardFlipped, 1);
+    EXPECT_TRUE(isBlackView(theirScreen));
+}

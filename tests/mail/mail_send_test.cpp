@@ -65,7 +65,9 @@ TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
     shell.mailOptionsScript = [](const MailOptionsValues& initial, const auto&) {
         MailOptionsValues v = initial;
         v.mailMethod = 1;
+        v.includeMoveList = 0;
         v.includeBoard = 1;
+        v.includeData = 0;
         v.launchAfterSend = 1;
         v.launchApp = "mailer --compose";
         return std::optional<MailOptionsValues>(v);

@@ -153,9 +153,21 @@ TEST(ProfileNumber, ReadsTheLeadingNumber)
     EXPECT_EQ(profileNumberText(-1), "-1");
 }
 
+TEST_F(Profile, IncludeChoicesAreTickedOnlyWhenTheirKeysAreMissing)
+{
+    writeFile(scratch.settingsFile(), "[default]\nchkData= 0\nchkMoveList=\n");
+    const MailOptionsValues v = readDefaultMailOptions(shell);
+    EXPECT_EQ(v.includeData, 0);
+    EXPECT_EQ(v.includeMoveList, 0);
+    EXPECT_EQ(v.includeBoard, 1);
+}
+
 TEST_F(Profile, DefaultMailOptionsRoundTripInOrder)
 {
-    EXPECT_EQ(readDefaultMailOptions(shell), MailOptionsValues());
+    // Without their keys the message carries the move list, the board and the game.
+    MailOptionsValues defaults;
+    defaults.includeMoveList = defaults.includeBoard = defaults.includeData = 1;
+    EXPECT_EQ(readDefaultMailOptions(shell), defaults);
     MailOptionsValues v;
     v.mailMethod = 2;
     v.mailFile = "/tmp/mail.txt";

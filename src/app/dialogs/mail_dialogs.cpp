@@ -217,11 +217,10 @@ public:
         m_charBoard =
             named(new QCheckBox(QStringLiteral("Character representation of the game board")),
                   "chkCharBoard");
-        // Carried for the game file only: never shown, never changed by the user.
+        // The game itself, which the opponent's copy opens from the received mail.
         m_data =
             named(new QCheckBox(QStringLiteral("Text data which another copy of Zugpost can read")),
                   "chkData");
-        m_data->setVisible(false);
         auto* includeColumn = new QVBoxLayout(include);
         includeColumn->addWidget(m_moveList);
         includeColumn->addWidget(m_charBoard);

@@ -23,9 +23,19 @@ void SquareImage::setPicture(const QString& letter)
     update();
 }
 
+void SquareImage::setTinted(bool tinted)
+{
+    if (tinted == m_tinted)
+        return;
+    m_tinted = tinted;
+    update();
+}
+
 void SquareImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_tinted)
+        painter.fillRect(rect(), QColor(255, 214, 0, 90));
     if (m_index == 65) {
         // The spare square lies off the board; a faint frame shows where it is.
         painter.setPen(QPen(QColor(120, 100, 80, 140), 1, Qt::DashLine));

@@ -14,6 +14,9 @@ public:
     int index() const { return m_index; }
     QString picture() const { return m_picture; }
     void setPicture(const QString& letter);
+    // The square took part in the last move.
+    bool tinted() const { return m_tinted; }
+    void setTinted(bool tinted);
 
 signals:
     void pressed(int index, const QPoint& globalPos);
@@ -29,6 +32,7 @@ protected:
 private:
     int m_index;
     QString m_picture;
+    bool m_tinted = false;
 };
 
 // The board picture behind the squares, stretched to its size.

@@ -1,0 +1,57 @@
+#include "notation/status.h"
+
+namespace zugpost {
+
+namespace {
+
+// The last recorded half-move and its row, or none.
+const HalfMove* lastHalfMove(const Game& game, int* row, int* half)
+{
+    if (game.upperBound() < 1)
+        return nullptr;
+    *row = game.upperBound();
+    const MoveRow& last = game.moves[*row];
+    *half = last.half[1].fromSquare != -1 ? 1 : 0;
+    return last.half[*half].fromSquare != -1 ? &last.half[*half] : nullptr;
+}
+
+} // namespace
+
+qint16 sideYouPlay(const Game& game)
+{
+    return game.boardFlipped != 0 ? 1 : 0;
+}
+
+GameStatus gameStatus(const Game& game)
+{
+    GameStatus status;
+    const bool white = game.sideToMove == 0;
+    const int number = white ? game.upperBound() + 1 : qMax(1, game.upperBound());
+    status.position = QStringLiteral("%1 to move (move %2).")
+                          .arg(white ? QStringLiteral("White") : QStringLiteral("Black"))
+                          .arg(number);
+    int row = 0, half = 0;
+    if (const HalfMove* h = lastHalfMove(game, &row, &half))
+        status.position +=
+            QStringLiteral(" Last move: %1%2 %3")
+                .arg(QString::number(row), half == 0 ? QStringLiteral(".") : QStringLiteral("..."),
+                     h->notation.trimmed());
+
+    const QString opponent = game.mailOptions.mailTo.trimmed();
+    status.turn = game.sideToMove == sideYouPlay(game)
+                      ? QStringLiteral("Your move")
+                      : QStringLiteral("Waiting for %1")
+                            .arg(opponent.isEmpty() ? QStringLiteral("your opponent") : opponent);
+    return status;
+}
+
+LastMove lastMove(const Game& game)
+{
+    int row = 0, half = 0;
+    const HalfMove* h = lastHalfMove(game, &row, &half);
+    if (!h || h->fromSquare < 0 || h->fromSquare > 63 || !isSquareImage(h->toSquare))
+        return {};
+    return {h->fromSquare, h->toSquare};
+}
+
+} // namespace zugpost

@@ -1,0 +1,88 @@
+#include "board_fixture.h"
+#include "core/board_setup.h"
+#include "files/game_file.h"
+#include "files/new_game.h"
+#include "mail/compose.h"
+#include "notation/replay.h"
+#include "notation/status.h"
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+class Status : public LogicTest {
+protected:
+    void SetUp() override
+    {
+        newGame(cx);
+        game.mailOptions.mailTo = "peter@example.net";
+    }
+};
+
+} // namespace
+
+// After moves, a take back and New the status tells whose move it is and what happened last,
+// and the tinted squares follow the last recorded half-move.
+TEST_F(Status, FollowsMovesTakeBackAndNew)
+{
+    const struct {
+        const char* step;
+        const char* position;
+        const char* turn;
+        const char* from;
+        const char* to;
+    } rows[] = {
+        {"", "White to move (move 1).", "Your move", "", ""},
+        {"e2e4", "Black to move (move 1). Last move: 1. e4", "Waiting for peter@example.net", "e2",
+         "e4"},
+        {"e7e5", "White to move (move 2). Last move: 1... e5", "Your move", "e7", "e5"},
+        {"g1f3", "Black to move (move 2). Last move: 2. Nf3", "Waiting for peter@example.net", "g1",
+         "f3"},
+        {"takeback", "White to move (move 2). Last move: 1... e5", "Your move", "e7", "e5"},
+        {"new", "White to move (move 1).", "Your move", "", ""},
+    };
+    for (const auto& row : rows) {
+        const QString step = QString::fromLatin1(row.step);
+        if (step == "takeback") {
+            takeBack(cx);
+        } else if (step == "new") {
+            shell.messageAnswers.push_back(MsgAnswer::No); // the old game is not saved
+            newGame(cx);
+        } else {
+            playMoves(cx, step);
+        }
+        const GameStatus status = gameStatus(game);
+        EXPECT_EQ(status.position, row.position) << row.step;
+        EXPECT_EQ(status.turn, row.turn) << row.step;
+        const LastMove last = lastMove(game);
+        EXPECT_EQ(last.from, *row.from ? cell(QString::fromLatin1(row.from)) : -1) << row.step;
+        EXPECT_EQ(last.to, *row.to ? cell(QString::fromLatin1(row.to)) : -1) << row.step;
+    }
+}
+
+// Turning the board tells which side the user plays: it is saved, opened again, and the text
+// board and the status follow it.
+TEST_F(Status, TheTurnedBoardIsTheSideYouPlay)
+{
+    playMoves(cx, "e2e4");
+    turnBoard(cx);
+    EXPECT_EQ(game.boardFlipped, 1);
+    EXPECT_EQ(gameStatus(game).turn, "Your move");
+    EXPECT_TRUE(OutputBoard(cx).startsWith("     h g f e d c b a"));
+
+    const QString path = scratch.path("black.zgp");
+    ASSERT_TRUE(SaveGame(cx, path));
+    shell.messageAnswers.push_back(MsgAnswer::No);
+    newGame(cx);
+    EXPECT_EQ(game.boardFlipped, 0);
+    EXPECT_FALSE(isBlackView(screen));
+    LoadGame(cx, path);
+    EXPECT_EQ(game.boardFlipped, 1);
+    EXPECT_TRUE(isBlackView(screen));
+    EXPECT_TRUE(OutputBoard(cx).startsWith("     h g f e d c b a"));
+
+    turnBoard(cx);
+    EXPECT_EQ(game.boardFlipped, 0);
+    EXPECT_EQ(gameStatus(game).turn, "Waiting for peter@example.net");
+}
