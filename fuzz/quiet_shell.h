@@ -16,6 +16,8 @@ public:
                          const QString& detail = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> chooseGame(const QList<GameSummary>&) override { return {}; }
+    std::optional<QString> askTitle(const QString&) override { return {}; }
     QString askPromotion(bool white) override;
     NoteAnswer askNote() override { return NoteAnswer::send(QString()); }
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues&) override { return {}; }

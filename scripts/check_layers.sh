@@ -41,5 +41,22 @@ while IFS= read -r file; do
     done <"$file"
 done < <(find "$root/src" -name '*.h' -o -name '*.cpp' | sort)
 
+# Nor may two files include each other (x.cpp including y.h while y.cpp includes x.h).
+declare -A pairs=()
+while IFS= read -r file; do
+    rel=${file#"$root/src/"}
+    base=${rel%.*}
+    while IFS= read -r target; do
+        pairs["$base>${target%.*}"]=1
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+done < <(find "$root/src" -name '*.h' -o -name '*.cpp' | sort)
+for pair in "${!pairs[@]}"; do
+    a=${pair%%>*} b=${pair#*>}
+    if [[ $a < $b && -n ${pairs["$b>$a"]:-} ]]; then
+        echo "src/$a and src/$b include each other" >&2
+        failed=1
+    fi
+done
+
 ((failed == 0)) && echo "layers: every include runs downhill"
 exit $failed

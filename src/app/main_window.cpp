@@ -92,6 +92,7 @@ void MainWindow::buildMenus()
         {"menu_f", "menu_fo", "&Open", Command::Open, {}},
         {"menu_f", "menu_fs", "&Save", Command::Save, {}},
         {"menu_f", "menu_fa", "Save &as", Command::SaveAs, {}},
+        {"menu_f", "menu_fg", "&Games...", Command::Games, QKeySequence(Qt::CTRL | Qt::Key_G)},
         {"menu_f", "menu_fdash1", "-", Command::Exit, {}},
         {"menu_f", "menu_fm", "&Mail Setup", Command::MailSetup, {}},
         {"menu_f", "menu_fe", "Mail S&end", Command::MailSend, {}},

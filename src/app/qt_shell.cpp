@@ -2,6 +2,7 @@
 
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/file_dialog.h"
+#include "app/dialogs/games_dialog.h"
 #include "app/dialogs/help_viewer.h"
 #include "app/dialogs/mail_dialogs.h"
 #include "app/dialogs/note_dialog.h"
@@ -86,8 +87,12 @@ std::optional<QString> QtShell::fileDialog(const FileDialogRequest& request, boo
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(qtNameFilters(request.filter));
-    dialog.setDefaultSuffix(request.defaultExtension);
-    dialog.setDirectory(m_lastDirectory.isEmpty() ? QDir::currentPath() : m_lastDirectory);
+    if (!request.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExtension);
+    QString folder = save || m_lastDirectory.isEmpty() ? request.folder : m_lastDirectory;
+    if (folder.isEmpty())
+        folder = m_lastDirectory.isEmpty() ? QDir::currentPath() : m_lastDirectory;
+    dialog.setDirectory(folder);
     if (!request.proposedName.isEmpty())
         dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -105,6 +110,18 @@ std::optional<QString> QtShell::openFileDialog(const FileDialogRequest& request)
 std::optional<QString> QtShell::saveFileDialog(const FileDialogRequest& request)
 {
     return fileDialog(request, true);
+}
+
+std::optional<QString> QtShell::chooseGame(const QList<GameSummary>& games)
+{
+    repaint();
+    return runGamesDialog(m_window, games);
+}
+
+std::optional<QString> QtShell::askTitle(const QString& proposed)
+{
+    repaint();
+    return runTitleDialog(m_window, proposed);
 }
 
 QString QtShell::askPromotion(bool white)

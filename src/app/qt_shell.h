@@ -27,6 +27,8 @@ public:
                          const QString& detail = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
+    std::optional<QString> askTitle(const QString& proposed) override;
     QString askPromotion(bool white) override;
     NoteAnswer askNote() override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;

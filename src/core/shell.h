@@ -3,6 +3,7 @@
 #include "core/mail_values.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -30,6 +31,18 @@ struct FileDialogRequest {
     QString filter;
     QString defaultExtension; // added to a name typed without one
     QString proposedName;
+    // Where a save dialog opens; an open dialog opens where the last one was left, at first here.
+    QString folder;
+};
+
+// One game of the games folder, as the Games window lists it.
+struct GameSummary {
+    QString path;
+    QString title;
+    QString opponent; // the recipient
+    int halfMoves = 0;
+    bool yourMove = false;
+    QDateTime lastChange;
 };
 
 // Everything the procedures need from the desktop and the operating system. The window
@@ -45,6 +58,12 @@ public:
     // File dialogs; no value when cancelled or failed.
     virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
+
+    // The Games window: the path of the game chosen, or none.
+    virtual std::optional<QString> chooseGame(const QList<GameSummary>& games) = 0;
+
+    // Asks for a title for an untitled game, proposing one; none when cancelled.
+    virtual std::optional<QString> askTitle(const QString& proposed) = 0;
 
     // The promotion dialog; it is left only by choosing, so it always gives one of the
     // four letters, upper case for White, lower case for Black.

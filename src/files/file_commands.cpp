@@ -2,18 +2,23 @@
 
 #include "files/game_file.h"
 #include "files/game_format.h"
-#include "files/new_game.h"
+#include "files/games_folder.h"
 
 namespace zugpost {
 
 const QString kGameFileFilter = QStringLiteral("Zugpost (*.zgp)|*.zgp|All (*.*)|*.*");
+const QString kOpenFileFilter =
+    QStringLiteral("Zugpost games and mail (*.zgp *.eml *.mbox *.txt)|*.zgp;*.eml;*.mbox;*.txt|") +
+    kGameFileFilter;
 const QString kGameFileExtension = QStringLiteral("zgp");
 
 void openGame(Context& cx)
 {
     if (!SaveFirstPrompt(cx))
         return;
-    const auto path = cx.shell.openFileDialog({kGameFileFilter, kGameFileExtension, QString()});
+    // No extension is forced on a name typed here: saved mail has its own.
+    const auto path =
+        cx.shell.openFileDialog({kOpenFileFilter, QString(), QString(), gamesFolder(cx.shell)});
     if (path && !path->isEmpty())
         LoadGame(cx, *path);
 }
@@ -25,10 +30,30 @@ SaveOutcome save(Context& cx)
     return SaveGame(cx, cx.game.gamePath) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
+bool ensureTitle(Context& cx)
+{
+    if (!cx.screen.title.trimmed().isEmpty())
+        return true;
+    const QString me = cx.game.mailSetup.userName.trimmed();
+    const QString opponent = cx.game.mailOptions.mailTo.trimmed();
+    const std::optional<QString> title =
+        cx.shell.askTitle(QStringLiteral("%1 vs %2")
+                              .arg(me.isEmpty() ? QStringLiteral("Me") : me,
+                                   opponent.isEmpty() ? QStringLiteral("my opponent") : opponent));
+    if (!title || fileSafeText(*title).trimmed().isEmpty())
+        return false;
+    cx.screen.title = fileSafeText(*title).trimmed();
+    cx.game.gameModified = true;
+    return true;
+}
+
 SaveOutcome saveAs(Context& cx)
 {
-    const auto path = cx.shell.saveFileDialog(
-        {kGameFileFilter, kGameFileExtension, proposedFileName(fileSafeText(cx.screen.title))});
+    if (!ensureTitle(cx))
+        return SaveOutcome::Cancelled;
+    const auto path = cx.shell.saveFileDialog({kGameFileFilter, kGameFileExtension,
+                                               proposedFileName(fileSafeText(cx.screen.title)),
+                                               gamesFolder(cx.shell)});
     if (!path || path->isEmpty())
         return SaveOutcome::Cancelled;
     return SaveGame(cx, *path) ? SaveOutcome::Saved : SaveOutcome::Failed;
@@ -37,6 +62,26 @@ SaveOutcome saveAs(Context& cx)
 SaveOutcome saveBeforeLeaving(Context& cx)
 {
     return cx.game.gamePath.isEmpty() ? saveAs(cx) : save(cx);
+}
+
+bool askToSaveChanges(Context& cx, const QString& question)
+{
+    if (!cx.game.gameModified)
+        return true;
+    switch (cx.shell.messageBox(question, MsgIcon::Question, MsgButtons::YesNoCancel)) {
+    case MsgAnswer::Cancel:
+        return false;
+    case MsgAnswer::Yes:
+        // A cancelled Save As goes on; a failed save stops, or the game would be lost.
+        return saveBeforeLeaving(cx) != SaveOutcome::Failed;
+    default:
+        return true;
+    }
+}
+
+bool SaveFirstPrompt(Context& cx)
+{
+    return askToSaveChanges(cx, QStringLiteral("Do you wish to save first?"));
 }
 
 QString proposedFileName(const QString& title)

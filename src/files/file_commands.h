@@ -4,8 +4,9 @@
 
 namespace zugpost {
 
-// The file dialogs' filter and default extension.
+// The file dialogs' filters: Save As writes games, Open also reads saved mail and letters.
 extern const QString kGameFileFilter;
+extern const QString kOpenFileFilter;
 extern const QString kGameFileExtension;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
@@ -14,11 +15,22 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 void openGame(Context& cx);
 // File > Save: writes to `gamePath` without a dialog (Save As when the game has no file).
 SaveOutcome save(Context& cx);
-// File > Save as: asks for a file, proposing the title.
+// File > Save as: asks for a file, proposing the title in the games folder.
 SaveOutcome saveAs(Context& cx);
+
+// A game without a title asks for one, since the title is the mail's subject and the game's
+// name in the games folder. False when the user cancelled.
+bool ensureTitle(Context& cx);
 
 // The Yes of the save questions: Save when the game has a file, otherwise Save As.
 SaveOutcome saveBeforeLeaving(Context& cx);
+
+// Asks `question` when the game has unsaved changes and saves on Yes; false when the user
+// cancels or the save fails, so that the command is abandoned and the game kept.
+bool askToSaveChanges(Context& cx, const QString& question);
+
+// The save-first prompt of New and Open.
+bool SaveFirstPrompt(Context& cx);
 
 // The title as a file name for Save As: no "/" or control characters, and ".zgp" added when
 // the dialog would take a dot in the title for the start of an extension.

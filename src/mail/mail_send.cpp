@@ -1,6 +1,7 @@
 #include "mail/mail_send.h"
 
 #include "core/whole_file.h"
+#include "files/file_commands.h"
 #include "mail/compose.h"
 #include "mail/send_internet_mail.h"
 #include "settings/mail_commands.h"
@@ -78,6 +79,16 @@ void mailSend(Context& cx)
         // Cancelling the options does not stop the send: it goes on with what the game holds.
         editMailOptions(cx);
     }
+    // Without a server a send could only fail: the account is asked for first.
+    if (cx.game.mailOptions.mailMethod == 0 && cx.game.mailSetup.smtpServer.trimmed().isEmpty()) {
+        cx.shell.messageBox(QStringLiteral("Enter your mail account and its SMTP server before "
+                                           "sending Internet mail."),
+                            MsgIcon::Information, MsgButtons::Ok);
+        if (!editMailSetup(cx) || cx.game.mailSetup.smtpServer.trimmed().isEmpty())
+            return;
+    }
+    if (!ensureTitle(cx))
+        return;
 
     // The close box keeps the previous note, and a previous Cancel Mail with it. A note of
     // exactly the words "cancel mail" cancels as the button does.

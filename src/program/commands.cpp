@@ -2,6 +2,7 @@
 
 #include "core/board_setup.h"
 #include "files/file_commands.h"
+#include "files/games_folder.h"
 #include "files/new_game.h"
 #include "mail/mail_send.h"
 #include "notation/move_list.h"
@@ -32,6 +33,9 @@ void runCommand(Context& cx, Command command)
         break;
     case Command::SaveAs:
         saveAs(cx);
+        break;
+    case Command::Games:
+        showGames(cx);
         break;
     case Command::MailSetup:
         editMailSetup(cx);

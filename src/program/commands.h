@@ -10,6 +10,7 @@ enum class Command {
     Open,
     Save,
     SaveAs,
+    Games,
     MailSetup,
     MailSend,
     Exit,

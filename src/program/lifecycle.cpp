@@ -1,5 +1,6 @@
 #include "program/lifecycle.h"
 
+#include "files/file_commands.h"
 #include "files/new_game.h"
 #include "settings/mail_settings.h"
 

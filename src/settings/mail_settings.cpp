@@ -40,6 +40,15 @@ const SettingKey<MailOptionsValues> kDefaultKeys[] = {
     {"chkData", nullptr, &MailOptionsValues::includeData, 1},
 };
 
+// Not edited by a dialog: the settings file is where a user points the games folder elsewhere.
+struct FilesValues {
+    QString gamesFolder;
+};
+const char* const kFilesSection = "files";
+const SettingKey<FilesValues> kFilesKeys[] = {
+    {"gamesFolder", &FilesValues::gamesFolder, nullptr},
+};
+
 template <typename Values, size_t N>
 Values readSection(Shell& shell, const char* section, const SettingKey<Values> (&keys)[N])
 {
@@ -86,6 +95,11 @@ MailOptionsValues readDefaultMailOptions(Shell& shell)
 void writeDefaultMailOptions(Shell& shell, const MailOptionsValues& values)
 {
     writeSection(shell, kDefaultSection, kDefaultKeys, values);
+}
+
+QString readGamesFolderSetting(Shell& shell)
+{
+    return readSection(shell, kFilesSection, kFilesKeys).gamesFolder;
 }
 
 } // namespace zugpost

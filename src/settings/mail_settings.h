@@ -14,4 +14,7 @@ void writeMailSetup(Shell& shell, const MailSetupValues& values);
 MailOptionsValues readDefaultMailOptions(Shell& shell);
 void writeDefaultMailOptions(Shell& shell, const MailOptionsValues& values);
 
+// Section "files": where the games folder lies, when the user chose another than the usual.
+QString readGamesFolderSetting(Shell& shell);
+
 } // namespace zugpost

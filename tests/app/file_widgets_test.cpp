@@ -104,6 +104,9 @@ class FileWidgets : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The scratch folder is the games folder, where Save As proposes.
+        writeFile(scratch.settingsFile(),
+                  ("[files]\ngamesFolder=" + scratch.path("") + "\n").toUtf8());
         window.start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }

@@ -80,8 +80,8 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
     EXPECT_EQ(window.findChild<QLabel*>("Label4_0")->text(), " 8");
     EXPECT_EQ(window.findChild<QLabel*>("xaxis")->text(), kXaxisWhite);
     EXPECT_EQ(menuEntries(window.menuBar()),
-              QStringList({"&File", "&New", "&Open", "&Save", "Save &as", "-", "&Mail Setup",
-                           "Mail S&end", "-", "E&xit", "&Edit", "&Take back Ctrl+T",
+              QStringList({"&File", "&New", "&Open", "&Save", "Save &as", "&Games... Ctrl+G", "-",
+                           "&Mail Setup", "Mail S&end", "-", "E&xit", "&Edit", "&Take back Ctrl+T",
                            "Mail &Options Ctrl+O", "&Help", "&Contents", "-", "&About"}));
 }
 

@@ -1,4 +1,5 @@
 #include "core/board_setup.h"
+#include "files/file_commands.h"
 #include "files/new_game.h"
 #include "scratch.h"
 

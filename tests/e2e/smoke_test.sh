@@ -53,7 +53,8 @@ sleep 0.3
 click 28 228
 sleep 0.3
 
-# File > Exit: the changed game brings the exit question; Yes saves it under a new name.
+# File > Exit: the changed game brings the exit question; Yes saves it under a new name, after
+# the untitled game has been given the title proposed for it.
 xdotool windowfocus --sync "$wid"
 xdotool key --clearmodifiers alt+f
 sleep 0.3
@@ -61,6 +62,10 @@ xdotool key x
 box=$(find_window '^Zugpost$') || fail "the exit question did not appear"
 xdotool windowfocus --sync "$box"
 xdotool key alt+y
+sleep 0.3
+asked=$(find_window '^Zugpost$') || fail "the title was not asked for"
+xdotool windowfocus --sync "$asked"
+xdotool key Return
 dialog=$(find_window '^Save') || fail "the Save As dialog did not appear"
 xdotool windowfocus --sync "$dialog"
 sleep 0.3
@@ -72,8 +77,8 @@ if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not end"; fi
 wait "$app_pid" || fail "the program ended with an error"
 app_pid=
 
-# The saved game holds the pawn's move as the drag made it.
-saved=$work/run/smoke.zgp
+# The saved game, in the games folder, holds the pawn's move as the drag made it.
+saved=$HOME/Documents/Zugpost/smoke.zgp
 [ -f "$saved" ] || fail "no game file was saved"
 grep -qF '52,36,"P","","False","e4"' "$saved" || fail "the saved game lacks e2-e4: $(cat "$saved")"
 sed -n 4p "$saved" | grep -qx $'1\r' || fail "the saved game should hold one move row"

@@ -14,13 +14,13 @@ const QString kClubFile = QStringLiteral(ZUGPOST_TEST_DATA "/club_game.zgp");
 
 // The message boxes and file dialogs shown, in order; the replay's other shell calls do not
 // matter here.
-std::string shown(const FakeShell& shell)
+QString shown(const FakeShell& shell)
 {
     QStringList shown;
     for (const QString& call : shell.calls)
         if (call.startsWith("messageBox") || call.contains("FileDialog("))
             shown << call;
-    return shown.join(" | ").toStdString();
+    return shown.join(" | ");
 }
 
 class FileCommands : public LogicTest {
@@ -57,7 +57,7 @@ TEST_F(FileCommands, OpenShowsTheDialogAndLoadsTheChoice)
 {
     shell.fileAnswers.push_back(kClubFile);
     openGame(cx);
-    EXPECT_EQ(shown(shell), "openFileDialog(Zugpost (*.zgp)|*.zgp|All (*.*)|*.*)");
+    EXPECT_EQ(shown(shell), "openFileDialog(" + kOpenFileFilter + ")");
     EXPECT_EQ(screen.title, "Club game");
     EXPECT_EQ(game.gamePath, kClubFile);
     EXPECT_EQ(game.upperBound(), 2);
@@ -71,7 +71,8 @@ TEST_F(FileCommands, CancelledOpenChangesNothing)
     shell.fileAnswers.push_back(std::nullopt);
     openGame(cx);
     EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
-                            "openFileDialog(Zugpost (*.zgp)|*.zgp|All (*.*)|*.*)");
+                            "openFileDialog(" +
+                                kOpenFileFilter + ")");
     EXPECT_EQ(screen.title, "Training");
     EXPECT_EQ(screen.caption, "Zugpost");
     EXPECT_EQ(game.gamePath, "");
@@ -108,7 +109,8 @@ TEST_F(FileCommands, OpenAfterChangesSavesToTheGamesOwnFileFirst)
     shell.fileAnswers.push_back(kClubFile);
     openGame(cx);
     EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
-                            "openFileDialog(Zugpost (*.zgp)|*.zgp|All (*.*)|*.*)");
+                            "openFileDialog(" +
+                                kOpenFileFilter + ")");
     EXPECT_TRUE(readFile(scratch.path("training.zgp")).contains("\"Training, changed\""));
     EXPECT_EQ(screen.title, "Club game");
 }

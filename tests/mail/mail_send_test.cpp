@@ -15,6 +15,7 @@ protected:
     void SetUp() override
     {
         new_board(cx);
+        screen.title = "Club game";
         game.mailOptionsSet = true;
         game.mailOptions.mailMethod = 1;
         game.mailOptions.mailTo = "opponent@example.org";
@@ -85,10 +86,40 @@ TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
     EXPECT_TRUE(shell.clipboard.startsWith("Second\r\n"));
 }
 
+// A first send needs what only the user can give: the account before Internet mail, and a
+// title, which is the subject. Cancelling either sends nothing and starts nothing.
+TEST_F(MailSend, AsksForTheAccountAndTheTitleFirst)
+{
+    game.mailOptions.mailMethod = 0;
+    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchApp = "mailer";
+    screen.title.clear();
+    shell.mailSetupAnswers = {std::nullopt};
+    mailSend(cx);
+    EXPECT_EQ(shell.calls, QStringList({"messageBox(Information): Enter your mail account and its "
+                                        "SMTP server before sending Internet mail.",
+                                        "mailSetupDialog"}));
+
+    shell.calls.clear();
+    game.mailOptions.mailMethod = 1;
+    game.mailSetup.userName = "Anna";
+    shell.titleAnswers = {std::nullopt, QString("Anna vs \"Peter\"")};
+    mailSend(cx);
+    EXPECT_EQ(shell.calls, QStringList({"askTitle(Anna vs opponent@example.org)"}));
+    EXPECT_TRUE(screen.title.isEmpty());
+
+    shell.calls.clear();
+    shell.noteAnswers.push_back(NoteAnswer::send("Hi"));
+    mailSend(cx);
+    EXPECT_EQ(shell.calls.first(), "askTitle(Anna vs opponent@example.org)");
+    EXPECT_EQ(screen.title, "Anna vs Peter");
+    EXPECT_EQ(shell.startedPrograms, QStringList({"mailer"}));
+}
+
 TEST_F(MailSend, SmtpFailureStillLaunchesTheProgram)
 {
     game.mailOptions.mailMethod = 0;
-    game.mailSetup.smtpServer.clear();
+    game.mailSetup.smtpServer = "127.0.0.1:1"; // nothing listens there
     game.mailOptions.launchAfterSend = 1;
     game.mailOptions.launchApp = "mailer";
     shell.noteAnswers.push_back(NoteAnswer::send("Hi"));

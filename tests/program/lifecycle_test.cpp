@@ -70,6 +70,7 @@ TEST_P(Unload, AnswersDecideWhetherTheProgramEnds)
 {
     const UnloadCase& c = GetParam();
     new_board(cx);
+    screen.title = "Club game";
     game.gameModified = true;
     shell.messageAnswers.push_back(c.answer);
     for (int i = 0; i < c.dialogs; ++i)

@@ -59,6 +59,19 @@ std::optional<QString> FakeShell::saveFileDialog(const FileDialogRequest& reques
     return take(fileAnswers, QStringLiteral("save dialog"), std::optional<QString>());
 }
 
+std::optional<QString> FakeShell::chooseGame(const QList<GameSummary>& games)
+{
+    calls << QStringLiteral("chooseGame");
+    gamesListed = games;
+    return take(gameChoices, QStringLiteral("games window"), std::optional<QString>());
+}
+
+std::optional<QString> FakeShell::askTitle(const QString& proposed)
+{
+    calls << QStringLiteral("askTitle(%1)").arg(proposed);
+    return take(titleAnswers, QStringLiteral("title"), std::optional<QString>());
+}
+
 QString FakeShell::askPromotion(bool white)
 {
     calls << QStringLiteral("askPromotion(%1)").arg(white ? 1 : 0);

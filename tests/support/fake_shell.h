@@ -24,6 +24,9 @@ public:
         const MailOptionsValues&, const std::function<void(const MailOptionsValues&)>&)>
         mailOptionsScript;
     std::deque<std::optional<QString>> passwordAnswers;
+    std::deque<std::optional<QString>> titleAnswers;
+    std::deque<std::optional<QString>> gameChoices; // the Games window
+    QList<GameSummary> gamesListed;
 
     QDate date = QDate(2026, 12, 23);
     bool dragTimerRunning = false;
@@ -42,6 +45,8 @@ public:
                          const QString& detail = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
+    std::optional<QString> askTitle(const QString& proposed) override;
     QString askPromotion(bool white) override;
     NoteAnswer askNote() override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;

@@ -1,0 +1,119 @@
+#include "app/dialogs/games_dialog.h"
+
+#include "app/widgets/center_form.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace zugpost {
+
+namespace {
+
+enum Column { Title, Opponent, HalfMoves, WhoseMove, LastChange, ColumnCount };
+
+class GamesDialog : public CentredDialog {
+public:
+    GamesDialog(QWidget* parent, const QList<GameSummary>& games)
+        : CentredDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    {
+        setWindowTitle(QStringLiteral("Games"));
+        setObjectName(QStringLiteral("frmGames"));
+
+        m_list = new QTreeWidget(this);
+        m_list->setObjectName(QStringLiteral("lstGames"));
+        m_list->setRootIsDecorated(false);
+        m_list->setUniformRowHeights(true);
+        m_list->setAllColumnsShowFocus(true);
+        m_list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Opponent"),
+                                 QStringLiteral("Half-moves"), QStringLiteral("Whose move"),
+                                 QStringLiteral("Last change")});
+        for (const GameSummary& g : games) {
+            auto* item = new QTreeWidgetItem(m_list);
+            item->setText(Title, g.title);
+            item->setText(Opponent, g.opponent);
+            item->setText(HalfMoves, QString::number(g.halfMoves));
+            item->setTextAlignment(HalfMoves, Qt::AlignRight | Qt::AlignVCenter);
+            item->setText(WhoseMove,
+                          g.yourMove ? QStringLiteral("Your move") : QStringLiteral("Their move"));
+            item->setText(LastChange,
+                          QLocale().toString(g.lastChange.toLocalTime(), QLocale::ShortFormat));
+            item->setData(Title, Qt::UserRole, g.path);
+            item->setToolTip(Title, g.path);
+            if (g.yourMove) {
+                QFont bold = item->font(WhoseMove);
+                bold.setBold(true);
+                item->setFont(WhoseMove, bold);
+            }
+        }
+        for (int c = 0; c < ColumnCount; ++c)
+            m_list->resizeColumnToContents(c);
+        m_list->header()->setStretchLastSection(true);
+        const int width = m_list->header()->length() + 2 * m_list->frameWidth() + 24;
+        m_list->setMinimumSize(qBound(480, width, 900), m_list->fontMetrics().height() * 16);
+        if (m_list->topLevelItemCount() > 0)
+            m_list->setCurrentItem(m_list->topLevelItem(0));
+
+        auto* empty = new QLabel(
+            QStringLiteral("No games yet: a game you save goes into your games folder."), this);
+        empty->setObjectName(QStringLiteral("lblNoGames"));
+        empty->setVisible(games.isEmpty());
+
+        auto* buttons =
+            new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
+        m_open = buttons->button(QDialogButtonBox::Open);
+        m_open->setObjectName(QStringLiteral("cmdOpen"));
+        m_open->setEnabled(!games.isEmpty());
+        m_open->setDefault(true);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        connect(m_list, &QTreeWidget::itemActivated, this, &QDialog::accept);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(m_list);
+        layout->addWidget(empty);
+        layout->addWidget(buttons);
+        m_list->setFocus();
+    }
+
+    QString chosen() const
+    {
+        const QTreeWidgetItem* item = m_list->currentItem();
+        return item ? item->data(Title, Qt::UserRole).toString() : QString();
+    }
+
+private:
+    QTreeWidget* m_list;
+    QPushButton* m_open;
+};
+
+} // namespace
+
+std::optional<QString> runGamesDialog(QWidget* parent, const QList<GameSummary>& games)
+{
+    GamesDialog dialog(parent, games);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
+        return std::nullopt;
+    return dialog.chosen();
+}
+
+std::optional<QString> runTitleDialog(QWidget* parent, const QString& proposed)
+{
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("frmTitle"));
+    dialog.setWindowTitle(QStringLiteral("Zugpost"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(QStringLiteral("This game needs a title: it is the subject of its mail "
+                                       "and its name in your games folder."));
+    dialog.setTextValue(proposed);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+} // namespace zugpost

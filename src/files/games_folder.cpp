@@ -1,0 +1,89 @@
+#include "files/games_folder.h"
+
+#include "files/file_commands.h"
+#include "files/game_file.h"
+#include "files/game_format.h"
+#include "settings/mail_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace zugpost {
+
+namespace {
+
+// A listing reads every file whole: anything larger is no game of ours.
+constexpr qint64 kMaxListedFileSize = 4 * 1024 * 1024;
+
+int halfMovesOf(const QVector<MoveRow>& moves)
+{
+    const int rows = int(moves.size()) - 1;
+    if (rows < 1)
+        return 0;
+    return 2 * rows - (moves[rows].half[1].fromSquare == -1 ? 1 : 0);
+}
+
+} // namespace
+
+QString gamesFolder(Shell& shell)
+{
+    QString folder = readGamesFolderSetting(shell);
+    if (folder.startsWith(QLatin1String("~/")))
+        folder = QDir::homePath() + folder.mid(1);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        folder = (documents.isEmpty() ? QDir::homePath() : documents) + QStringLiteral("/Zugpost");
+    }
+    if (!QDir().mkpath(folder))
+        return QString();
+    return QDir::cleanPath(folder);
+}
+
+QList<GameSummary> listGames(const QString& folder)
+{
+    QList<GameSummary> games;
+    if (folder.isEmpty())
+        return games;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.zgp")}, QDir::Files | QDir::Readable);
+    for (const QFileInfo& info : files) {
+        if (!info.isFile() || info.size() > kMaxListedFileSize)
+            continue;
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        Game game;
+        QString title;
+        if (!readGameFile(file.readAll(), game, title).valid)
+            continue;
+        GameSummary g;
+        g.path = info.filePath();
+        g.title = title.isEmpty() ? info.completeBaseName() : title;
+        g.opponent = game.mailOptions.mailTo;
+        g.halfMoves = halfMovesOf(game.moves);
+        // The side to move is the one that has made fewer moves; the user plays the board's side.
+        g.yourMove = g.halfMoves % 2 == (game.boardFlipped != 0 ? 1 : 0);
+        g.lastChange = info.lastModified();
+        games << g;
+    }
+    std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
+        if (a.yourMove != b.yourMove)
+            return a.yourMove;
+        return a.lastChange > b.lastChange;
+    });
+    return games;
+}
+
+void showGames(Context& cx)
+{
+    const std::optional<QString> chosen = cx.shell.chooseGame(listGames(gamesFolder(cx.shell)));
+    if (!chosen || chosen->isEmpty() || !SaveFirstPrompt(cx))
+        return;
+    LoadGame(cx, *chosen);
+}
+
+} // namespace zugpost
