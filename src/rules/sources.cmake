@@ -4,3 +4,7 @@ target_sources(zugpost_logic PRIVATE
     src/rules/drop.h src/rules/drop.cpp)
 target_sources(zugpost_ui PRIVATE
     src/rules/promotion_dialog.h src/rules/promotion_dialog.cpp)
+target_sources(zugpost_logic PRIVATE
+    src/rules/chess.h src/rules/chess.cpp
+    src/rules/san.h src/rules/san.cpp
+    src/rules/typed_move.h src/rules/typed_move.cpp)
