@@ -41,7 +41,7 @@ QString moveNumberText(const ChessPosition& pos)
            (pos.side == 0 ? QStringLiteral(".") : QStringLiteral("..."));
 }
 
-// Movetext broken into words at most kLineLimit long; only an overlong comment word is cut.
+// The comment as words of at most kLineLimit characters; only an overlong word is cut.
 QStringList commentWords(const QString& comment)
 {
     QString text = comment;
@@ -89,7 +89,8 @@ QString writePgn(const PgnGame& game)
         if (key == QLatin1String("Result"))
             value = result;
         else if (!present)
-            value = key == QLatin1String("Date") ? QStringLiteral("????.??.??") : QStringLiteral("?");
+            value =
+                key == QLatin1String("Date") ? QStringLiteral("????.??.??") : QStringLiteral("?");
         out += QStringLiteral("[%1 \"%2\"]\n").arg(key, escaped(value));
     }
     for (const PgnTag& t : game.tags)
@@ -103,12 +104,14 @@ QString writePgn(const PgnGame& game)
     int number = numbering.fullmoveNumber;
     int side = numbering.side;
     QStringList tokens;
+    // A move number stays on the line of its move.
     for (int i = 0; i < game.moves.size(); ++i) {
         if (side == 0)
-            tokens << QString::number(number) + u'.';
+            tokens << QString::number(number) + QStringLiteral(". ") + game.moves[i];
         else if (i == 0)
-            tokens << QString::number(number) + QStringLiteral("...");
-        tokens << game.moves[i];
+            tokens << QString::number(number) + QStringLiteral("... ") + game.moves[i];
+        else
+            tokens << game.moves[i];
         if (side == 1)
             ++number;
         side = 1 - side;
@@ -315,8 +318,8 @@ private:
         }
         if (c.isLetterOrNumber()) {
             const int begin = pos_;
-            while (pos_ < text_.size() &&
-                   (text_[pos_].isLetterOrNumber() || QStringLiteral("_+#=:/-").contains(text_[pos_])))
+            while (pos_ < text_.size() && (text_[pos_].isLetterOrNumber() ||
+                                           QStringLiteral("_+#=:/-").contains(text_[pos_])))
                 ++pos_;
             token(text_.mid(begin, pos_ - begin));
             return;

@@ -46,12 +46,12 @@ struct RecordedMove {
 QVector<RecordedMove> recordedMoves(const Game& game);
 
 struct RecordExport {
-    QStringList san;          // the moves chess allows, up to the first it refuses
-    int stopIndex = -1;       // that move's index in the input, -1 when every move was allowed
-    QString stopText;         // that move as the record shows it
-    QString stopReason;       // why chess refuses it, a clause as judgeMove gives it
-    QString comment;          // the final comment that tells of the stop, or empty
-    ChessPosition final;      // the position after the last exported move
+    QStringList san;     // the moves chess allows, up to the first it refuses
+    int stopIndex = -1;  // that move's index in the input, -1 when every move was allowed
+    QString stopText;    // that move as the record shows it
+    QString stopReason;  // why chess refuses it, a clause as judgeMove gives it
+    QString comment;     // the final comment that tells of the stop, or empty
+    ChessPosition final; // the position after the last exported move
     ChessStatus finalStatus = ChessStatus::Normal;
     QString result = QStringLiteral("*"); // decided by mate or stalemate only; "*" after a stop
 };

@@ -244,8 +244,7 @@ bool exposesKing(const ChessPosition& pos, const ChessMove& m, int king)
 {
     std::array<char, 64> sq = pos.squares;
     const char p = sq[m.from];
-    if (upper(p) == 'P' && m.to == pos.enPassant && sq[m.to] == 0 &&
-        kColOf(m.from) != kColOf(m.to))
+    if (upper(p) == 'P' && m.to == pos.enPassant && sq[m.to] == 0 && kColOf(m.from) != kColOf(m.to))
         sq[m.to + (pos.side == 0 ? 8 : -8)] = 0;
     sq[m.to] = p;
     sq[m.from] = 0;
@@ -312,8 +311,7 @@ std::optional<ChessPosition> ChessPosition::fromFen(const QString& fen, QString*
 
     if (fields[3] != QLatin1String("-")) {
         const QString& ep = fields[3];
-        if (ep.size() != 2 || ep[0] < u'a' || ep[0] > u'h' ||
-            (ep[1] != u'3' && ep[1] != u'6'))
+        if (ep.size() != 2 || ep[0] < u'a' || ep[0] > u'h' || (ep[1] != u'3' && ep[1] != u'6'))
             return fail(QStringLiteral("'%1' is no en passant square").arg(ep));
         pos.enPassant = qint8((8 - (ep[1].unicode() - '0')) * 8 + (ep[0].unicode() - 'a'));
     }
@@ -415,7 +413,7 @@ void legalMoves(const ChessPosition& pos, ChessMoveList& out)
         // A piece off every line through its king, with the king not in check, cannot
         // expose it; only the en passant capture also empties a second square.
         const bool safe = king < 0 || (!checked && m.from != king && kT.line[king][m.from] == 0 &&
-                                        !(upper(sq[m.from]) == 'P' && m.to == pos.enPassant));
+                                       !(upper(sq[m.from]) == 'P' && m.to == pos.enPassant));
         if (safe || !exposesKing(pos, m, king))
             out.items_[kept++] = m;
     }
@@ -503,7 +501,9 @@ quint64 perft(const ChessPosition& pos, int depth)
 
 ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& m)
 {
-    const auto refuse = [](const char* why) { return ChessJudgement{false, QString::fromLatin1(why)}; };
+    const auto refuse = [](const char* why) {
+        return ChessJudgement{false, QString::fromLatin1(why)};
+    };
     if (m.from == kSpare || m.to == kSpare)
         return refuse("it uses the spare square");
     if (m.from < 0 || m.from > 63 || m.to < 0 || m.to > 63)

@@ -67,8 +67,7 @@ TypedResolution needsPromotion(const TypedMove& typed, int from, int to)
 
 TypedResolution resolveGesture(const ChessPosition& pos, const TypedMove& typed, ChessMove m)
 {
-    if (m.from >= 0 && m.from < 64 && reachesLastRank(pos, m.from, m.to) &&
-        m.promotion.isNull()) {
+    if (m.from >= 0 && m.from < 64 && reachesLastRank(pos, m.from, m.to) && m.promotion.isNull()) {
         m.promotion = u'Q';
         const ChessJudgement j = judgeMove(pos, m);
         return j.legal ? needsPromotion(typed, m.from, m.to) : notAllowed(typed, j.reason);
@@ -113,9 +112,10 @@ TypedResolution resolveAlgebraic(const ChessPosition& pos, const TypedMove& type
         if (promotes && m.promotion.isNull())
             m.promotion = u'Q';
         const ChessJudgement j = judgeMove(pos, m);
-        const bool geometric = j.legal || j.reason != QLatin1String("the piece cannot move that way");
-        const bool matchesOrigin = (file < 0 || c % 8 == file) &&
-                                   (typed.fromRank < 0 || 8 - c / 8 == typed.fromRank);
+        const bool geometric =
+            j.legal || j.reason != QLatin1String("the piece cannot move that way");
+        const bool matchesOrigin =
+            (file < 0 || c % 8 == file) && (typed.fromRank < 0 || 8 - c / 8 == typed.fromRank);
         if (geometric && !matchesOrigin)
             pieceOfKindReaches = true;
         if (!geometric || !matchesOrigin)
@@ -142,9 +142,8 @@ TypedResolution resolveAlgebraic(const ChessPosition& pos, const TypedMove& type
         r.outcome = TypedOutcome::Ambiguous;
         r.candidates = fits;
         r.reason = QStringLiteral("the %1 on %2 and %3 can %4 go there")
-                       .arg(pieceName(typed.piece, true), squares.join(QStringLiteral(", ")),
-                            last, fits.size() == 2 ? QStringLiteral("both")
-                                                   : QStringLiteral("all"));
+                       .arg(pieceName(typed.piece, true), squares.join(QStringLiteral(", ")), last,
+                            fits.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"));
         r.message = typed.text + QStringLiteral(" is ambiguous: ") + r.reason;
         return r;
     }
@@ -153,8 +152,7 @@ TypedResolution resolveAlgebraic(const ChessPosition& pos, const TypedMove& type
     const QString origin = (pawn && !typed.capture) ? QString() : originWords(typed);
     const QString reason = QStringLiteral("no %1%2 can move to %3")
                                .arg(pieceName(typed.piece, false),
-                                    pieceOfKindReaches ? origin : QString(),
-                                    squareName(typed.to));
+                                    pieceOfKindReaches ? origin : QString(), squareName(typed.to));
     return refused(reason, capitalised(reason));
 }
 
@@ -240,7 +238,8 @@ TypedResolution resolveTypedMove(const ChessPosition& pos, const TypedMove& type
     switch (typed.form) {
     case TypedForm::Unreadable:
         if (typed.text.isEmpty())
-            return refused(QStringLiteral("no move was typed"), QStringLiteral("No move was typed"));
+            return refused(QStringLiteral("no move was typed"),
+                           QStringLiteral("No move was typed"));
         return refused(QStringLiteral("it cannot be read as a move"),
                        QStringLiteral("\"%1\" cannot be read as a move").arg(typed.text));
     case TypedForm::Castling: {

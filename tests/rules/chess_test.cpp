@@ -77,30 +77,30 @@ TEST_P(Perft, CountsTheKnownLeaves)
 
 INSTANTIATE_TEST_SUITE_P(
     Chess, Perft,
-    ::testing::Values(
-        PerftCase{"Start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-                  {20, 400, 8902, 197281}},
-        PerftCase{"Kiwipete", kKiwipete, {48, 2039, 97862}},
-        PerftCase{"RookEndgame", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
-                  {14, 191, 2812, 43238}},
-        PerftCase{"PromotionsWhite",
-                  "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
-                  {6, 264, 9467}},
-        PerftCase{"PromotionsBlack",
-                  "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ - 0 1",
-                  {6, 264, 9467}},
-        PerftCase{"ChecksAndPromotion",
-                  "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-                  {44, 1486, 62379}}),
+    ::testing::Values(PerftCase{"Start",
+                                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                                {20, 400, 8902, 197281}},
+                      PerftCase{"Kiwipete", kKiwipete, {48, 2039, 97862}},
+                      PerftCase{"RookEndgame",
+                                "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+                                {14, 191, 2812, 43238}},
+                      PerftCase{"PromotionsWhite",
+                                "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+                                {6, 264, 9467}},
+                      PerftCase{"PromotionsBlack",
+                                "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ - 0 1",
+                                {6, 264, 9467}},
+                      PerftCase{"ChecksAndPromotion",
+                                "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+                                {44, 1486, 62379}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- FEN -------------------------------------------------------------------------------------
 
 TEST(ChessFen, WritesWhatItReads)
 {
-    for (const char* fen : {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-                            kKiwipete, "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 31",
-                            "8/8/8/8/8/8/8/8 b Kq - 99 120"})
+    for (const char* fen : {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", kKiwipete,
+                            "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 31", "8/8/8/8/8/8/8/8 b Kq - 99 120"})
         EXPECT_EQ(position(fen).fen(), QString::fromLatin1(fen));
     EXPECT_EQ(ChessPosition::start().fen(),
               "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
@@ -110,11 +110,11 @@ TEST(ChessFen, WritesWhatItReads)
 
 TEST(ChessFen, RefusesMalformedText)
 {
-    for (const char* fen : {"", "4k3/8/8/8/8/8/8 w - -", "4k4/8/8/8/8/8/8/4K3 w - -",
-                            "4k2/8/8/8/8/8/8/4K3 w - -", "4x3/8/8/8/8/8/8/4K3 w - -",
-                            "4k3/8/8/8/8/8/8/4K3 x - -", "4k3/8/8/8/8/8/8/4K3 w KX -",
-                            "4k3/8/8/8/8/8/8/4K3 w - e4", "4k3/8/8/8/8/8/8/4K3 w - - a 1",
-                            "4k3/8/8/8/8/8/8/4K3 w - - 0 0"}) {
+    for (const char* fen :
+         {"", "4k3/8/8/8/8/8/8 w - -", "4k4/8/8/8/8/8/8/4K3 w - -", "4k2/8/8/8/8/8/8/4K3 w - -",
+          "4x3/8/8/8/8/8/8/4K3 w - -", "4k3/8/8/8/8/8/8/4K3 x - -", "4k3/8/8/8/8/8/8/4K3 w KX -",
+          "4k3/8/8/8/8/8/8/4K3 w - e4", "4k3/8/8/8/8/8/8/4K3 w - - a 1",
+          "4k3/8/8/8/8/8/8/4K3 w - - 0 0"}) {
         QString why;
         EXPECT_FALSE(ChessPosition::fromFen(QString::fromLatin1(fen), &why)) << fen;
         EXPECT_FALSE(why.isEmpty()) << fen;
@@ -168,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"PinnedKnightStays", "4k3/4r3/8/8/8/8/4N3/4K3 w - - 0 1", ChessStatus::Normal,
                    "e1d1 e1d2 e1f1 e1f2"},
         StatusCase{"PinnedRookMovesAlongThePin", "4k3/4r3/8/8/8/8/4R3/4K3 w - - 0 1",
-                   ChessStatus::Normal,
-                   "e1d1 e1d2 e1f1 e1f2 e2e3 e2e4 e2e5 e2e6 e2e7"},
+                   ChessStatus::Normal, "e1d1 e1d2 e1f1 e1f2 e2e3 e2e4 e2e5 e2e6 e2e7"},
         // Taking en passant would empty the fifth rank between the king and the rook.
         StatusCase{"EnPassantExposingTheKing", "8/8/8/KPp4r/8/8/8/7k w - c6 0 1",
                    ChessStatus::Normal, "a5a4 a5a6 a5b6 b5b6"},
@@ -179,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ChessStatus::Check, "e1d2 e1e2 e1f2"},
         StatusCase{"CastlingThroughAttackRefused", "4kr2/8/8/8/8/8/8/R3K2R w KQ - 0 1",
                    ChessStatus::Normal, nullptr},
-        StatusCase{"FoolsMate",
-                   "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3",
+        StatusCase{"FoolsMate", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3",
                    ChessStatus::Checkmate, ""},
         StatusCase{"BackRankMate", "3R2k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", ChessStatus::Checkmate,
                    ""},
@@ -248,15 +246,15 @@ TEST_P(Play, ReachesThePosition)
 INSTANTIATE_TEST_SUITE_P(
     Chess, Play,
     ::testing::Values(
-        PlayCase{"DoubleStepSetsEnPassant", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-                 "e2e4", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
+        PlayCase{"DoubleStepSetsEnPassant",
+                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e4",
+                 "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
         PlayCase{"EnPassantRemovesThePawn", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 20", "e5d6",
                  "4k3/8/3P4/8/8/8/8/4K3 b - - 0 20"},
         PlayCase{"CastlingMovesTheRookAndDropsBothRights", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 3 9",
                  "e1g1 e8c8", "2kr3r/8/8/8/8/8/8/R4RK1 w - - 5 10"},
-        PlayCase{"RookMoveAndRookCaptureDropOneRightEach",
-                 "rn2k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "a1a8 h8h1",
-                 "Rn2k3/8/8/8/8/8/8/4K2r w - - 0 2"},
+        PlayCase{"RookMoveAndRookCaptureDropOneRightEach", "rn2k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+                 "a1a8 h8h1", "Rn2k3/8/8/8/8/8/8/4K2r w - - 0 2"},
         PlayCase{"PromotionWithCaptureBothColours", "1r2k3/P7/8/8/8/8/p7/1R2K3 w - - 0 1",
                  "a7b8n a2b1r", "1N2k3/8/8/8/8/8/8/1r2K3 w - - 0 2"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -290,8 +288,7 @@ const char* const kCastle = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
 INSTANTIATE_TEST_SUITE_P(
     Chess, Judge,
     ::testing::Values(
-        JudgeCase{"Legal", kStart, "g1f3", ""},
-        JudgeCase{"LegalCastling", kCastle, "e1c1", ""},
+        JudgeCase{"Legal", kStart, "g1f3", ""}, JudgeCase{"LegalCastling", kCastle, "e1c1", ""},
         JudgeCase{"LegalPromotion", "8/4P3/8/8/8/8/k7/4K3 w - - 0 1", "e7e8n", ""},
         JudgeCase{"SpareSquareAsTarget", "1n2k3/8/8/8/8/8/8/4K3 b - - 0 1", "b8b0",
                   "it uses the spare square"},
@@ -456,8 +453,7 @@ const char* const kTwoKnights = "4k3/8/8/8/8/8/3N4/4K1N1 w - - 0 1";
 INSTANTIATE_TEST_SUITE_P(
     Chess, San,
     ::testing::Values(
-        SanCase{"PawnStep", kStart, "e2e4", "e4"},
-        SanCase{"KnightMove", kStart, "g1f3", "Nf3"},
+        SanCase{"PawnStep", kStart, "e2e4", "e4"}, SanCase{"KnightMove", kStart, "g1f3", "Nf3"},
         SanCase{"ByFile", "rn2k3/8/5n2/8/8/8/8/4K3 b - - 0 1", "b8d7", "Nbd7"},
         SanCase{"ByFileSecondPiece", kTwoKnights, "g1f3", "Ngf3"},
         SanCase{"ByRank", "7k/8/8/8/8/4R3/8/K3R3 w - - 0 1", "e1e2", "R1e2"},
@@ -555,8 +551,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"PromotionWithEquals", kPromote, "e8=Q", O::Legal, "e7e8q"},
         TypedCase{"PromotionWithout", kPromote, "e8N", O::Legal, "e7e8n"},
         TypedCase{"PromotionCoordinates", kPromote, "e7e8r", O::Legal, "e7e8r"},
-        TypedCase{"BlackPromotionCapture", "4k3/8/8/8/8/8/1p6/R3K3 b - - 0 1", "bxa1=Q",
-                  O::Legal, "b2a1q"},
+        TypedCase{"BlackPromotionCapture", "4k3/8/8/8/8/8/1p6/R3K3 b - - 0 1", "bxa1=Q", O::Legal,
+                  "b2a1q"},
         TypedCase{"ByFile", kTwoKnights, "Ndf3", O::Legal, "d2f3"},
         TypedCase{"ByRank", kRooks, "R1e2", O::Legal, "e1e2"},
         TypedCase{"ByBoth", kThreeQueens, "Qh4xe1", O::Legal, "h4e1"},
@@ -589,11 +585,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"CastlingBlocked", kStart, "O-O", O::NoSuchMove,
                   "O-O is not allowed in chess: there are pieces between the king and the rook"},
         TypedCase{"CastlingOutOfCheck", "r3k2r/8/8/8/8/8/8/R3K1r1 w Q - 0 1", "O-O-O",
-                  O::NoSuchMove, "O-O-O is not allowed in chess: the king may not castle out of check"},
+                  O::NoSuchMove,
+                  "O-O-O is not allowed in chess: the king may not castle out of check"},
         TypedCase{"CoordinatesChessRefuses", kStart, "e2e5", O::NoSuchMove,
                   "e2e5 is not allowed in chess: the piece cannot move that way"},
-        TypedCase{"CoordinatesFromEmpty", kStart, "e3e4", O::NoSuchMove,
-                  "There is no piece on e3"},
+        TypedCase{"CoordinatesFromEmpty", kStart, "e3e4", O::NoSuchMove, "There is no piece on e3"},
         TypedCase{"LowerCasePieceIsNoMove", kStart, "nf3", O::NoSuchMove,
                   "\"nf3\" cannot be read as a move"},
         TypedCase{"Nonsense", kStart, "Zf3", O::NoSuchMove, "\"Zf3\" cannot be read as a move"},
