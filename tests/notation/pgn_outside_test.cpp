@@ -92,8 +92,8 @@ TEST_P(OutsideReaders, PgnExtractAcceptsTheGame)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QString back = QString::fromUtf8(written.readAll()).simplified();
     EXPECT_TRUE(back.contains(QStringLiteral("[Event \"%1\"]").arg(GetParam().name)));
-    if (!ex.san.isEmpty())
-        EXPECT_TRUE(back.contains(ex.san.back() + u' ' + ex.result)) << back.toStdString();
+    EXPECT_TRUE(back.endsWith(u' ' + ex.result)) << back.toStdString();
+    EXPECT_TRUE(back.contains(u' ' + ex.san.back() + u' ')) << back.toStdString();
 }
 
 TEST_P(OutsideReaders, ChessJsReachesOurPosition)
