@@ -7,8 +7,6 @@ namespace zugpost {
 
 namespace {
 
-constexpr int kRows = 8;
-
 // Directions as (row, column) steps; rows grow towards rank 1. The first four are the rook's.
 constexpr int kDirRow[8] = {-1, 1, 0, 0, -1, -1, 1, 1};
 constexpr int kDirCol[8] = {0, 0, -1, 1, -1, 1, -1, 1};
@@ -31,7 +29,7 @@ struct Tables {
         : ray{}, rayLength{}, knight{}, knightCount{}, king{}, kingCount{}, line{}, rightsKept{}
     {
         for (int c = 0; c < 64; ++c) {
-            const int r = c / kRows, f = c % kRows;
+            const int r = c / 8, f = c % 8;
             for (int d = 0; d < 8; ++d) {
                 int n = 0;
                 for (int rr = r + kDirRow[d], ff = f + kDirCol[d];
@@ -60,11 +58,11 @@ struct Tables {
 
 constexpr Tables kT{};
 
-constexpr int kRowOf(int c)
+constexpr int rowOf(int c)
 {
     return c / 8;
 }
-constexpr int kColOf(int c)
+constexpr int colOf(int c)
 {
     return c % 8;
 }
@@ -90,7 +88,7 @@ inline char ofSide(char upperLetter, int side)
 
 bool attacked(const char* sq, int cell, int by)
 {
-    const int r = kRowOf(cell), f = kColOf(cell);
+    const int r = rowOf(cell), f = colOf(cell);
     // A White pawn attacks from the row below (towards rank 1), a Black one from above.
     if (by == 0) {
         if (r < 7) {
@@ -158,12 +156,12 @@ void pieceMoves(const ChessPosition& pos, int from, ChessMoveList& out)
     switch (upper(p)) {
     case 'P': {
         const int step = side == 0 ? -8 : 8;
-        const int r = kRowOf(from), f = kColOf(from);
+        const int r = rowOf(from), f = colOf(from);
         const int lastRow = side == 0 ? 0 : 7;
         if (r == lastRow)
             return;
         const int one = from + step;
-        const bool promotes = kRowOf(one) == lastRow;
+        const bool promotes = rowOf(one) == lastRow;
         if (sq[one] == 0) {
             pushPawnMove(out, from, one, promotes);
             if (r == (side == 0 ? 6 : 1) && sq[one + step] == 0)
@@ -244,7 +242,7 @@ bool exposesKing(const ChessPosition& pos, const ChessMove& m, int king)
 {
     std::array<char, 64> sq = pos.squares;
     const char p = sq[m.from];
-    if (upper(p) == 'P' && m.to == pos.enPassant && sq[m.to] == 0 && kColOf(m.from) != kColOf(m.to))
+    if (upper(p) == 'P' && m.to == pos.enPassant && sq[m.to] == 0 && colOf(m.from) != colOf(m.to))
         sq[m.to + (pos.side == 0 ? 8 : -8)] = 0;
     sq[m.to] = p;
     sq[m.from] = 0;
@@ -448,13 +446,13 @@ ChessPosition makeMove(const ChessPosition& pos, const ChessMove& m)
     const int side = colourOf(p) < 0 ? pos.side : colourOf(p);
     n.enPassant = -1;
     bool enPassantCapture = false;
-    if (pawn && m.to == pos.enPassant && !capture && kColOf(m.from) != kColOf(m.to)) {
+    if (pawn && m.to == pos.enPassant && !capture && colOf(m.from) != colOf(m.to)) {
         n.squares[m.to + (side == 0 ? 8 : -8)] = 0;
         enPassantCapture = true;
     }
     n.squares[m.to] = p;
     n.squares[m.from] = 0;
-    if (pawn && (kRowOf(m.to) == 0 || kRowOf(m.to) == 7)) {
+    if (pawn && (rowOf(m.to) == 0 || rowOf(m.to) == 7)) {
         const char letter = m.promotion.isNull() ? 'Q' : upper(char(m.promotion.toLatin1()));
         n.squares[m.to] = ofSide(QByteArray("QRBN").contains(letter) ? letter : 'Q', side);
     }
@@ -514,10 +512,10 @@ ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& m)
     if (p == 0)
         return refuse("there is no piece to move");
     if (colourOf(p) != side)
-        return refuse("it moves a piece of the side not to move");
+        return refuse("it moves your opponent's piece");
 
     const bool checked = inCheck(pos, side);
-    if (upper(p) == 'K' && std::abs(m.to - m.from) == 2 && kRowOf(m.to) == kRowOf(m.from)) {
+    if (upper(p) == 'K' && std::abs(m.to - m.from) == 2 && rowOf(m.to) == rowOf(m.from)) {
         for (const CastlingSide& c : kCastlings) {
             if (c.king != m.from || c.kingTo != m.to)
                 continue;
@@ -552,7 +550,7 @@ ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& m)
     if (upper(sq[m.to]) == 'K')
         return refuse("it captures the king");
 
-    const bool promotes = upper(p) == 'P' && (kRowOf(m.to) == 0 || kRowOf(m.to) == 7);
+    const bool promotes = upper(p) == 'P' && (rowOf(m.to) == 0 || rowOf(m.to) == 7);
     if (promotes && m.promotion.isNull())
         return refuse("a pawn reaching the last rank must be promoted");
     if (promotes && !QStringLiteral("QRBN").contains(m.promotion))
@@ -599,11 +597,11 @@ ChessPosition chessPositionOf(const Game& game)
 
     if (last && last->fromSquare < 64 && last->toSquare < 64 &&
         std::abs(last->toSquare - last->fromSquare) == 16 &&
-        kColOf(last->fromSquare) == kColOf(last->toSquare)) {
+        colOf(last->fromSquare) == colOf(last->toSquare)) {
         const char pawn = last->piece.size() == 1 ? char(last->piece[0].toLatin1()) : 0;
         const int mover = colourOf(pawn);
         const bool doubleStep = upper(pawn) == 'P' &&
-                                kRowOf(last->fromSquare) == (mover == 0 ? 6 : 1) &&
+                                rowOf(last->fromSquare) == (mover == 0 ? 6 : 1) &&
                                 pos.squares[last->toSquare] == pawn;
         if (doubleStep && mover == 1 - pos.side)
             pos.enPassant = qint8((last->fromSquare + last->toSquare) / 2);

@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"StaleEnPassantSquare", "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1", "e5d6",
                   "the piece cannot move that way"},
         JudgeCase{"CapturesOwnPiece", kStart, "d1d2", "it captures a piece of your own"},
-        JudgeCase{"OtherSidesPiece", kStart, "e7e5", "it moves a piece of the side not to move"},
+        JudgeCase{"OtherSidesPiece", kStart, "e7e5", "it moves your opponent's piece"},
         JudgeCase{"EmptySquare", kStart, "e4e5", "there is no piece to move"},
         JudgeCase{"PromotionMissing", "8/4P3/8/8/8/8/k7/4K3 w - - 0 1", "e7e8",
                   "a pawn reaching the last rank must be promoted"},
