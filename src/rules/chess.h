@@ -51,12 +51,18 @@ struct ChessMove {
     bool operator!=(const ChessMove& o) const { return !(*this == o); }
 };
 
-// No position has more than 218 legal moves, so a list never allocates.
+// A list that never allocates. Before the king's safety is checked, one side's 16 pieces reach
+// at most 321 squares (nine queens, two rooks, bishops and knights, the king) and two castlings;
+// a board beyond that, which only the program's own rules could make, loses the excess moves.
 class ChessMoveList {
 public:
-    static constexpr int kCapacity = 256;
+    static constexpr int kCapacity = 336;
 
-    void push(const ChessMove& m) { items_[size_++] = m; }
+    void push(const ChessMove& m)
+    {
+        if (size_ < kCapacity)
+            items_[size_++] = m;
+    }
     void clear() { size_ = 0; }
     int size() const { return size_; }
     bool isEmpty() const { return size_ == 0; }
