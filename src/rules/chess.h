@@ -90,7 +90,7 @@ void legalMoves(const ChessPosition& pos, ChessMoveList& out);
 ChessMoveList legalMoves(const ChessPosition& pos);
 
 // Plays a legal move (a pawn reaching the last rank without a promotion letter becomes a
-// queen). The result of any other move is unspecified but still a valid value.
+// queen). Any other move still gives a valid value, though not one chess could reach.
 ChessPosition makeMove(const ChessPosition& pos, const ChessMove& move);
 
 ChessStatus chessStatus(const ChessPosition& pos);
