@@ -7,11 +7,17 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$root/build}
 BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
 
+# A package that an installed one provides counts as there: NodeSource's nodejs provides npm,
+# and Debian's npm cannot be installed beside it.
+provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+    awk -F'|' '$1 ~ /^ii/ {print $2}' | tr ',' '\n' | sed 's/([^)]*)//g; s/ //g' | sort -u)
 missing=()
 while read -r package; do
     [ -z "$package" ] && continue
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" &&
+        continue
+    grep -qx -- "$package" <<<"$provided" && continue
+    missing+=("$package")
 done <"$root/scripts/packages.txt"
 
 if [ ${#missing[@]} -gt 0 ]; then
@@ -20,6 +26,17 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -ne 0 ] && sudo=sudo
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+
+# chess.js, pinned, for the test that reads our exported games with it; it lives in the build
+# folder, where the test looks for it.
+chess_js_version=1.4.0
+chess_js=$BUILD_DIR/node/node_modules/chess.js/package.json
+if [[ " ${CMAKE_EXTRA_ARGS:-} " != *" -DZUGPOST_WITH_TESTS=OFF "* ]] &&
+    ! grep -qs "\"version\": \"$chess_js_version\"" "$chess_js"; then
+    echo "Installing chess.js $chess_js_version into $BUILD_DIR/node"
+    mkdir -p "$BUILD_DIR/node"
+    npm install --prefix "$BUILD_DIR/node" --no-audit --no-fund "chess.js@$chess_js_version"
 fi
 
 cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA_ARGS:-}

@@ -1,1 +1,1 @@
-zugpost_add_tests(rules_tests rules/judge_test.cpp)
+zugpost_add_tests(rules_tests rules/judge_test.cpp rules/chess_test.cpp)

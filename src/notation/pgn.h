@@ -1,0 +1,83 @@
+#pragma once
+
+// Portable Game Notation: writing a game in export format, reading the games of a file, and
+// turning a recorded or read game into moves.
+
+#include "core/game.h"
+#include "rules/chess.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace zugpost {
+
+struct PgnTag {
+    QString name;
+    QString value;
+
+    bool operator==(const PgnTag& o) const { return name == o.name && value == o.value; }
+};
+
+struct PgnGame {
+    QVector<PgnTag> tags; // the reader keeps the file's order
+    QStringList moves;    // SAN of the main line, without move numbers and annotations
+    QString result = QStringLiteral("*");
+    QString finalComment; // written after the last move; the reader leaves it empty
+    int line = 0;         // the reader: the line on which the game starts
+
+    // The value of a tag, empty when the game has none.
+    QString tag(const QString& name) const;
+};
+
+// Export format: the seven-tag roster first in its order (missing ones as "?", the Result tag
+// always equal to `result`), then the other tags; a blank line; numbered movetext in lines of
+// at most 79 characters, the final comment, the result and a newline. The moves start at move
+// 1 with White unless a FEN tag says otherwise.
+QString writePgn(const PgnGame& game);
+
+// A half-move of the program's record.
+struct RecordedMove {
+    ChessMove move;
+    QString notation; // the text the record shows for it
+};
+
+// The half-moves of a game's record in order, skipping halves without a move; a promotion is
+// upper case, whatever the case the record uses.
+QVector<RecordedMove> recordedMoves(const Game& game);
+
+struct RecordExport {
+    QStringList san;     // the moves chess allows, up to the first it refuses
+    int stopIndex = -1;  // that move's index in the input, -1 when every move was allowed
+    QString stopText;    // that move as the record shows it
+    QString stopReason;  // why chess refuses it, a clause as judgeMove gives it
+    QString comment;     // the final comment that tells of the stop, or empty
+    ChessPosition final; // the position after the last exported move
+    ChessStatus finalStatus = ChessStatus::Normal;
+    QString result = QStringLiteral("*"); // decided by mate or stalemate only; "*" after a stop
+};
+
+RecordExport exportRecord(const ChessPosition& start, const QVector<RecordedMove>& moves);
+
+struct PgnReadResult {
+    QVector<PgnGame> games; // also those before an error
+    bool ok = true;
+    int errorLine = 0;
+    QString error; // e.g. "the comment is not closed"
+};
+
+// Reads every game of a file; CRLF line ends and a byte order mark are accepted. Comments,
+// variations, NAGs, annotation marks and escape lines are read and dropped.
+PgnReadResult readPgn(const QString& text);
+
+struct PgnImport {
+    ChessPosition start; // the start position, or the FEN tag's position
+    QVector<ChessMove> moves;
+    ChessPosition final;
+    bool ok = true;
+    int failedIndex = -1; // the index of the first move that could not be played
+    QString error;        // e.g. "Move 14... Nxe4 is not a legal move: no knight can move to e4"
+};
+
+PgnImport importPgnGame(const PgnGame& game);
+
+} // namespace zugpost
