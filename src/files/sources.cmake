@@ -3,3 +3,4 @@ target_sources(zugpost_logic PRIVATE
     src/files/whole_file.h src/files/whole_file.cpp
     src/files/game_file.h src/files/game_file.cpp
     src/files/file_commands.h src/files/file_commands.cpp)
+target_sources(zugpost_logic PRIVATE src/files/received_text.h src/files/received_text.cpp)
