@@ -194,7 +194,7 @@ Subject: Re: Club game
 Content-Type: text/plain; charset=utf-8
 Content-Transfer-Encoding: base64
 
-)m") + base64Lines("Peter, my move:\r\n\r\n" + club() + "\r\nAnna\r\n");
+)m") + base64Lines("Peter, my move:\r\n\r\n" + club() + "\r\nAnna B\r\n");
 }
 
 QByteArray alternative()
@@ -246,7 +246,7 @@ Content-Type: text/html
 --inner--
 
 --outer
-Content-Type: application/octet-stream; name="club.zgp"
+Content-Type: application/octet-stream
 Content-Disposition: attachment;
  filename*=utf-8''club.zgp
 Content-Transfer-Encoding: base64
@@ -422,30 +422,13 @@ std::vector<Case> cases()
         {"MboxLastOfEqualGamesWins", mbox(), 4, "Club game, again", "Nc6", false, true, true,
          "anna@example.org", "", QStringList{"peter@example.net", "club@example.com"},
          "Re: Re: Club game"},
-        {"PlainGameFile",
-         fixture("club_game.zgp"),
-         3,
-         "Club game",
-         "Nf3",
-         false,
-         false,
-         false,
-         "",
-         "",
-         {},
-         ""},
-        {"LetterWithPastedGame",
-         fixture("letter_with_pasted_game.txt"),
-         3,
-         "Club game",
-         "Nf3",
-         false,
-         false,
-         true,
-         "",
-         "",
-         {},
-         ""},
+        {"PlainGameFile", fixture("club_game.zgp"), 3, "Club game", "Nf3", false, false, false, "",
+         "", QStringList(), ""},
+        {"LetterWithPastedGame", fixture("letter_with_pasted_game.txt"), 3, "Club game", "Nf3",
+         false, false, true, "", "", QStringList(), ""},
+        {"TitleReadingLikeTheEndMarker",
+         gameFileText(clubGame(), "zugpost file ends here:") + "\r\n\r\n", 3,
+         "zugpost file ends here:", "Nf3", false, false, false, "", "", QStringList(), ""},
         {"MailWithoutGame", mailWithoutGame(), -1, "", "", false, true, true, "peter@example.net",
          "Peter Kurz", kAnna, "Holidays"},
     };
