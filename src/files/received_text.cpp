@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 
 namespace zugpost {
 
@@ -868,28 +869,33 @@ MessageInfo messageInfo(const Entity& e)
 
 struct Candidate {
     ReceivedGame game;
-    int message = -1;
-    bool plain = false;
+    MessageInfo message;
+    bool plain = false;  // unquoted, whole, and nothing before the marker on its line
+    qsizetype begin = 0; // the lines the block took in the text it was found in
+    qsizetype end = 0;
 };
 
-// Takes the games out of messages and texts in the order they stand.
+// Reads messages and texts in the order they stand and keeps the game that wins: an unquoted
+// one over a quoted one, then the one with the most half-moves, then the later one.
 class Collector {
 public:
-    QList<Candidate> candidates;
-    int message = -1;
+    std::optional<Candidate> best;
+    MessageInfo message; // of the message being read
 
     void text(QByteArrayView bytes, bool quoted)
     {
-        for (FoundBlock& b : findBlocks(bytes)) {
+        for (const FoundBlock& b : findBlocks(bytes)) {
             Candidate c;
             c.game.block = decodeEightBitText(b.bytes).toUtf8();
             c.game.halfMoves = halfMovesIn(c.game.block);
-            if (c.game.halfMoves < 0)
-                continue;
             c.game.quoted = quoted || b.quoted;
+            if (c.game.halfMoves < 0 || !wins(c))
+                continue;
             c.message = message;
-            c.plain = b.plain && onlySpace(bytes.first(b.begin)) && onlySpace(bytes.sliced(b.end));
-            candidates.append(std::move(c));
+            c.plain = b.plain;
+            c.begin = b.begin;
+            c.end = b.end;
+            best = std::move(c);
         }
     }
 
@@ -902,11 +908,14 @@ public:
         FieldParameters type = parseParameters(typeField);
         if (typeField.isEmpty() || !type.value.contains('/'))
             type.value = "text/plain";
-        const QByteArray boundary = type.raw.value("boundary");
-        if (type.value.startsWith("multipart/") && !boundary.isEmpty()) {
-            for (QByteArrayView part : parts(e.body, boundary))
-                entity(splitEntity(part), depth + 1, forwarded);
-            return;
+        if (type.value.startsWith("multipart/")) {
+            const QByteArray boundary = type.raw.value("boundary");
+            if (!boundary.isEmpty()) {
+                for (QByteArrayView part : parts(e.body, boundary))
+                    entity(splitEntity(part), depth + 1, forwarded);
+                return;
+            }
+            type.value = "text/plain"; // a careless sender's; the game may still be found
         }
         if (type.value == "message/rfc822" || type.value == "message/global") {
             entity(splitEntity(e.body), depth + 1, true);
@@ -928,6 +937,13 @@ public:
     }
 
 private:
+    bool wins(const Candidate& c) const
+    {
+        if (!best || c.game.quoted != best->game.quoted)
+            return !best || !c.game.quoted;
+        return c.game.halfMoves >= best->game.halfMoves;
+    }
+
     // The body parts between the boundary lines; a boundary never closed ends with the text.
     static QList<QByteArrayView> parts(QByteArrayView body, const QByteArray& boundary)
     {
@@ -998,59 +1014,46 @@ template <typename Visit> void forEachMboxMessage(QByteArrayView bytes, Visit vi
         visit(message);
 }
 
-const Candidate* chosen(const QList<Candidate>& candidates)
-{
-    const Candidate* best = nullptr;
-    for (const Candidate& c : candidates) {
-        if (!best || (!c.game.quoted && best->game.quoted) ||
-            (c.game.quoted == best->game.quoted && c.game.halfMoves >= best->game.halfMoves))
-            best = &c;
-    }
-    return best;
-}
-
 } // namespace
 
 ReceivedText readReceivedText(const QByteArray& bytes)
 {
     ReceivedText result;
     Collector collector;
-    QList<MessageInfo> messages;
-    const auto readMessage = [&](QByteArrayView message) {
-        const Entity e = splitEntity(message);
-        messages << messageInfo(e);
-        collector.message = int(messages.size()) - 1;
+    const auto readMessage = [&](const Entity& e) {
+        collector.message = messageInfo(e);
         collector.entity(e, 0, false);
     };
 
+    const Entity top = splitEntity(bytes);
     if (looksLikeMbox(bytes)) {
         result.isMail = true;
-        forEachMboxMessage(bytes, readMessage);
-    } else if (looksLikeMessage(splitEntity(bytes))) {
+        forEachMboxMessage(bytes, [&](QByteArrayView m) { readMessage(splitEntity(m)); });
+    } else if (looksLikeMessage(top)) {
         result.isMail = true;
-        readMessage(bytes);
+        readMessage(top);
     } else {
         collector.text(bytes, false);
     }
 
-    const Candidate* best = chosen(collector.candidates);
-    const int message = best ? best->message : int(messages.size()) - 1;
-    if (message >= 0) {
-        const MessageInfo& info = messages[message];
-        result.from = info.from;
-        result.fromName = info.fromName;
-        result.recipients = info.recipients;
-        result.subject = info.subject;
-    }
+    const std::optional<Candidate>& best = collector.best;
+    const bool alone = best && !result.isMail && best->plain &&
+                       onlySpace(QByteArrayView(bytes).first(best->begin)) &&
+                       onlySpace(QByteArrayView(bytes).sliced(best->end));
+    const MessageInfo& info = best ? best->message : collector.message;
+    result.from = info.from;
+    result.fromName = info.fromName;
+    result.recipients = info.recipients;
+    result.subject = info.subject;
     if (best) {
         result.game = best->game;
         // A game file as Save wrote it goes on as it is, so that it reads exactly as opened.
-        if (!result.isMail && best->plain) {
+        if (alone) {
             result.game->block = bytes;
             result.game->halfMoves = halfMovesIn(bytes);
         }
     }
-    result.holdsMore = result.isMail || (best ? !best->plain : !onlySpace(bytes));
+    result.holdsMore = result.isMail || (best ? !alone : !onlySpace(bytes));
     return result;
 }
 

@@ -517,10 +517,11 @@ TEST(ReceivedJunk, NeverBreaksTheReader)
                "equals signs");
     expectSane(QByteArray(4'000'000, '>') + "\"zugpost file starts here:\"\r\n", "quote marks");
     expectSane(QByteArray(200'000, '"') + "zugpost file starts here:\r\n", "open quotes");
-    QByteArray starts;
+    QByteArray starts(1'000'000, '\n');
     for (int i = 0; i < 100'000; ++i)
-        starts += "\"zugpost file starts here:\"\r\n";
-    expectSane(starts, "start markers only");
+        starts +=
+            "\"zugpost file starts here:\"\r\n\"title only\"\r\n\"zugpost file ends here:\"\r\n";
+    expectSane(starts, "many small blocks after many empty lines");
     QByteArray nested = "From: a@b\r\n";
     for (int depth = 0; depth < 10'000; ++depth)
         nested += "Content-Type: multipart/mixed; boundary=b" + QByteArray::number(depth) +
