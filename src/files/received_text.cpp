@@ -92,7 +92,8 @@ QByteArrayView lineBreak(QByteArrayView text, const Line& line)
 
 // ---- Charsets
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The game file reader's copy of this
+// table is private to its 8-bit fallback.
 constexpr char16_t kCp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -108,39 +109,17 @@ QString decodeWindows1252(QByteArrayView bytes)
     return text;
 }
 
+// ISO-8859-15 differs from Latin-1 in eight places.
+constexpr char16_t kLatin9[][2] = {{0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
+                                   {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178}};
+
 QString decodeLatin9(QByteArrayView bytes)
 {
     QString text = QString::fromLatin1(bytes);
-    for (QChar& c : text) {
-        switch (c.unicode()) {
-        case 0xA4:
-            c = QChar(0x20AC);
-            break;
-        case 0xA6:
-            c = QChar(0x0160);
-            break;
-        case 0xA8:
-            c = QChar(0x0161);
-            break;
-        case 0xB4:
-            c = QChar(0x017D);
-            break;
-        case 0xB8:
-            c = QChar(0x017E);
-            break;
-        case 0xBC:
-            c = QChar(0x0152);
-            break;
-        case 0xBD:
-            c = QChar(0x0153);
-            break;
-        case 0xBE:
-            c = QChar(0x0178);
-            break;
-        default:
-            break;
-        }
-    }
+    for (QChar& c : text)
+        for (const auto& change : kLatin9)
+            if (c.unicode() == change[0])
+                c = QChar(change[1]);
     return text;
 }
 
@@ -796,6 +775,8 @@ QList<FoundBlock> findBlocks(QByteArrayView text)
         while (pos < size && !ended) {
             const Line l = lineAt(text, pos);
             QByteArrayView c = lineText(text, l);
+            // A line without the quote marks ends the quote, unless it is empty: line ends doubled
+            // in transit put such lines between the quoted ones.
             if (b.quoted) {
                 if (c.startsWith(prefix))
                     c = c.sliced(prefix.size());
