@@ -8,11 +8,6 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 using namespace zugpost;
 using namespace zugpost::test;
 

@@ -5,11 +5,6 @@
 
 #include <ostream>
 
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 using namespace zugpost;
 using namespace zugpost::test;
 

@@ -5,12 +5,7 @@
 
 #include <ostream>
 
-// Readable failure messages for texts and for the cases of the tables below.
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
+// Readable failure messages for the cases of the tables below.
 using namespace zugpost;
 using namespace zugpost::test;
 

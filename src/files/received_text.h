@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zugpost {
+
+// A game found in a received text.
+struct ReceivedGame {
+    QByteArray block;    // the game block from its start marker line to its end marker line, as
+                         // readGameFile reads it (UTF-8 text, quote prefixes removed); for a plain
+                         // game file that is no mail, the file's own bytes are passed on unchanged
+    bool quoted = false; // it stood in text quoted by a reply, or in a forwarded message
+    int halfMoves = 0;   // as readGameFile reads it
+};
+
+struct ReceivedText {
+    bool isMail = false;    // a message (headers) or an mbox
+    bool holdsMore = false; // the file held more than a game block: a mail, a letter
+    QString from;           // bare address of the From of the message that held the chosen game
+    QString fromName;       // the display name of that From, decoded
+    QStringList recipients; // bare addresses of its To and Cc
+    QString subject;        // decoded (RFC 2047)
+    std::optional<ReceivedGame> game; // the chosen game; none when no block was found
+};
+
+// Finds the game in what a mail client saves: a message, an mbox, a reply quoting earlier
+// messages, a letter with the game pasted in, or a plain game file. Of several games an unquoted
+// one wins over a quoted one, then the one with the most half-moves, then the last one. When no
+// game is found, the headers are those of the last message.
+ReceivedText readReceivedText(const QByteArray& bytes);
+
+} // namespace zugpost
