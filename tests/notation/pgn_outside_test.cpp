@@ -49,7 +49,8 @@ QString firstFourFieldsAsChessJs(const ChessPosition& pos)
 
 class OutsideReaders : public ::testing::TestWithParam<RecordGame> {
 protected:
-    static void SetUpTestSuite()
+    // Checked in every test, so that a missing reader fails each one instead of skipping it.
+    void SetUp() override
     {
         ASSERT_TRUE(QFileInfo(ZUGPOST_PGN_EXTRACT).isExecutable())
             << "pgn-extract is missing (" << ZUGPOST_PGN_EXTRACT
@@ -59,10 +60,6 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(ZUGPOST_CHESS_JS "/package.json"))
             << "chess.js is missing in " << ZUGPOST_CHESS_JS
             << ": scripts/setup.sh installs it into the build folder";
-    }
-
-    void SetUp() override
-    {
         ASSERT_TRUE(dir.isValid());
         text = exportedPgn(GetParam(), &ex);
         file = dir.filePath(QStringLiteral("game.pgn"));
