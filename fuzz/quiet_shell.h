@@ -33,6 +33,7 @@ public:
     void startDragTimer() override {}
     void stopDragTimer() override {}
     bool setClipboardText(const QString&) override { return true; }
+    QString clipboardText() override { return QString(); }
     bool startProgram(const QString&, QString* error) override;
     void showHelpContents(const QString&) override {}
     void showAbout() override {}

@@ -99,6 +99,8 @@ void MainWindow::buildMenus()
         {"menu_f", "menu_fdash2", "-", Command::Exit, {}},
         {"menu_f", "menu_fx", "E&xit", Command::Exit, {}},
         {"menu_e", "menu_et", "&Take back", Command::TakeBack, QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"menu_e", "menu_ep", "&Paste Game", Command::PasteGame,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
         {"menu_e", "menu_eo", "Mail &Options", Command::MailOptions,
          QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"menu_h", "menu_hc", "&Contents", Command::HelpContents, {}},

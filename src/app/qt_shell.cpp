@@ -197,6 +197,12 @@ bool QtShell::setClipboardText(const QString& text)
     return clipboard->text() == text;
 }
 
+QString QtShell::clipboardText()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text() : QString();
+}
+
 bool QtShell::startProgram(const QString& commandLine, QString* error)
 {
     QStringList args = QProcess::splitCommand(commandLine);

@@ -101,6 +101,7 @@ public:
     virtual void stopDragTimer() = 0;
 
     virtual bool setClipboardText(const QString& text) = 0;
+    virtual QString clipboardText() = 0;
     // Starts a program from a command line without waiting for it; false with a reason on failure.
     virtual bool startProgram(const QString& commandLine, QString* error) = 0;
 

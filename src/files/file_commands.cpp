@@ -23,6 +23,21 @@ void openGame(Context& cx)
         LoadGame(cx, *path);
 }
 
+void showGames(Context& cx)
+{
+    const std::optional<QString> chosen = cx.shell.chooseGame(listGames(gamesFolder(cx.shell)));
+    if (!chosen || chosen->isEmpty() || !SaveFirstPrompt(cx))
+        return;
+    LoadGame(cx, *chosen);
+}
+
+void pasteGame(Context& cx)
+{
+    if (!SaveFirstPrompt(cx))
+        return;
+    openGameText(cx, cx.shell.clipboardText().toUtf8());
+}
+
 SaveOutcome save(Context& cx)
 {
     if (cx.game.gamePath.isEmpty())

@@ -22,6 +22,12 @@ SaveOutcome saveAs(Context& cx);
 // name in the games folder. False when the user cancelled.
 bool ensureTitle(Context& cx);
 
+// File > Games: lists the games folder and opens the one chosen, after the save-first prompt.
+void showGames(Context& cx);
+
+// Edit > Paste Game: opens a game from the clipboard's text, as Open reads a saved mail.
+void pasteGame(Context& cx);
+
 // The Yes of the save questions: Save when the game has a file, otherwise Save As.
 SaveOutcome saveBeforeLeaving(Context& cx);
 

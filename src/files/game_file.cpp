@@ -3,6 +3,8 @@
 #include "core/report_error.h"
 #include "core/whole_file.h"
 #include "files/game_format.h"
+#include "files/games_folder.h"
+#include "files/received_text.h"
 #include "notation/replay.h"
 
 #include <QFile>
@@ -46,36 +48,53 @@ QString readGameFileBytes(const QString& path, QByteArray& bytes)
     return QString();
 }
 
-// Makes what was read from `path` the current game: the replay, the tie to the file, and the
-// report of any damage.
-void applyGameFile(Context& cx, const QString& path, const QString& title,
-                   const GameFileReading& reading)
+// Compares the opened record with a saved copy of the same title, half-move by half-move.
+// Empty text when the opened game goes on from the copy (or equals it); otherwise why not.
+QString comparedWithSavedCopy(const QVector<MoveRow>& opened, const QVector<MoveRow>& saved)
 {
-    cx.game.gamePath = path;
-    cx.screen.caption = captionFor(path);
-    cx.screen.menuSaveEnabled = true;
-    cx.screen.title = title;
-    const QVector<MoveRow> recordRead = cx.game.moves;
-    ReplayGame(cx);
-    cx.game.gameModified = false;
-    cx.screen.busy = false;
-    // Options that could not be read are asked for before the next mail goes out.
-    cx.game.mailOptionsSet = reading.mailOptionsRead;
-
-    // What is left of a damaged file is kept apart from it: Save would otherwise write the
-    // shortened game over the only copy of the rest, so only Save As can store it.
-    if (!reading.problems.isEmpty() || cx.game.moves != recordRead) {
-        cx.game.gamePath.clear();
-        cx.screen.caption = QStringLiteral("Zugpost");
-        cx.screen.menuSaveEnabled = false;
+    const auto halfMoves = [](const QVector<MoveRow>& moves) {
+        QVector<const HalfMove*> list;
+        for (int i = 1; i < moves.size(); ++i)
+            for (const HalfMove& h : moves[i].half)
+                if (h.fromSquare != -1)
+                    list << &h;
+        return list;
+    };
+    const QVector<const HalfMove*> ours = halfMoves(saved);
+    const QVector<const HalfMove*> theirs = halfMoves(opened);
+    for (int i = 0; i < ours.size() && i < theirs.size(); ++i) {
+        const HalfMove& a = *ours[i];
+        const HalfMove& b = *theirs[i];
+        if (a.fromSquare != b.fromSquare || a.toSquare != b.toSquare || a.piece != b.piece ||
+            (a.promotion != b.promotion && a.promotion != QLatin1String("False") &&
+             b.promotion != QLatin1String("False")))
+            return QStringLiteral("This game differs from your saved copy from move %1 on.")
+                .arg(i / 2 + 1);
     }
-    if (!reading.problems.isEmpty()) {
-        QString description = QStringLiteral("\"%1\" is damaged. %2")
-                                  .arg(QFileInfo(path).fileName(), reading.problems.constFirst());
-        if (reading.problems.size() > 1)
-            description +=
-                QStringLiteral(" (and %1 more problems)").arg(reading.problems.size() - 1);
-        ReportError(cx.shell, description, kLoadGame);
+    if (theirs.size() < ours.size())
+        return QStringLiteral("This game is older than your saved copy: %1 half-moves against %2.")
+            .arg(theirs.size())
+            .arg(ours.size());
+    return QString();
+}
+
+// The game may answer a mail: when it names the user as its recipient, the reply goes to the
+// message's sender; without a sender the recipient is left for the user to give.
+void findReplyAddress(Game& game, const ReceivedText& received)
+{
+    QString& recipient = game.mailOptions.mailTo;
+    const QString own = game.mailSetup.userAddress.trimmed();
+    const bool toUs =
+        recipient.trimmed().isEmpty() ||
+        (!own.isEmpty() && recipient.trimmed().compare(own, Qt::CaseInsensitive) == 0);
+    if (!toUs || (!received.isMail && recipient.trimmed().isEmpty()))
+        return;
+    if (received.isMail && !received.from.isEmpty() &&
+        received.from.compare(own, Qt::CaseInsensitive) != 0) {
+        recipient = fileSafeText(received.from);
+    } else {
+        recipient.clear();
+        game.mailOptionsSet = false;
     }
 }
 
@@ -95,6 +114,74 @@ void askLaunchConsent(Context& cx, const GameFileReading& reading)
         if (answer != MsgAnswer::Yes)
             options.launchAfterSend = 0;
     }
+}
+
+// Opens the game found in `bytes`, read from the file `path` (empty for pasted text).
+void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
+{
+    const ReceivedText received = readReceivedText(bytes);
+    Game read = cx.game;
+    QString title = cx.screen.title;
+    const GameFileReading reading =
+        received.game ? readGameFile(received.game->block, read, title) : GameFileReading();
+    if (!reading.valid) {
+        cx.screen.busy = false;
+        cx.shell.messageBox(QStringLiteral("Data file is not valid."), MsgIcon::Exclamation,
+                            MsgButtons::Ok);
+        return;
+    }
+
+    // A plain game file is the game's home; a mail or a letter never is, since Save would write
+    // the game over the message. A game received that goes on from a saved copy lives there.
+    QString home = path.isEmpty() || received.holdsMore ? QString() : path;
+    bool newerThanHome = false;
+    if (home.isEmpty() && reading.problems.isEmpty()) {
+        if (const std::optional<SavedGame> saved =
+                findSavedGame(gamesFolder(cx.shell), fileSafeText(title))) {
+            const QString conflict = comparedWithSavedCopy(read.moves, saved->moves);
+            if (conflict.isEmpty()) {
+                home = saved->path;
+                newerThanHome = read.moves != saved->moves;
+            } else if (cx.shell.messageBox(conflict + QStringLiteral(" Open it anyway?"),
+                                           MsgIcon::Question,
+                                           MsgButtons::YesNo) != MsgAnswer::Yes) {
+                cx.screen.busy = false;
+                return;
+            }
+        }
+    }
+
+    Game& g = cx.game;
+    g.boardFlipped = read.boardFlipped;
+    g.moves = read.moves;
+    g.mailOptions = read.mailOptions;
+    cx.screen.title = title;
+    const QVector<MoveRow> recordRead = g.moves;
+    ReplayGame(cx);
+    g.gameModified = newerThanHome;
+    cx.screen.busy = false;
+    // Options that could not be read are asked for before the next mail goes out.
+    g.mailOptionsSet = reading.mailOptionsRead;
+    findReplyAddress(g, received);
+
+    // What is left of a damaged file is kept apart from it: Save would otherwise write the
+    // shortened game over the only copy of the rest, so only Save As can store it.
+    if (!reading.problems.isEmpty() || g.moves != recordRead)
+        home.clear();
+    g.gamePath = home;
+    cx.screen.caption = home.isEmpty() ? QStringLiteral("Zugpost") : captionFor(home);
+    cx.screen.menuSaveEnabled = !home.isEmpty();
+    if (!reading.problems.isEmpty()) {
+        const QString name = path.isEmpty() ? QStringLiteral("The pasted text")
+                                            : u'"' + QFileInfo(path).fileName() + u'"';
+        QString description =
+            QStringLiteral("%1 is damaged. %2").arg(name, reading.problems.constFirst());
+        if (reading.problems.size() > 1)
+            description +=
+                QStringLiteral(" (and %1 more problems)").arg(reading.problems.size() - 1);
+        ReportError(cx.shell, description, kLoadGame);
+    }
+    askLaunchConsent(cx, reading);
 }
 
 } // namespace
@@ -132,17 +219,13 @@ void LoadGame(Context& cx, const QString& path)
                     kLoadGame);
         return;
     }
+    openGameFrom(cx, bytes, path);
+}
 
-    QString title = cx.screen.title;
-    const GameFileReading reading = readGameFile(bytes, cx.game, title);
-    if (!reading.valid) {
-        cx.screen.busy = false;
-        cx.shell.messageBox(QStringLiteral("Data file is not valid."), MsgIcon::Exclamation,
-                            MsgButtons::Ok);
-        return;
-    }
-    applyGameFile(cx, path, title, reading);
-    askLaunchConsent(cx, reading);
+void openGameText(Context& cx, const QByteArray& text)
+{
+    cx.screen.busy = true;
+    openGameFrom(cx, text, QString());
 }
 
 } // namespace zugpost

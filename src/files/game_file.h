@@ -9,9 +9,15 @@ namespace zugpost {
 // the caption, `menu_fs` and `gameModified` stay as they were. True when the file was written.
 bool SaveGame(Context& cx, const QString& path);
 
-// Reads the game in `path` and makes it the current game, rebuilding the position by the
-// replay. A file that cannot be read or holds no game leaves the current game, `gamePath`, the
-// caption and `menu_fs` as they were. Failures are reported under "LoadGame".
+// Reads the game in `path`, a game file or a saved mail, letter or mbox, and makes it the current
+// game, rebuilding the position by the replay. A file that cannot be read or holds no game
+// leaves the current game, `gamePath`, the caption and `menu_fs` as they were. Only a plain game
+// file becomes the game's file; a game from a mail is tied to its saved copy in the games folder
+// when it goes on from it, and asks before it opens when it is older or differs. Failures are
+// reported under "LoadGame".
 void LoadGame(Context& cx, const QString& path);
+
+// The same for text from elsewhere, such as the clipboard; the game is tied to no file.
+void openGameText(Context& cx, const QByteArray& text);
 
 } // namespace zugpost

@@ -26,6 +26,26 @@ int halfMovesOf(const QVector<MoveRow>& moves)
     return 2 * rows - (moves[rows].half[1].fromSquare == -1 ? 1 : 0);
 }
 
+// The game files of a folder that can be read, each with its game and title.
+template <typename Visit> void forEachGameFile(const QString& folder, Visit visit)
+{
+    if (folder.isEmpty())
+        return;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.zgp")}, QDir::Files | QDir::Readable);
+    for (const QFileInfo& info : files) {
+        if (!info.isFile() || info.size() > kMaxListedFileSize)
+            continue;
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        Game game;
+        QString title;
+        if (readGameFile(file.readAll(), game, title).valid && !visit(info, game, title))
+            return;
+    }
+}
+
 } // namespace
 
 QString gamesFolder(Shell& shell)
@@ -46,30 +66,20 @@ QString gamesFolder(Shell& shell)
 QList<GameSummary> listGames(const QString& folder)
 {
     QList<GameSummary> games;
-    if (folder.isEmpty())
-        return games;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.zgp")}, QDir::Files | QDir::Readable);
-    for (const QFileInfo& info : files) {
-        if (!info.isFile() || info.size() > kMaxListedFileSize)
-            continue;
-        QFile file(info.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        Game game;
-        QString title;
-        if (!readGameFile(file.readAll(), game, title).valid)
-            continue;
-        GameSummary g;
-        g.path = info.filePath();
-        g.title = title.isEmpty() ? info.completeBaseName() : title;
-        g.opponent = game.mailOptions.mailTo;
-        g.halfMoves = halfMovesOf(game.moves);
-        // The side to move is the one that has made fewer moves; the user plays the board's side.
-        g.yourMove = g.halfMoves % 2 == (game.boardFlipped != 0 ? 1 : 0);
-        g.lastChange = info.lastModified();
-        games << g;
-    }
+    forEachGameFile(folder,
+                    [&games](const QFileInfo& info, const Game& game, const QString& title) {
+                        GameSummary g;
+                        g.path = info.filePath();
+                        g.title = title.isEmpty() ? info.completeBaseName() : title;
+                        g.opponent = game.mailOptions.mailTo;
+                        g.halfMoves = halfMovesOf(game.moves);
+                        // The side to move is the one that has made fewer moves; the user plays the
+                        // board's side.
+                        g.yourMove = g.halfMoves % 2 == (game.boardFlipped != 0 ? 1 : 0);
+                        g.lastChange = info.lastModified();
+                        games << g;
+                        return true;
+                    });
     std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
         if (a.yourMove != b.yourMove)
             return a.yourMove;
@@ -78,12 +88,18 @@ QList<GameSummary> listGames(const QString& folder)
     return games;
 }
 
-void showGames(Context& cx)
+std::optional<SavedGame> findSavedGame(const QString& folder, const QString& title)
 {
-    const std::optional<QString> chosen = cx.shell.chooseGame(listGames(gamesFolder(cx.shell)));
-    if (!chosen || chosen->isEmpty() || !SaveFirstPrompt(cx))
-        return;
-    LoadGame(cx, *chosen);
+    std::optional<SavedGame> found;
+    if (title.trimmed().isEmpty())
+        return found;
+    forEachGameFile(folder, [&](const QFileInfo& info, const Game& game, const QString& t) {
+        if (t != title)
+            return true;
+        found = SavedGame{info.filePath(), game.moves};
+        return false;
+    });
+    return found;
 }
 
 } // namespace zugpost

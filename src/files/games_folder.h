@@ -13,7 +13,12 @@ QString gamesFolder(Shell& shell);
 // most recently changed. Files that hold no game are left out.
 QList<GameSummary> listGames(const QString& folder);
 
-// File > Games: lists the games folder and opens the one chosen, after the save-first prompt.
-void showGames(Context& cx);
+// The game file in `folder` whose title is `title`, with its move record; none when there is
+// no such file.
+struct SavedGame {
+    QString path;
+    QVector<MoveRow> moves;
+};
+std::optional<SavedGame> findSavedGame(const QString& folder, const QString& title);
 
 } // namespace zugpost

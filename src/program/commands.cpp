@@ -2,7 +2,6 @@
 
 #include "core/board_setup.h"
 #include "files/file_commands.h"
-#include "files/games_folder.h"
 #include "files/new_game.h"
 #include "mail/mail_send.h"
 #include "notation/move_list.h"
@@ -36,6 +35,9 @@ void runCommand(Context& cx, Command command)
         break;
     case Command::Games:
         showGames(cx);
+        break;
+    case Command::PasteGame:
+        pasteGame(cx);
         break;
     case Command::MailSetup:
         editMailSetup(cx);

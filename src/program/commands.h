@@ -15,6 +15,7 @@ enum class Command {
     MailSend,
     Exit,
     TakeBack,
+    PasteGame,
     MailOptions,
     CheckMark,
     HelpContents,

@@ -82,7 +82,8 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
     EXPECT_EQ(menuEntries(window.menuBar()),
               QStringList({"&File", "&New", "&Open", "&Save", "Save &as", "&Games... Ctrl+G", "-",
                            "&Mail Setup", "Mail S&end", "-", "E&xit", "&Edit", "&Take back Ctrl+T",
-                           "Mail &Options Ctrl+O", "&Help", "&Contents", "-", "&About"}));
+                           "&Paste Game Ctrl+Shift+V", "Mail &Options Ctrl+O", "&Help", "&Contents",
+                           "-", "&About"}));
 }
 
 TEST_F(MainWindowTest, SwitchButtonTurnsTheBoard)

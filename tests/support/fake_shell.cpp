@@ -147,6 +147,12 @@ bool FakeShell::setClipboardText(const QString& text)
     return clipboardWorks;
 }
 
+QString FakeShell::clipboardText()
+{
+    calls << QStringLiteral("clipboardText");
+    return clipboard;
+}
+
 bool FakeShell::startProgram(const QString& commandLine, QString* error)
 {
     calls << QStringLiteral("startProgram(%1)").arg(commandLine);

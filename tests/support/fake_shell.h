@@ -60,6 +60,7 @@ public:
     void startDragTimer() override;
     void stopDragTimer() override;
     bool setClipboardText(const QString& text) override;
+    QString clipboardText() override;
     bool startProgram(const QString& commandLine, QString* error) override;
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;

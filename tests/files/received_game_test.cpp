@@ -1,0 +1,181 @@
+#include "board_fixture.h"
+#include "files/file_commands.h"
+#include "files/game_file.h"
+#include "files/game_format.h"
+#include "mail/compose.h"
+#include "mail/mail_send.h"
+#include "mail/smtp_message.h"
+#include "scratch.h"
+
+#include <QDir>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+// Anna (anna@example.org) receives Peter's games by mail. Her games folder is "games" in the
+// scratch folder.
+class ReceivedGame : public LogicTest {
+protected:
+    void SetUp() override
+    {
+        writeFile(scratch.settingsFile(),
+                  ("[files]\ngamesFolder=" + scratch.path("games") + "\n").toUtf8());
+        new_board(cx);
+        game.mailSetup.userAddress = "anna@example.org";
+    }
+
+    // Peter's game after `moves`, sent to Anna as his copy writes it: the block addressed to
+    // her, in a whole message from him, quoted-printable, as her mail client saves it.
+    QByteArray mailFromPeter(const QString& moves, const QString& title = "Club game")
+    {
+        Game peter;
+        Screen peterScreen;
+        FakeShell peterShell;
+        Context p{peter, peterScreen, peterShell};
+        new_board(p);
+        playMoves(p, moves);
+        peter.mailSetup.userAddress = "peter@example.net";
+        peter.mailOptions.mailTo = "anna@example.org";
+        peter.mailOptions.includeData = 1;
+        peter.noteText = "Your move, Anna.";
+        peterScreen.title = title;
+        SmtpRequest r;
+        r.senderAddress = "peter@example.net";
+        r.senderName = "Peter M\u00fcller";
+        r.recipient = "anna@example.org";
+        r.subject = title;
+        r.body = composeMessage(p);
+        r.date = QDateTime(QDate(2026, 12, 23), QTime(12, 0));
+        r.messageId = "1@example.net";
+        return buildSmtpMessage(r);
+    }
+
+    // Anna's saved copy of the game after `moves`.
+    void saveCopy(const QString& moves, const QString& title = "Club game")
+    {
+        Game mine;
+        Screen mineScreen;
+        FakeShell mineShell;
+        Context m{mine, mineScreen, mineShell};
+        new_board(m);
+        playMoves(m, moves);
+        mineScreen.title = title;
+        QDir().mkpath(scratch.path("games"));
+        ASSERT_TRUE(SaveGame(m, scratch.path("games/" + title + ".zgp")));
+    }
+};
+
+} // namespace
+
+// A saved mail opens to the game in it; the reply goes to the sender; Save never writes over
+// the mail but asks for a game file in the games folder.
+TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
+{
+    const QString eml = scratch.path("Club game.eml");
+    const QByteArray mail = mailFromPeter("e2e4 e7e5 g1f3");
+    writeFile(eml, mail);
+    LoadGame(cx, eml);
+
+    EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
+    EXPECT_EQ(screen.title, "Club game");
+    EXPECT_EQ(game.upperBound(), 2);
+    EXPECT_EQ(game.sideToMove, 1);
+    EXPECT_EQ(game.boardFlipped, 1); // Anna plays Black
+    EXPECT_EQ(game.mailOptions.mailTo, "peter@example.net");
+    EXPECT_TRUE(game.mailOptionsSet);
+    EXPECT_TRUE(game.gamePath.isEmpty());
+    EXPECT_EQ(screen.caption, "Zugpost");
+    EXPECT_FALSE(screen.menuSaveEnabled);
+
+    playMoves(cx, "b8c6");
+    shell.fileAnswers.push_back(scratch.path("games/Club game.zgp"));
+    EXPECT_EQ(save(cx), SaveOutcome::Saved);
+    EXPECT_EQ(shell.calls.filter("saveFileDialog").size(), 1);
+    EXPECT_EQ(readFile(eml), mail);
+}
+
+// A letter without headers cannot tell whom to answer when the game names the user herself.
+TEST_F(ReceivedGame, WithoutHeadersTheFirstSendAsksForTheRecipient)
+{
+    Game old;
+    old.mailOptions.mailMethod = 1;
+    old.mailOptions.mailTo = "anna@example.org";
+    const QString letter = scratch.path("letter.txt");
+    writeFile(letter, "Dear Anna,\r\n\r\n" + gameFileText(old, "Old game"));
+    LoadGame(cx, letter);
+    EXPECT_TRUE(game.mailOptions.mailTo.isEmpty());
+    EXPECT_FALSE(game.mailOptionsSet);
+
+    MailOptionsValues offered;
+    offered.mailTo = "not asked";
+    shell.mailOptionsScript = [&offered](const MailOptionsValues& initial, const auto&) {
+        offered = initial;
+        return std::optional<MailOptionsValues>();
+    };
+    shell.noteAnswers.push_back(NoteAnswer::cancelMail());
+    mailSend(cx);
+    EXPECT_TRUE(offered.mailTo.isEmpty());
+}
+
+// A received game meets the saved copy of the same title: one that goes on from it is tied to
+// it; an older or a different one is only opened when the user says so.
+TEST_F(ReceivedGame, IsComparedWithTheSavedCopy)
+{
+    saveCopy("e2e4 e7e5 g1f3 b8c6");
+    const QString saved = scratch.path("games/Club game.zgp");
+    const QByteArray before = readFile(saved);
+    const struct {
+        const char* name;
+        const char* moves;
+        const char* question;
+        MsgAnswer answer;
+        const char* path; // the file the open game is tied to afterwards
+        int halfMoves;
+    } rows[] = {
+        {"GoesOn", "e2e4 e7e5 g1f3 b8c6 f1b5", "", MsgAnswer::Ok, "games/Club game.zgp", 5},
+        {"Same", "e2e4 e7e5 g1f3 b8c6", "", MsgAnswer::Ok, "games/Club game.zgp", 4},
+        {"OlderNotOpened", "e2e4 e7e5 g1f3",
+         "This game is older than your saved copy: 3 half-moves against 4. Open it anyway?",
+         MsgAnswer::No, "", 0},
+        {"DiffersOpenedAnyway", "e2e4 e7e5 g1f3 g8f6 f1c4",
+         "This game differs from your saved copy from move 2 on. Open it anyway?", MsgAnswer::Yes,
+         "", 5},
+    };
+    for (const auto& row : rows) {
+        new_board(cx);
+        game.moves.resize(1);
+        game.gamePath.clear();
+        shell.calls.clear();
+        const QString eml = scratch.path(QString::fromLatin1(row.name) + ".eml");
+        writeFile(eml, mailFromPeter(QString::fromLatin1(row.moves)));
+        if (*row.question)
+            shell.messageAnswers.push_back(row.answer);
+        LoadGame(cx, eml);
+
+        EXPECT_EQ(shell.calls.filter("messageBox").join(""),
+                  *row.question ? "messageBox(Question): " + QString::fromLatin1(row.question)
+                                : QString())
+            << row.name;
+        const QString tied = *row.path ? scratch.path(QString::fromLatin1(row.path)) : QString();
+        EXPECT_EQ(game.gamePath, tied) << row.name;
+        const int halfMoves = game.upperBound() * 2 -
+                              (game.upperBound() && game.moves.last().half[1].fromSquare == -1);
+        EXPECT_EQ(halfMoves, row.halfMoves) << row.name;
+        EXPECT_EQ(game.gameModified, row.halfMoves == 5 && *row.path) << row.name;
+        EXPECT_EQ(readFile(saved), before) << row.name;
+    }
+}
+
+// Edit > Paste Game reads the clipboard as Open reads a mail, quoted by a reply included.
+TEST_F(ReceivedGame, PasteGameOpensTheGameOnTheClipboard)
+{
+    shell.clipboard =
+        "> " +
+        QString::fromUtf8(gameFileText(Game(), "Pasted")).replace("\r\n", "\r\n> ").chopped(2);
+    pasteGame(cx);
+    EXPECT_EQ(screen.title, "Pasted");
+    EXPECT_TRUE(game.gamePath.isEmpty());
+    EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
+}
