@@ -14,7 +14,9 @@ int main(int argc, char* argv[])
 
     zugpost::MainWindow board;
     try {
-        board.start();
+        // A file manager hands over the file to open (a game, or a saved mail).
+        const QStringList arguments = QApplication::arguments();
+        board.start(arguments.size() > 1 ? arguments.at(1) : QString());
     } catch (const std::exception& failure) {
         zugpost::ReportError(board.shell(), QString::fromLocal8Bit(failure.what()),
                              QStringLiteral("main"));

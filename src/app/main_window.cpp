@@ -3,6 +3,7 @@
 #include "app/widgets/board_widgets.h"
 #include "app/widgets/center_form.h"
 #include "app/widgets/pictures.h"
+#include "files/game_file.h"
 #include "notation/drop.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -260,10 +262,13 @@ QAction* MainWindow::action(Command command) const
     return nullptr;
 }
 
-void MainWindow::start()
+void MainWindow::start(const QString& file)
 {
     mainStartup(m_cx);
     Board_Load(m_cx);
+    // Opened before the window shows, so that it is drawn once, with the game.
+    if (!file.isEmpty())
+        LoadGame(m_cx, QFileInfo(file).absoluteFilePath());
     sync();
     show();
     CenterForm(this);

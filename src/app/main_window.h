@@ -26,8 +26,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Start-up: settings, load handling (New), caption, shown centred.
-    void start();
+    // Start-up: settings, load handling (New), the game of `file` when one is named (a game
+    // file or a saved mail, opened as Open opens it), caption, shown centred.
+    void start(const QString& file = QString());
 
     Game& game() { return m_game; }
     Screen& screen() { return m_screen; }

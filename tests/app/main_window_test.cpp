@@ -145,3 +145,26 @@ TEST_F(MainWindowTest, AboutShowsTheProductAndCloses)
     window.action(Command::About)->trigger();
     EXPECT_EQ(product, "Zugpost 2.1");
 }
+
+// `zugpost FILE`, as a file manager starts it: the game opens before the window shows; a file
+// that does not open is reported as Open reports it, and the program starts with a new game.
+TEST(StartWithAFile, OpensTheGameOrReportsTheFile)
+{
+    ScratchEnvironment scratch;
+    {
+        MainWindow window;
+        window.start(QStringLiteral(ZUGPOST_TEST_DATA "/club_game.zgp"));
+        EXPECT_EQ(window.windowTitle(), "Zugpost (club_game.zgp)");
+        EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Title"))->text(), "Club game");
+        EXPECT_GT(window.findChild<QListWidget*>(QStringLiteral("move_list"))->count(), 0);
+        EXPECT_TRUE(window.isVisible());
+    }
+    QString shown;
+    answerMessageBox(QMessageBox::Ok, &shown);
+    MainWindow window;
+    window.start(scratch.path("missing.zgp"));
+    EXPECT_TRUE(shown.startsWith("Cannot read \"" + scratch.path("missing.zgp") + "\""))
+        << shown.toStdString();
+    EXPECT_EQ(window.windowTitle(), "Zugpost 2.1");
+    EXPECT_EQ(window.game().board[60].piece, "K");
+}
