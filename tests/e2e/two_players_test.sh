@@ -1,0 +1,165 @@
+#!/bin/bash
+# Two players with homes of their own play by Internet mail through a real SMTP server, with real
+# X input: Anna moves and sends; Peter opens the message as the server stored it, sees her move,
+# answers and sends; Anna opens his reply as her mail program quotes it and has his move.
+# Usage: two_players_test.sh PATH-TO-ZUGPOST PATH-TO-SMTP-SERVER-SCRIPT
+set -euo pipefail
+
+program=$(realpath "$1")
+server_script=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root /tmp/two_players_failure.png 2>/dev/null || true
+    exit 1
+}
+
+# The SMTP server: it stores every message it accepts as <mode>-<n>.eml.
+mkdir -p "$work/mail"
+coproc SMTP { exec /usr/bin/python3 "$server_script" --dir "$work/mail" --lifetime 110; }
+pids+=("$SMTP_PID")
+read -r -t 30 ready <&"${SMTP[0]}" || fail "the SMTP server did not start"
+port=$(tr ' ' '\n' <<<"$ready" | sed -n 's/^plain=//p')
+[ -n "$port" ] || fail "no plain listener in: $ready"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+
+# A home of its own for each player: the account, and the games folder.
+make_home() { # name address
+    local home=$work/$1
+    mkdir -p "$home/config/zugpost" "$home/games" "$home/run" "$home/xdg"
+    chmod 700 "$home/xdg"
+    cat >"$home/config/zugpost/zugpost.ini" <<EOF
+[mail]
+txtUserName=$1
+txtUserAddress=$2
+txtServer=127.0.0.1:$port
+txtDomain=zugpost.test
+[files]
+gamesFolder=$home/games
+EOF
+}
+make_home anna anna@example.org
+make_home peter peter@example.net
+
+app_pid=
+start_as() { # name file
+    local home=$work/$1
+    (cd "$home/run" && HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/xdg \
+        exec "$program" "$2") &
+    app_pid=$!
+    pids+=("$app_pid")
+}
+find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# A message box of ours: titled "Zugpost" like a main window of a game without a file.
+find_box() {
+    local id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --name '^Zugpost$' 2>/dev/null); do
+            [ "$id" != "$wid" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+main_window() { # sets wid, client_x, client_y for the window named $1
+    wid=$(find_window "$1") || fail "the main window \"$1\" did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    # The client area (409 pixels high) lies between the menu bar and the status bar (22).
+    client_x=$X
+    client_y=$((Y + HEIGHT - 409 - 22))
+}
+# Squares are 32 pixels apart from a8 at 80, 108; from Black's side the board is turned.
+square_x() { local k=$1; [ "$2" = black ] && k=$((63 - k)); echo $((client_x + 80 + 32 * (k % 8))); }
+square_y() { local k=$1; [ "$2" = black ] && k=$((63 - k)); echo $((client_y + 108 + 32 * (k / 8))); }
+drag() { # from-cell to-cell side
+    xdotool mousemove --sync $(($(square_x "$1" "$3") + 16)) $(($(square_y "$1" "$3") + 16)) mousedown 1
+    xdotool mousemove --sync $(($(square_x "$2" "$3") + 16)) $(($(square_y "$2" "$3") + 16))
+    sleep 0.2
+    xdotool mousemove --sync $(($(square_x "$2" "$3") + 17)) $(($(square_y "$2" "$3") + 17)) mouseup 1
+    sleep 0.3
+}
+# The colour of an empty corner of a square, where the last move's tint shows.
+corner() { # cell side
+    import -window root -crop 1x1+$(($(square_x "$1" "$2") + 3))+$(($(square_y "$1" "$2") + 3)) \
+        -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]*' | head -1
+}
+send_mail() { # note
+    xdotool windowfocus --sync "$wid"
+    xdotool key --clearmodifiers alt+f
+    sleep 0.3
+    xdotool key e
+    note=$(find_window '^Would You Like To Add Any Comments\?$') || fail "no note dialog"
+    xdotool windowfocus --sync "$note"
+    xdotool type --delay 20 "$1"
+    xdotool key alt+o
+    box=$(find_box) || fail "no word on the send"
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    sleep 0.3
+}
+quit_saving() { # answer to the exit question: y or n
+    xdotool windowfocus --sync "$wid"
+    xdotool key --clearmodifiers alt+f
+    sleep 0.3
+    xdotool key x
+    box=$(find_box) || fail "the exit question did not appear"
+    xdotool windowfocus --sync "$box"
+    xdotool key "alt+$1"
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+    wait "$app_pid" || fail "the program ended with an error"
+}
+eml_body() { # the text of a stored message, decoded as a mail program shows it
+    /usr/bin/python3 -c 'import email, email.policy, sys
+m = email.message_from_binary_file(open(sys.argv[1], "rb"), policy=email.policy.default)
+sys.stdout.write(m.get_content())' "$1"
+}
+
+# Anna's game, in her games folder: sent by Internet mail to Peter with the game in the message.
+printf '"zugpost file starts here:"\r\n"Club game"\r\n0\r\n0\r\n0,"peter@example.net","",0,"",1,1,1,0\r\n"zugpost file ends here:"\r\n' \
+    >"$work/anna/games/Club game.zgp"
+start_as anna "$work/anna/games/Club game.zgp"
+main_window '^Zugpost \(Club game\.zgp\)$'
+drag 52 36 white # e2-e4
+send_mail "Your move, Peter."
+[ -f "$work/mail/plain-1.eml" ] || fail "the server has no message from Anna"
+grep -q '^To: peter@example.net' "$work/mail/plain-1.eml" || fail "Anna's mail is not to Peter"
+quit_saving y
+grep -qF '52,36,"P","","False","e4"' "$work/anna/games/Club game.zgp" || fail "Anna's move was not saved"
+
+# Peter opens the message as the server stored it: Black to move, and e2 and e4 are tinted.
+start_as peter "$work/mail/plain-1.eml"
+main_window '^Zugpost$'
+sleep 0.5
+[ "$(corner 36 black)" != "$(corner 34 black)" ] || fail "Peter does not see e4 tinted"
+[ "$(corner 52 black)" != "$(corner 50 black)" ] || fail "Peter does not see e2 tinted"
+drag 12 28 black # e7-e5
+send_mail "Thanks, Anna."
+[ -f "$work/mail/plain-2.eml" ] || fail "the server has no reply from Peter"
+grep -q '^To: anna@example.org' "$work/mail/plain-2.eml" || fail "Peter's reply is not to Anna"
+quit_saving n
+
+# Anna's mail program quotes Peter's message in her reply; she opens that text.
+{
+    printf 'Peter wrote:\n'
+    eml_body "$work/mail/plain-2.eml" | sed 's/^/> /'
+} >"$work/anna/run/reply.txt"
+start_as anna "$work/anna/run/reply.txt"
+# It goes on from her saved copy, so it is tied to that file.
+main_window '^Zugpost \(Club game\.zgp\)$'
+quit_saving y
+grep -qF '12,28,"p","","False","e5"' "$work/anna/games/Club game.zgp" ||
+    fail "Anna's copy lacks Peter's answer: $(cat "$work/anna/games/Club game.zgp")"
+echo "two players test passed"
