@@ -250,6 +250,8 @@ void MainWindow::buildStatusBar()
     QFont bold = m_turn->font();
     bold.setBold(true);
     m_turn->setFont(bold);
+    m_turn->setContentsMargins(0, 0, px(90), 0);
+    m_position->setContentsMargins(px(45), 0, 0, 0);
     bar->addWidget(m_position, 1);
     bar->addPermanentWidget(m_turn);
 }

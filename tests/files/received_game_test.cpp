@@ -179,3 +179,27 @@ TEST_F(ReceivedGame, PasteGameOpensTheGameOnTheClipboard)
     EXPECT_TRUE(game.gamePath.isEmpty());
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
 }
+
+// File > Games: the games folder's games, the user's move first, then the latest change; files
+// that hold no game are left out. The one chosen opens after the save-first prompt.
+TEST_F(ReceivedGame, GamesWindowListsYourMovesFirstAndOpensTheChoice)
+{
+    saveCopy("e2e4", "Waiting");        // White (Anna) has moved: Black to move
+    saveCopy("e2e4 e7e5", "Your turn"); // White to move, Anna plays White
+    writeFile(scratch.path("games/notes.zgp"), "no game here");
+    shell.gameChoices.push_back(scratch.path("games/Waiting.zgp"));
+    game.gameModified = true;
+    shell.messageAnswers.push_back(MsgAnswer::No); // do not save the changed game
+    showGames(cx);
+
+    ASSERT_EQ(shell.gamesListed.size(), 2);
+    EXPECT_EQ(shell.gamesListed[0].title, "Your turn");
+    EXPECT_TRUE(shell.gamesListed[0].yourMove);
+    EXPECT_EQ(shell.gamesListed[0].halfMoves, 2);
+    EXPECT_EQ(shell.gamesListed[1].title, "Waiting");
+    EXPECT_FALSE(shell.gamesListed[1].yourMove);
+    EXPECT_EQ(shell.gamesListed[1].halfMoves, 1);
+    EXPECT_EQ(shell.calls.filter("messageBox").size(), 1);
+    EXPECT_EQ(screen.title, "Waiting");
+    EXPECT_EQ(game.gamePath, scratch.path("games/Waiting.zgp"));
+}

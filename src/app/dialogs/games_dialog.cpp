@@ -51,8 +51,10 @@ public:
                 item->setFont(WhoseMove, bold);
             }
         }
-        for (int c = 0; c < ColumnCount; ++c)
+        for (int c = 0; c < ColumnCount; ++c) {
             m_list->resizeColumnToContents(c);
+            m_list->setColumnWidth(c, m_list->columnWidth(c) + m_list->fontMetrics().height());
+        }
         m_list->header()->setStretchLastSection(true);
         const int width = m_list->header()->length() + 2 * m_list->frameWidth() + 24;
         m_list->setMinimumSize(qBound(480, width, 900), m_list->fontMetrics().height() * 16);
