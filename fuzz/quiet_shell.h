@@ -17,6 +17,7 @@ public:
     std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QString> chooseGame(const QList<GameSummary>&) override { return {}; }
+    std::optional<int> chooseItem(const QString&, const QStringList&) override { return {}; }
     std::optional<QString> askTitle(const QString&) override { return {}; }
     QString askPromotion(bool white) override;
     NoteAnswer askNote() override { return NoteAnswer::send(QString()); }

@@ -8,6 +8,7 @@
 #include "notation/move_list.h"
 #include "notation/pickup.h"
 #include "notation/status.h"
+#include "notation/typed_entry.h"
 #include "program/lifecycle.h"
 
 #include <QAction>
@@ -95,6 +96,8 @@ void MainWindow::buildMenus()
         {"menu_f", "menu_fs", "&Save", Command::Save, {}},
         {"menu_f", "menu_fa", "Save &as", Command::SaveAs, {}},
         {"menu_f", "menu_fg", "&Games...", Command::Games, QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"menu_f", "menu_fi", "&Import PGN...", Command::ImportPgn, {}},
+        {"menu_f", "menu_fp", "Export &PGN...", Command::ExportPgn, {}},
         {"menu_f", "menu_fdash1", "-", Command::Exit, {}},
         {"menu_f", "menu_fm", "&Mail Setup", Command::MailSetup, {}},
         {"menu_f", "menu_fe", "Mail S&end", Command::MailSend, {}},
@@ -103,6 +106,7 @@ void MainWindow::buildMenus()
         {"menu_e", "menu_et", "&Take back", Command::TakeBack, QKeySequence(Qt::CTRL | Qt::Key_T)},
         {"menu_e", "menu_ep", "&Paste Game", Command::PasteGame,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+        {"menu_e", "menu_ec", "&Copy PGN", Command::CopyPgn, {}},
         {"menu_e", "menu_eo", "Mail &Options", Command::MailOptions,
          QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"menu_h", "menu_hc", "&Contents", Command::HelpContents, {}},
@@ -171,6 +175,40 @@ void MainWindow::buildToolBar(QWidget* client)
         connect(button, &QToolButton::clicked, this, [this, command] { this->command(command); });
         left += px(kToolButton);
     }
+    buildMoveField(panel);
+}
+
+// Moves can be typed as well as dragged: "Nf3", "O-O", "e2e4" and Return.
+void MainWindow::buildMoveField(QWidget* panel)
+{
+    auto* label = new QLabel(QStringLiteral("&Move:"), panel);
+    label->setObjectName(QStringLiteral("lblMove"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(px(kMoveLabelLeft), px(kMoveFieldTop), px(kMoveLabelWidth),
+                       px(kMoveFieldHeight));
+    m_move = new QLineEdit(panel);
+    m_move->setObjectName(QStringLiteral("txtMove"));
+    m_move->setGeometry(px(kMoveFieldLeft), px(kMoveFieldTop), px(kMoveFieldWidth),
+                        px(kMoveFieldHeight));
+    m_move->setPlaceholderText(QStringLiteral("e.g. Nf3 (Ctrl+M)"));
+    m_move->setToolTip(
+        QStringLiteral("Type a move (Nf3, exd5, O-O, e8=Q or e2e4) and press Return"));
+    label->setBuddy(m_move);
+    connect(m_move, &QLineEdit::returnPressed, this, &MainWindow::typedMove);
+    auto* focus = new QAction(this);
+    focus->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(focus, &QAction::triggered, this, [this] {
+        m_move->setFocus(Qt::ShortcutFocusReason);
+        m_move->selectAll();
+    });
+    addAction(focus);
+}
+
+void MainWindow::typedMove()
+{
+    if (enterTypedMove(m_cx, m_move->text()))
+        m_move->clear();
+    sync();
 }
 
 void MainWindow::buildBoard(QWidget* client)
@@ -252,7 +290,15 @@ void MainWindow::buildStatusBar()
     m_turn->setFont(bold);
     m_turn->setContentsMargins(0, 0, px(90), 0);
     m_position->setContentsMargins(px(45), 0, 0, 0);
+    m_chess = new QLabel(bar);
+    m_chess->setObjectName(QStringLiteral("lblChess"));
+    m_chess->setTextFormat(Qt::PlainText);
+    m_chess->setFont(bold);
+    QPalette red = m_chess->palette();
+    red.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    m_chess->setPalette(red);
     bar->addWidget(m_position, 1);
+    bar->addPermanentWidget(m_chess);
     bar->addPermanentWidget(m_turn);
 }
 
@@ -337,10 +383,13 @@ void MainWindow::sync()
         square->setGeometry(px(s.left), px(s.top), px(kSquareSize), px(kSquareSize));
         square->setPicture(s.picture);
         square->setTinted(k == last.from || k == last.to);
+        square->setHint(m_screen.hints[k]);
         square->setVisible(s.visible);
     }
     const GameStatus status = gameStatus(m_game);
-    m_position->setText(status.position);
+    m_position->setText(m_screen.statusMessage.isEmpty() ? status.position
+                                                         : m_screen.statusMessage);
+    m_chess->setText(status.chess);
     m_turn->setText(status.turn);
     for (int j = 0; j < 8; ++j)
         m_rankLabels[j]->setText(m_screen.label4[j]);

@@ -50,6 +50,8 @@ private:
     void buildToolBar(QWidget* client);
     void buildBoard(QWidget* client);
     void buildStatusBar();
+    void buildMoveField(QWidget* panel);
+    void typedMove();
     void command(Command command);
     void squarePressed(int k, const QPoint& globalPos);
     void squareDragged(const QPoint& globalPos);
@@ -67,9 +69,11 @@ private:
     std::array<QLabel*, 8> m_rankLabels{};
     FileLabel* m_xaxis = nullptr;
     QLineEdit* m_title = nullptr;
+    QLineEdit* m_move = nullptr;
     QListWidget* m_moveList = nullptr;
     QLabel* m_dragPicture = nullptr;
     QLabel* m_position = nullptr;
+    QLabel* m_chess = nullptr;
     QLabel* m_turn = nullptr;
     QAction* m_save = nullptr;
     QList<QPair<Command, QAction*>> m_actions;

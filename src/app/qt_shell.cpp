@@ -58,6 +58,11 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
     case MsgButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
+    case MsgButtons::YesNoDefaultNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
     case MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
@@ -73,7 +78,7 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
         return MsgAnswer::Cancel;
     default:
         return buttons == MsgButtons::YesNoCancel ? MsgAnswer::Cancel
-               : buttons == MsgButtons::YesNo     ? MsgAnswer::No
+               : buttons != MsgButtons::Ok        ? MsgAnswer::No
                                                   : MsgAnswer::Ok;
     }
 }
@@ -116,6 +121,12 @@ std::optional<QString> QtShell::chooseGame(const QList<GameSummary>& games)
 {
     repaint();
     return runGamesDialog(m_window, games);
+}
+
+std::optional<int> QtShell::chooseItem(const QString& question, const QStringList& items)
+{
+    repaint();
+    return runChoiceDialog(m_window, question, items);
 }
 
 std::optional<QString> QtShell::askTitle(const QString& proposed)

@@ -28,6 +28,7 @@ public:
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
+    std::optional<int> chooseItem(const QString& question, const QStringList& items) override;
     std::optional<QString> askTitle(const QString& proposed) override;
     QString askPromotion(bool white) override;
     NoteAnswer askNote() override;

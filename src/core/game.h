@@ -68,6 +68,8 @@ struct Game {
     bool replaying = false;
     qint16 replayRow = 0;
     QString promotionPiece;
+    // A typed move names its promotion piece: the drop takes it instead of asking.
+    QString typedPromotion;
     bool castleLong = false;
     bool castleShort = false;
     bool enPassantCapture = false;

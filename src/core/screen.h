@@ -32,6 +32,14 @@ struct Screen {
     int dragImage = -1;
     QString dragPicture;
 
+    // While a piece is held: where it may go. None, the movement rules allow it, or chess
+    // allows it too.
+    enum class Hint : quint8 { None, Rules, Chess };
+    std::array<Hint, kCellCount> hints{};
+
+    // A passing word in the status bar, such as why a typed move was not made.
+    QString statusMessage;
+
     Screen();
 };
 
@@ -56,6 +64,10 @@ constexpr int kLabel1Left = 960, kLabel1Top = 720;
 constexpr int kTitleLeft = 960, kTitleTop = 960, kTitleWidth = 4335, kTitleHeight = 285;
 constexpr int kLabel2Left = 5520, kLabel2Top = 720;
 constexpr int kListLeft = 5520, kListTop = 960, kListWidth = 2415, kListHeight = 4935;
+// The move field at the right of the tool bar, above the move list.
+constexpr int kMoveLabelLeft = 4560, kMoveLabelWidth = 900;
+constexpr int kMoveFieldLeft = 5520, kMoveFieldTop = 165, kMoveFieldWidth = 2415,
+              kMoveFieldHeight = 285;
 // The status bar below the client area: a fixed height, so the window's layout stays known.
 constexpr int kStatusBarHeight = 330;
 

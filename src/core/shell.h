@@ -11,7 +11,8 @@
 namespace zugpost {
 
 enum class MsgIcon { Information, Exclamation, Question };
-enum class MsgButtons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo: a question whose Yes does something the user may regret; Return answers No.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // What the note dialog gives: a note to send, Cancel Mail (or Escape), or its close box.
@@ -61,6 +62,9 @@ public:
 
     // The Games window: the path of the game chosen, or none.
     virtual std::optional<QString> chooseGame(const QList<GameSummary>& games) = 0;
+
+    // Lets the user pick one of `items` (e.g. the games of a PGN file); none when cancelled.
+    virtual std::optional<int> chooseItem(const QString& question, const QStringList& items) = 0;
 
     // Asks for a title for an untitled game, proposing one; none when cancelled.
     virtual std::optional<QString> askTitle(const QString& proposed) = 0;

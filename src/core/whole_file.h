@@ -10,4 +10,9 @@ namespace zugpost {
 // Empty text on success, otherwise the reason.
 QString writeWholeFile(const QString& path, const QByteArray& bytes);
 
+// Reads the plain file at `path` whole, refusing one larger than `maxSize` bytes (`what` names
+// what it should be, for the reason). A pipe or a device is never opened, since it could block
+// or never end. Empty text on success, otherwise the reason.
+QString readWholeFile(const QString& path, qint64 maxSize, const QString& what, QByteArray& bytes);
+
 } // namespace zugpost

@@ -25,29 +25,6 @@ QString captionFor(const QString& path)
     return QStringLiteral("Zugpost (") + QFileInfo(path).fileName() + u')';
 }
 
-// The bytes of the file at `path`; empty text, or the reason it could not be read.
-QString readGameFileBytes(const QString& path, QByteArray& bytes)
-{
-    const QFileInfo info(path);
-    // A pipe or device could block the open or never end; only plain files are read.
-    if (info.isDir())
-        return QStringLiteral("it is a folder");
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("it is not a plain file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    if (file.size() > kMaxGameFileSize)
-        return QStringLiteral("at %1 MB it is far too large for a game file")
-            .arg(file.size() / (1024 * 1024));
-    bytes = file.read(file.size() + 1); // read(n) sets aside n bytes: never the limit itself
-    if (file.error() != QFile::NoError)
-        return file.errorString();
-    if (bytes.size() > kMaxGameFileSize)
-        return QStringLiteral("it is far too large for a game file");
-    return QString();
-}
-
 // Compares the opened record with a saved copy of the same title, half-move by half-move.
 // Empty text when the opened game goes on from the copy (or equals it); otherwise why not.
 QString comparedWithSavedCopy(const QVector<MoveRow>& opened, const QVector<MoveRow>& saved)
@@ -144,7 +121,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
                 newerThanHome = read.moves != saved->moves;
             } else if (cx.shell.messageBox(conflict + QStringLiteral(" Open it anyway?"),
                                            MsgIcon::Question,
-                                           MsgButtons::YesNo) != MsgAnswer::Yes) {
+                                           MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes) {
                 cx.screen.busy = false;
                 return;
             }
@@ -212,7 +189,8 @@ void LoadGame(Context& cx, const QString& path)
 {
     cx.screen.busy = true;
     QByteArray bytes;
-    const QString failure = readGameFileBytes(path, bytes);
+    const QString failure =
+        readWholeFile(path, kMaxGameFileSize, QStringLiteral("a game file"), bytes);
     if (!failure.isEmpty()) {
         cx.screen.busy = false;
         ReportError(cx.shell, QStringLiteral("Cannot read \"%1\": %2").arg(path, failure),

@@ -1,7 +1,5 @@
 #include "files/games_folder.h"
 
-#include "files/file_commands.h"
-#include "files/game_file.h"
 #include "files/game_format.h"
 #include "settings/mail_settings.h"
 

@@ -4,4 +4,5 @@ target_sources(zugpost_logic PRIVATE
     src/files/game_file.h src/files/game_file.cpp
     src/files/file_commands.h src/files/file_commands.cpp
     src/files/new_game.h src/files/new_game.cpp
-    src/files/games_folder.h src/files/games_folder.cpp)
+    src/files/games_folder.h src/files/games_folder.cpp
+    src/files/pgn_commands.h src/files/pgn_commands.cpp)

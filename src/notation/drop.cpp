@@ -1,8 +1,10 @@
 #include "notation/drop.h"
 
 #include "core/board_setup.h"
+#include "notation/move_list.h"
 #include "notation/pickup.h"
 #include "notation/record.h"
+#include "rules/chess.h"
 
 namespace zugpost {
 
@@ -39,13 +41,49 @@ void promote(Context& cx, qint16 c, bool white, bool recorded)
             g.replayPromotionDamaged = true;
         }
     } else {
-        g.promotionPiece = cx.shell.askPromotion(white);
+        // A typed move names its piece; otherwise the player picks one.
+        g.promotionPiece = !g.typedPromotion.isEmpty()
+                               ? (white ? g.typedPromotion.toUpper() : g.typedPromotion.toLower())
+                               : cx.shell.askPromotion(white);
+        g.typedPromotion.clear();
         if (!isMoversPiece(g.promotionPiece))
             g.promotionPiece = letters.left(1);
     }
     setCell(cx, c, g.promotionPiece);
     if (recorded)
         g.moves.last().half[half].promotion = g.promotionPiece;
+}
+
+// A move the movement rules allow but chess does not is made only when the player says so. The
+// piece is shown on its target while the question is open.
+bool chessConsents(Context& cx, const ChessPosition& before, qint16 target)
+{
+    const Game& g = cx.game;
+    const QString& letter = g.board[kHand].piece;
+    const ChessMove move{g.dragFrom, target, promotionDue(letter, target) ? QChar(u'Q') : QChar()};
+    const ChessJudgement verdict = judgeMove(before, move);
+    if (verdict.legal)
+        return true;
+    QString& shown = cx.screen.sq[target].picture;
+    const QString underneath = shown;
+    shown = cx.screen.sq[kHand].picture;
+    const MsgAnswer answer =
+        cx.shell.messageBox(QStringLiteral("This move is not allowed in chess: %1. Make it anyway?")
+                                .arg(verdict.reason),
+                            MsgIcon::Question, MsgButtons::YesNoDefaultNo);
+    shown = underneath;
+    return answer == MsgAnswer::Yes;
+}
+
+// A move that gives check gets its mark, as if the check button had been pressed.
+void markCheckGiven(Context& cx)
+{
+    const Game& g = cx.game;
+    if (!inCheck(chessPositionOf(g), g.sideToMove))
+        return;
+    const QString& last = g.moves.last().half[g.sideToMove == 0 ? 1 : 0].notation;
+    if (!last.trimmed().endsWith(u'+'))
+        toggleCheckMark(cx);
 }
 
 } // namespace
@@ -72,6 +110,10 @@ void glbDragDrop(Context& cx, qint16 target)
     Game& g = cx.game;
     qint16 c = target;
     cx.shell.stopDragTimer();
+    clearTargets(cx.screen);
+    // The position before the move, for chess's word on it; a replay never asks.
+    const std::optional<ChessPosition> before =
+        g.replaying || !g.pieceInHand ? std::nullopt : std::optional(chessPositionOf(g));
     g.pieceInHand = false;
     if (!isSquareImage(c))
         c = g.dragFrom;
@@ -80,7 +122,7 @@ void glbDragDrop(Context& cx, qint16 target)
     if (g.dragFrom != kSpare && g.dragFrom != c) {
         const qint16 squareBefore = g.enPassantSquare;
         const Verdict verdict = judge(g.board, g.enPassantSquare, g.board[kHand], {g.dragFrom, c});
-        if (verdict.allowed) {
+        if (verdict.allowed && (!before || chessConsents(cx, *before, c))) {
             applyVerdict(cx, verdict);
             expireEnPassant(g, squareBefore);
             if (!g.replaying) {
@@ -97,10 +139,13 @@ void glbDragDrop(Context& cx, qint16 target)
     const QString& letter = g.board[kHand].piece;
     if (promotionDue(letter, c)) {
         promote(cx, c, letter == QLatin1String("P"), recorded);
-        return;
+    } else {
+        cx.screen.sq[c].picture = cx.screen.sq[kHand].picture;
+        g.board[c].piece = g.board[kHand].piece;
     }
-    cx.screen.sq[c].picture = cx.screen.sq[kHand].picture;
-    g.board[c].piece = g.board[kHand].piece;
+    g.typedPromotion.clear();
+    if (recorded)
+        markCheckGiven(cx);
 }
 
 void mouseRelease(Context& cx, qint16 pressed, qint16 target)

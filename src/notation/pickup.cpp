@@ -1,8 +1,37 @@
 #include "notation/pickup.h"
 
+#include "rules/chess.h"
 #include "rules/judge.h"
 
 namespace zugpost {
+
+namespace {
+
+// Where the piece just lifted may go: every square the movement rules accept, and among them
+// those that chess accepts as well.
+void markTargets(Context& cx)
+{
+    const Game& g = cx.game;
+    Screen::Hint* hints = cx.screen.hints.data();
+    const ChessPosition pos = chessPositionOf(g);
+    const ChessMoveList legal = legalMoves(pos);
+    for (int c = 0; c < kCellCount; ++c) {
+        hints[c] = Screen::Hint::None;
+        if (!isSquareImage(c) || c == g.dragFrom || !judge(g, {g.dragFrom, qint16(c)}).allowed)
+            continue;
+        hints[c] = Screen::Hint::Rules;
+        for (const ChessMove& m : legal)
+            if (m.from == g.dragFrom && m.to == c)
+                hints[c] = Screen::Hint::Chess;
+    }
+}
+
+} // namespace
+
+void clearTargets(Screen& screen)
+{
+    screen.hints.fill(Screen::Hint::None);
+}
 
 void glbMouseDown(Context& cx, qint16 k)
 {
@@ -14,6 +43,8 @@ void glbMouseDown(Context& cx, qint16 k)
     g.castleLong = false;
     g.castleShort = false;
     g.enPassantCapture = false;
+    if (!g.replaying)
+        s.statusMessage.clear();
     if (!isSquareImage(k))
         return;
     const QString letter = g.board[k].piece;
@@ -33,6 +64,9 @@ void glbMouseDown(Context& cx, qint16 k)
     g.board[k].piece.clear();
     g.dragFrom = k;
     g.pieceInHand = true;
+    // From the spare square a piece goes anywhere without a rule: nothing to point out.
+    if (!g.replaying && k != kSpare)
+        markTargets(cx);
     cx.shell.startDragTimer();
 }
 
@@ -50,6 +84,7 @@ void DragTimeout(Context& cx)
     Game& g = cx.game;
     Screen& s = cx.screen;
     cx.shell.stopDragTimer();
+    clearTargets(s);
     if (!g.pieceInHand)
         return;
     if (s.dragImage == g.dragFrom) {

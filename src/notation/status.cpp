@@ -1,5 +1,7 @@
 #include "notation/status.h"
 
+#include "rules/chess.h"
+
 namespace zugpost {
 
 namespace {
@@ -36,6 +38,21 @@ GameStatus gameStatus(const Game& game)
             QStringLiteral(" Last move: %1%2 %3")
                 .arg(QString::number(row), half == 0 ? QStringLiteral(".") : QStringLiteral("..."),
                      h->notation.trimmed());
+
+    switch (chessStatus(chessPositionOf(game))) {
+    case ChessStatus::Check:
+        status.chess = QStringLiteral("Check");
+        break;
+    case ChessStatus::Checkmate:
+        status.chess = white ? QStringLiteral("Checkmate: Black wins")
+                             : QStringLiteral("Checkmate: White wins");
+        break;
+    case ChessStatus::Stalemate:
+        status.chess = QStringLiteral("Stalemate");
+        break;
+    case ChessStatus::Normal:
+        break;
+    }
 
     const QString opponent = game.mailOptions.mailTo.trimmed();
     status.turn = game.sideToMove == sideYouPlay(game)

@@ -7,6 +7,7 @@ namespace zugpost {
 // What the status bar says about the game.
 struct GameStatus {
     QString position; // "Black to move (move 12). Last move: 12. e4"
+    QString chess;    // "Check", "Checkmate: White wins", "Stalemate", or nothing
     QString turn;     // "Your move", or "Waiting for <recipient>"
 };
 

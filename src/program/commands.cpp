@@ -3,6 +3,7 @@
 #include "core/board_setup.h"
 #include "files/file_commands.h"
 #include "files/new_game.h"
+#include "files/pgn_commands.h"
 #include "mail/mail_send.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
@@ -20,6 +21,7 @@ void runCommand(Context& cx, Command command)
     // and no later time-out writes it into a position that the command rebuilt.
     if (cx.game.pieceInHand)
         DragTimeout(cx);
+    cx.screen.statusMessage.clear();
     switch (command) {
     case Command::New:
         newGame(cx);
@@ -35,6 +37,15 @@ void runCommand(Context& cx, Command command)
         break;
     case Command::Games:
         showGames(cx);
+        break;
+    case Command::ImportPgn:
+        importPgn(cx);
+        break;
+    case Command::ExportPgn:
+        exportPgn(cx);
+        break;
+    case Command::CopyPgn:
+        copyPgn(cx);
         break;
     case Command::PasteGame:
         pasteGame(cx);

@@ -567,7 +567,9 @@ ChessPosition chessPositionOf(const Game& game)
 {
     ChessPosition pos;
     for (int c = 0; c < 64; ++c) {
-        const QString& letter = game.board[c].piece;
+        // A piece held in the hand still stands where it was lifted: the move is not made yet.
+        const bool held = game.pieceInHand && c == game.dragFrom && game.board[c].piece.isEmpty();
+        const QString& letter = held ? game.board[kHand].piece : game.board[c].piece;
         const char p = letter.size() == 1 ? char(letter[0].toLatin1()) : 0;
         pos.squares[c] = QByteArray("KQRBNPkqrbnp").contains(p) && p != 0 ? p : 0;
     }

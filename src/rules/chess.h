@@ -105,7 +105,8 @@ struct ChessJudgement {
 // allow: from or to may be the spare square, the piece may be the other side's.
 ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& move);
 
-// The position of a game: the pieces of board cells 0..63 and the side to move as they are.
+// The position of a game: the pieces of board cells 0..63 (a piece held in the hand on the
+// square it was lifted from) and the side to move as they are.
 // The record is read on the assumption that the game began at the start position and that
 // the board is the one its last row led to (no replay in progress). A castling right stays
 // while its king and rook stand on their start squares and no recorded half-move has left

@@ -79,11 +79,28 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
     }
     EXPECT_EQ(window.findChild<QLabel*>("Label4_0")->text(), " 8");
     EXPECT_EQ(window.findChild<QLabel*>("xaxis")->text(), kXaxisWhite);
-    EXPECT_EQ(menuEntries(window.menuBar()),
-              QStringList({"&File", "&New", "&Open", "&Save", "Save &as", "&Games... Ctrl+G", "-",
-                           "&Mail Setup", "Mail S&end", "-", "E&xit", "&Edit", "&Take back Ctrl+T",
-                           "&Paste Game Ctrl+Shift+V", "Mail &Options Ctrl+O", "&Help", "&Contents",
-                           "-", "&About"}));
+    EXPECT_EQ(menuEntries(window.menuBar()), QStringList({"&File",
+                                                          "&New",
+                                                          "&Open",
+                                                          "&Save",
+                                                          "Save &as",
+                                                          "&Games... Ctrl+G",
+                                                          "&Import PGN...",
+                                                          "Export &PGN...",
+                                                          "-",
+                                                          "&Mail Setup",
+                                                          "Mail S&end",
+                                                          "-",
+                                                          "E&xit",
+                                                          "&Edit",
+                                                          "&Take back Ctrl+T",
+                                                          "&Paste Game Ctrl+Shift+V",
+                                                          "&Copy PGN",
+                                                          "Mail &Options Ctrl+O",
+                                                          "&Help",
+                                                          "&Contents",
+                                                          "-",
+                                                          "&About"}));
 }
 
 TEST_F(MainWindowTest, SwitchButtonTurnsTheBoard)

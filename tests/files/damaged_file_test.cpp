@@ -45,8 +45,11 @@ bool samePosition(const Game& a, const Game& b)
     return a.sideToMove == b.sideToMove;
 }
 
+// The game is played by the movement rules, without chess's question.
 class DamagedFile : public LogicTest {
 protected:
+    void SetUp() override { shell.answerChessQuestions = MsgAnswer::Yes; }
+
     // Six rows with an en passant capture, a promotion with capture and a castling; White
     // has the last move.
     QByteArray savedGame()

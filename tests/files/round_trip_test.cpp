@@ -12,8 +12,11 @@ using namespace zugpost::test;
 
 namespace {
 
+// The games are played by the movement rules, without chess's question.
 class RoundTrip : public LogicTest {
 protected:
+    void SetUp() override { shell.answerChessQuestions = MsgAnswer::Yes; }
+
     // Plays "e2e4"-style moves through the pick-up and drop of a player's mouse.
     void play(std::initializer_list<const char*> moves)
     {

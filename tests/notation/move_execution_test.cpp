@@ -8,9 +8,14 @@ using namespace zugpost::test;
 
 namespace {
 
+// The movement rules as they are: moves chess would refuse are made without its question.
 class MoveExecution : public LogicTest {
 protected:
-    void SetUp() override { new_board(cx); }
+    void SetUp() override
+    {
+        new_board(cx);
+        shell.answerChessQuestions = MsgAnswer::Yes;
+    }
 
     HalfMove half(int row, int side) const { return game.moves[row].half[side]; }
 };

@@ -25,7 +25,11 @@ void PrintTo(const NotationCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Notation : public LogicTest, public ::testing::WithParamInterface<NotationCase> {};
+// The notation of the movement rules' moves, also those chess would refuse.
+class Notation : public LogicTest, public ::testing::WithParamInterface<NotationCase> {
+protected:
+    void SetUp() override { shell.answerChessQuestions = MsgAnswer::Yes; }
+};
 
 TEST_P(Notation, InBothStyles)
 {

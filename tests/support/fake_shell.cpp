@@ -39,6 +39,9 @@ QStringList FakeShell::messages() const
 MsgAnswer FakeShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                                 const QString& detail)
 {
+    if (answerChessQuestions &&
+        text.startsWith(QLatin1String("This move is not allowed in chess:")))
+        return *answerChessQuestions;
     calls << QStringLiteral("messageBox(%1): %2").arg(QLatin1String(iconName(icon)), text);
     m_messages << text;
     details << detail;
@@ -64,6 +67,12 @@ std::optional<QString> FakeShell::chooseGame(const QList<GameSummary>& games)
     calls << QStringLiteral("chooseGame");
     gamesListed = games;
     return take(gameChoices, QStringLiteral("games window"), std::optional<QString>());
+}
+
+std::optional<int> FakeShell::chooseItem(const QString& question, const QStringList& items)
+{
+    calls << QStringLiteral("chooseItem(%1: %2)").arg(question, items.join(QStringLiteral(", ")));
+    return take(itemChoices, QStringLiteral("choice"), std::optional<int>());
 }
 
 std::optional<QString> FakeShell::askTitle(const QString& proposed)

@@ -15,6 +15,9 @@ public:
     QStringList calls;
 
     std::deque<MsgAnswer> messageAnswers;
+    // Tests of the movement rules play moves chess refuses: when set, its question ("This move
+    // is not allowed in chess: ...") gets this answer, and is neither queued nor recorded.
+    std::optional<MsgAnswer> answerChessQuestions;
     std::deque<std::optional<QString>> fileAnswers; // open and save dialogs alike
     std::deque<QString> promotionAnswers;
     std::deque<NoteAnswer> noteAnswers;
@@ -25,6 +28,7 @@ public:
         mailOptionsScript;
     std::deque<std::optional<QString>> passwordAnswers;
     std::deque<std::optional<QString>> titleAnswers;
+    std::deque<std::optional<int>> itemChoices;
     std::deque<std::optional<QString>> gameChoices; // the Games window
     QList<GameSummary> gamesListed;
 
@@ -46,6 +50,7 @@ public:
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
+    std::optional<int> chooseItem(const QString& question, const QStringList& items) override;
     std::optional<QString> askTitle(const QString& proposed) override;
     QString askPromotion(bool white) override;
     NoteAnswer askNote() override;

@@ -118,4 +118,20 @@ std::optional<QString> runTitleDialog(QWidget* parent, const QString& proposed)
     return dialog.textValue();
 }
 
+std::optional<int> runChoiceDialog(QWidget* parent, const QString& question,
+                                   const QStringList& items)
+{
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("frmChoice"));
+    dialog.setWindowTitle(QStringLiteral("Zugpost"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setLabelText(question);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const int index = items.indexOf(dialog.textValue());
+    return index < 0 ? std::nullopt : std::optional<int>(index);
+}
+
 } // namespace zugpost

@@ -13,4 +13,8 @@ std::optional<QString> runGamesDialog(QWidget* parent, const QList<GameSummary>&
 // The short question for the title of an untitled game; none when cancelled.
 std::optional<QString> runTitleDialog(QWidget* parent, const QString& proposed);
 
+// Picks one of `items`; none when cancelled.
+std::optional<int> runChoiceDialog(QWidget* parent, const QString& question,
+                                   const QStringList& items);
+
 } // namespace zugpost

@@ -31,6 +31,14 @@ void SquareImage::setTinted(bool tinted)
     update();
 }
 
+void SquareImage::setHint(Screen::Hint hint)
+{
+    if (hint == m_hint)
+        return;
+    m_hint = hint;
+    update();
+}
+
 void SquareImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -44,6 +52,20 @@ void SquareImage::paintEvent(QPaintEvent*)
     const QPixmap pixmap = piecePicture(m_picture, qMin(width(), height()), devicePixelRatioF());
     if (!pixmap.isNull())
         painter.drawPixmap(0, 0, pixmap);
+    if (m_hint != Screen::Hint::None) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre = QRectF(rect()).center();
+        const qreal size = qMin(width(), height());
+        if (m_hint == Screen::Hint::Chess) {
+            painter.setPen(QPen(QColor(20, 110, 40, 200), size / 10.0));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(centre, size * 0.36, size * 0.36);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(60, 60, 60, 150));
+            painter.drawEllipse(centre, size * 0.09, size * 0.09);
+        }
+    }
 }
 
 void SquareImage::mousePressEvent(QMouseEvent* event)

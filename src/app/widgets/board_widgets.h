@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/screen.h"
+
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -17,6 +19,10 @@ public:
     // The square took part in the last move.
     bool tinted() const { return m_tinted; }
     void setTinted(bool tinted);
+    // Whether the piece held may go here: a small dot for the movement rules, a larger ring
+    // when chess agrees.
+    Screen::Hint hint() const { return m_hint; }
+    void setHint(Screen::Hint hint);
 
 signals:
     void pressed(int index, const QPoint& globalPos);
@@ -33,6 +39,7 @@ private:
     int m_index;
     QString m_picture;
     bool m_tinted = false;
+    Screen::Hint m_hint = Screen::Hint::None;
 };
 
 // The board picture behind the squares, stretched to its size.

@@ -1,0 +1,104 @@
+#include "notation/typed_entry.h"
+
+#include "notation/drop.h"
+#include "notation/pickup.h"
+#include "rules/judge.h"
+#include "rules/typed_move.h"
+
+namespace zugpost {
+
+namespace {
+
+// The gestures the movement rules allow that the text fits, for a move chess knows nothing of.
+QVector<Gesture> gesturesByRules(const Game& g, const TypedMove& typed)
+{
+    QVector<Gesture> found;
+    const auto mine = [&g](int cell) {
+        const QString& letter = g.board[cell].piece;
+        return !letter.isEmpty() && IsBlackPiece(letter) == g.sideToMove;
+    };
+    const auto allowed = [&g](int from, int to) {
+        return judge(g, {qint16(from), qint16(to)}).allowed;
+    };
+    switch (typed.form) {
+    case TypedForm::Coordinate:
+        if (mine(typed.from) && allowed(typed.from, typed.to))
+            found << Gesture{typed.from, typed.to};
+        break;
+    case TypedForm::Castling:
+        for (int k = 0; k < 64; ++k) {
+            const int to = k + (typed.castleLong ? -2 : 2);
+            if (mine(k) && g.board[k].piece.toUpper() == QLatin1String("K") && k / 8 == to / 8 &&
+                allowed(k, to))
+                found << Gesture{qint16(k), qint16(to)};
+        }
+        break;
+    case TypedForm::Algebraic:
+        for (int k = 0; k < 64; ++k) {
+            if (!mine(k) || g.board[k].piece.toUpper() != QString(typed.piece) ||
+                (typed.fromFile >= 0 && k % 8 != typed.fromFile) ||
+                (typed.fromRank >= 0 && 8 - k / 8 != typed.fromRank))
+                continue;
+            if (allowed(k, typed.to))
+                found << Gesture{qint16(k), typed.to};
+        }
+        break;
+    case TypedForm::Unreadable:
+        break;
+    }
+    return found;
+}
+
+} // namespace
+
+bool enterTypedMove(Context& cx, const QString& text)
+{
+    Game& g = cx.game;
+    if (g.replaying)
+        return false;
+    if (g.pieceInHand)
+        DragTimeout(cx);
+    cx.screen.statusMessage.clear();
+
+    const TypedMove typed = parseTypedMove(text);
+    if (typed.form == TypedForm::Unreadable) {
+        cx.screen.statusMessage =
+            QStringLiteral("\"%1\" is no move. Type it as Nf3, exd6, O-O, e8=Q or e2e4.")
+                .arg(text.trimmed());
+        return false;
+    }
+    const TypedResolution chess = resolveTypedMove(chessPositionOf(g), typed);
+    Gesture gesture;
+    QChar promotion = typed.promotion;
+    if (chess.outcome == TypedOutcome::Legal) {
+        gesture = {chess.move.from, chess.move.to};
+        promotion = chess.move.promotion;
+    } else if (chess.outcome == TypedOutcome::Ambiguous) {
+        cx.screen.statusMessage = chess.message;
+        return false;
+    } else {
+        const QVector<Gesture> byRules = gesturesByRules(g, typed);
+        if (byRules.size() != 1) {
+            cx.screen.statusMessage =
+                byRules.isEmpty() ? chess.message
+                                  : QStringLiteral("%1 is ambiguous: %2 pieces can go there.")
+                                        .arg(typed.text)
+                                        .arg(byRules.size());
+            return false;
+        }
+        gesture = byRules.first();
+    }
+
+    const qint16 side = g.sideToMove;
+    g.typedPromotion = promotion.isNull() ? QString() : QString(promotion);
+    glbMouseDown(cx, gesture.from);
+    mouseRelease(cx, gesture.from, gesture.to);
+    g.typedPromotion.clear();
+    if (g.sideToMove == side) {
+        cx.screen.statusMessage = QStringLiteral("%1 was not made.").arg(typed.text);
+        return false;
+    }
+    return true;
+}
+
+} // namespace zugpost

@@ -1,0 +1,115 @@
+#include "board_fixture.h"
+#include "files/pgn_commands.h"
+#include "notation/move_list.h"
+#include "pgn_games.h"
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+class PgnCommands : public LogicTest {
+protected:
+    void SetUp() override
+    {
+        writeFile(scratch.settingsFile(),
+                  ("[files]\ngamesFolder=" + scratch.path("") + "\n").toUtf8());
+        new_board(cx);
+        game.mailSetup.userName = "Anna";
+        game.mailOptions.mailTo = "peter@example.net";
+        screen.title = "Club game";
+    }
+
+    // Plays "e2e4 ... c7b8q" through the mouse's pick-up and drop; a fifth letter promotes.
+    void play(const char* moves)
+    {
+        for (const QString& m : QString::fromLatin1(moves).split(u' ', Qt::SkipEmptyParts)) {
+            if (m.size() > 4)
+                shell.promotionAnswers.push_back(m.mid(4, 1));
+            const qint16 side = game.sideToMove;
+            drag(cx, m.left(2), m.mid(2, 2));
+            ASSERT_NE(game.sideToMove, side) << "refused: " << m.toStdString();
+        }
+    }
+
+    // Imports `pgn` as if it were the file the user picked.
+    void import(const QString& pgn)
+    {
+        const QString path = scratch.path("import.pgn");
+        writeFile(path, pgn.toUtf8());
+        shell.fileAnswers.push_back(path);
+        importPgn(cx);
+    }
+};
+
+} // namespace
+
+TEST_F(PgnCommands, ExportWritesTheRosterTheMovesAndTheResult)
+{
+    play("f2f3 e7e5 g2g4 d8h4");
+    EXPECT_EQ(pgnOfGame(game, screen.title, QDate(2026, 12, 23)),
+              "[Event \"Club game\"]\n[Site \"?\"]\n[Date \"2026.12.23\"]\n[Round \"-\"]\n"
+              "[White \"Anna\"]\n[Black \"peter@example.net\"]\n[Result \"0-1\"]\n\n"
+              "1. f3 e5 2. g4 Qh4# 0-1\n");
+
+    // Playing Black, the user is the Black player; File > Export PGN writes the file whole.
+    turnBoard(cx);
+    shell.fileAnswers.push_back(scratch.path("club.pgn"));
+    exportPgn(cx);
+    EXPECT_TRUE(shell.calls.contains("saveFileDialog(Club game.pgn)"));
+    const QByteArray written = readFile(scratch.path("club.pgn"));
+    EXPECT_TRUE(written.contains("[White \"peter@example.net\"]\n[Black \"Anna\"]"))
+        << written.data();
+    EXPECT_TRUE(written.endsWith("1. f3 e5 2. g4 Qh4# 0-1\n")) << written.data();
+
+    copyPgn(cx);
+    EXPECT_EQ(shell.clipboard.toUtf8(), written);
+}
+
+// Exported and imported again, every game of the table gives the same record back: castling,
+// en passant, promotions with capture, disambiguation, check marks and a mate.
+TEST_F(PgnCommands, ExportThenImportGivesTheSameRecord)
+{
+    for (const RecordGame& g : kRecordGames) {
+        if (QString::fromLatin1(g.name) == "StoppedBySpareSquare")
+            continue;
+        SetUp();
+        game.moves.resize(1);
+        play(g.moves);
+        const QVector<MoveRow> played = game.moves;
+        const QString pgn = pgnOfGame(game, screen.title, QDate(2026, 12, 23));
+
+        shell.messageAnswers.push_back(MsgAnswer::No); // the game played is not saved
+        import(pgn);
+        EXPECT_EQ(game.moves, played) << g.name << "\n" << pgn.toStdString();
+        EXPECT_EQ(screen.title, "Anna vs peter@example.net") << g.name;
+        EXPECT_TRUE(game.gamePath.isEmpty());
+        EXPECT_TRUE(game.gameModified);
+    }
+}
+
+// A file of two games with comments, variations and NAGs: the user picks the second; a move
+// that cannot be played stops the import and changes nothing.
+TEST_F(PgnCommands, ImportReadsTheChosenGameOrNothing)
+{
+    const QString twoGames = "[Event \"First\"]\n[White \"A\"]\n[Black \"B\"]\n\n1. d4 d5 *\n\n"
+                             "[Event \"Second\"]\n[White \"Eva\"]\n[Black \"Olga\"]\n\n"
+                             "1. e4 {best by test} e5 (1... c5 2. Nf3 (2. c3)) 2. Nf3 $1 Nc6 "
+                             "; a line comment\n3. Bb5 a6 *\n";
+    shell.itemChoices.push_back(1);
+    import(twoGames);
+    EXPECT_TRUE(shell.calls.contains(
+        "chooseItem(The file holds 2 games. Which one do you want?: A vs B, First, "
+        "Eva vs Olga, Second)"));
+    EXPECT_EQ(screen.title, "Eva vs Olga");
+    EXPECT_EQ(screen.moveList, QStringList({"01. e4, \te5", "02. Nf3, \tNc6", "03. Bb5, \ta6"}));
+
+    const QVector<MoveRow> before = game.moves;
+    shell.calls.clear();
+    shell.messageAnswers.push_back(MsgAnswer::No);
+    import("[Event \"Bad\"]\n\n1. e4 e5 2. Ke3 *\n");
+    EXPECT_TRUE(shell.messages().last().startsWith("The game was not imported. Move 2. Ke3 "))
+        << shell.messages().last().toStdString();
+    EXPECT_EQ(game.moves, before);
+    EXPECT_EQ(screen.title, "Eva vs Olga");
+}
