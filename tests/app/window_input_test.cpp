@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -177,3 +178,62 @@ TEST_F(DragTest, PromotionDialogShowsTheMoversPieces)
 }
 
 } // namespace
+
+// While a piece is held the board shows where it may go; the marks go with the drop.
+TEST_F(DragTest, HeldPieceShowsItsTargets)
+{
+    press(cell("g1"));
+    EXPECT_EQ(window.square(cell("f3"))->hint(), Screen::Hint::Chess);
+    EXPECT_EQ(window.square(cell("h3"))->hint(), Screen::Hint::Chess);
+    EXPECT_EQ(window.square(cell("g3"))->hint(), Screen::Hint::None);
+    moveAndRelease(cell("g1"), window.square(cell("f3")));
+    EXPECT_EQ(window.square(cell("f3"))->hint(), Screen::Hint::None);
+    EXPECT_EQ(window.square(cell("h3"))->hint(), Screen::Hint::None);
+    EXPECT_EQ(listLines(), QStringList({"01. Nf3, \t"}));
+}
+
+// A move chess refuses asks through a real message box whose default is No: Return keeps the
+// game as it was.
+TEST_F(DragTest, MoveChessRefusesAsksWithNoAsDefault)
+{
+    for (const char* m : {"e2e4", "d7d5", "f1b5"}) {
+        press(cell(QString::fromLatin1(m).left(2)));
+        moveAndRelease(cell(QString::fromLatin1(m).left(2)),
+                       window.square(cell(QString::fromLatin1(m).mid(2))));
+    }
+    QString asked;
+    bool noIsDefault = false;
+    whenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_TRUE(box);
+        asked = box->text();
+        noIsDefault = box->standardButton(box->defaultButton()) == QMessageBox::No;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    press(cell("e7"));
+    moveAndRelease(cell("e7"), window.square(cell("e6")));
+    EXPECT_EQ(asked, "This move is not allowed in chess: it leaves your king in check. Make it "
+                     "anyway?");
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_EQ(window.game().board[cell("e7")].piece, "p");
+    EXPECT_EQ(window.square(cell("e7"))->picture(), "p");
+    EXPECT_EQ(window.square(cell("e6"))->picture(), "");
+    EXPECT_EQ(window.game().sideToMove, 1);
+}
+
+// Ctrl+M goes to the move field; a move typed there with the keyboard is made.
+TEST_F(DragTest, MoveTypedIntoTheMoveField)
+{
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    auto* field = window.findChild<QLineEdit*>("txtMove");
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, "Nf3");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(listLines(), QStringList({"01. Nf3, \t"}));
+    EXPECT_TRUE(field->text().isEmpty());
+
+    QTest::keyClicks(field, "Qh5");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), "Qh5");
+    EXPECT_EQ(window.findChild<QLabel*>("lblPosition")->text(), "No queen can move to h5");
+}

@@ -1,6 +1,6 @@
 zugpost_add_tests(notation_tests notation/notation_test.cpp notation/move_list_test.cpp
     notation/replay_test.cpp notation/move_execution_test.cpp notation/status_test.cpp
-    notation/pgn_test.cpp)
+    notation/pgn_test.cpp notation/chess_entry_test.cpp)
 # Outside readers of the exported games. scripts/setup.sh installs pgn-extract and node and
 # puts chess.js into the build folder.
 find_program(ZUGPOST_NODE NAMES node nodejs)
