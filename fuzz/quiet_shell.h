@@ -35,6 +35,7 @@ public:
     void stopDragTimer() override {}
     bool setClipboardText(const QString&) override { return true; }
     QString clipboardText() override { return QString(); }
+    ProgramRun runProgram(const QString&, const QStringList&, int) override { return {}; }
     bool startProgram(const QString&, QString* error) override;
     void showHelpContents(const QString&) override {}
     void showAbout() override {}

@@ -214,6 +214,38 @@ QString QtShell::clipboardText()
     return clipboard ? clipboard->text() : QString();
 }
 
+ProgramRun QtShell::runProgram(const QString& program, const QStringList& arguments, int waitMs)
+{
+    repaint();
+    ProgramRun run;
+    // Owned by the shell, so that a program still running after the wait is not killed.
+    auto* process = new QProcess(this);
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start();
+    if (!process->waitForStarted(3000)) {
+        run.error = process->errorString();
+        delete process;
+        return run;
+    }
+    run.started = true;
+    if (process->state() != QProcess::NotRunning) {
+        QEventLoop loop;
+        connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (process->state() == QProcess::NotRunning) {
+        run.finished = true;
+        run.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+        process->deleteLater();
+    } else {
+        connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    }
+    return run;
+}
+
 bool QtShell::startProgram(const QString& commandLine, QString* error)
 {
     QStringList args = QProcess::splitCommand(commandLine);

@@ -44,6 +44,8 @@ public:
     void stopDragTimer() override;
     bool setClipboardText(const QString& text) override;
     QString clipboardText() override;
+    ProgramRun runProgram(const QString& program, const QStringList& arguments,
+                          int waitMs) override;
     bool startProgram(const QString& commandLine, QString* error) override;
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;

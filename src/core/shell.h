@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -34,6 +35,14 @@ struct FileDialogRequest {
     QString proposedName;
     // Where a save dialog opens; an open dialog opens where the last one was left, at first here.
     QString folder;
+};
+
+// How a program run with runProgram went.
+struct ProgramRun {
+    bool started = false;  // false: it could not be started (not installed, say)
+    bool finished = false; // it ended within the wait; otherwise it goes on by itself
+    int exitCode = 0;
+    QString error; // why it did not start
 };
 
 // One game of the games folder, as the Games window lists it.
@@ -106,6 +115,10 @@ public:
 
     virtual bool setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
+    // Runs `program` with `arguments`, each passed as it is (no shell), and waits up to
+    // `waitMs` for it to end while the window repaints; a program still running then goes on.
+    virtual ProgramRun runProgram(const QString& program, const QStringList& arguments,
+                                  int waitMs) = 0;
     // Starts a program from a command line without waiting for it; false with a reason on failure.
     virtual bool startProgram(const QString& commandLine, QString* error) = 0;
 

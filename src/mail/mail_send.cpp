@@ -3,6 +3,7 @@
 #include "core/whole_file.h"
 #include "files/file_commands.h"
 #include "mail/compose.h"
+#include "mail/mail_program.h"
 #include "mail/send_internet_mail.h"
 #include "settings/mail_commands.h"
 
@@ -43,6 +44,9 @@ void deliver(Context& cx, const QString& message)
         break;
     case 2:
         writeMailFile(cx, message);
+        break;
+    case 3:
+        sendWithMailProgram(cx, message);
         break;
     default:
         tellProblem(cx, QStringLiteral("Nothing was sent: the mail options name no known way "

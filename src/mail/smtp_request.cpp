@@ -12,29 +12,6 @@ bool isControl(QChar c)
            category == QChar::Separator_Paragraph;
 }
 
-bool hasControl(const QString& text)
-{
-    for (QChar c : text) {
-        if (isControl(c))
-            return true;
-    }
-    return false;
-}
-
-// An address goes between angle brackets in MAIL and RCPT: nothing may close the brackets or
-// add a parameter, and without SMTPUTF8 it must be ASCII. A longer one than the 254 characters
-// SMTP allows would only be refused by the server, and it could not be folded in a header.
-bool isUsableAddress(const QString& address)
-{
-    if (address.isEmpty() || address.size() > 254)
-        return false;
-    for (QChar c : address) {
-        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f || c == u'<' || c == u'>')
-            return false;
-    }
-    return true;
-}
-
 bool isUsableDomain(const QString& domain)
 {
     for (QChar c : domain) {
@@ -57,6 +34,29 @@ bool isUsableHost(const QString& host)
 }
 
 } // namespace
+
+bool hasControl(const QString& text)
+{
+    for (QChar c : text) {
+        if (isControl(c))
+            return true;
+    }
+    return false;
+}
+
+// An address goes between angle brackets in MAIL and RCPT: nothing may close the brackets or
+// add a parameter, and without SMTPUTF8 it must be ASCII. A longer one than the 254 characters
+// SMTP allows would only be refused by the server, and it could not be folded in a header.
+bool isUsableAddress(const QString& address)
+{
+    if (address.isEmpty() || address.size() > 254)
+        return false;
+    for (QChar c : address) {
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f || c == u'<' || c == u'>')
+            return false;
+    }
+    return true;
+}
 
 quint16 defaultSmtpPort(SmtpSecurity security)
 {

@@ -1,5 +1,6 @@
 #include "fake_shell.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace zugpost::test {
@@ -160,6 +161,22 @@ QString FakeShell::clipboardText()
 {
     calls << QStringLiteral("clipboardText");
     return clipboard;
+}
+
+ProgramRun FakeShell::runProgram(const QString& program, const QStringList& arguments, int waitMs)
+{
+    calls << QStringLiteral("runProgram(%1)").arg(program);
+    ProgramRun run;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(3000)) {
+        run.error = process.errorString();
+        return run;
+    }
+    run.started = true;
+    run.finished = process.waitForFinished(waitMs);
+    run.exitCode = process.exitCode();
+    return run;
 }
 
 bool FakeShell::startProgram(const QString& commandLine, QString* error)

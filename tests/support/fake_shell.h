@@ -66,6 +66,9 @@ public:
     void stopDragTimer() override;
     bool setClipboardText(const QString& text) override;
     QString clipboardText() override;
+    // Really runs the program (tests put a stub first on PATH) and records its name.
+    ProgramRun runProgram(const QString& program, const QStringList& arguments,
+                          int waitMs) override;
     bool startProgram(const QString& commandLine, QString* error) override;
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;
