@@ -29,7 +29,10 @@ public:
         return {};
     }
     std::optional<QString> smtpPassword(const QString&, const QString&) override { return {}; }
-    void runInBackground(const std::function<void()>& work) override { work(); }
+    void runInBackground(const std::function<void()>& work, const QString&, CancelFlag&) override
+    {
+        work();
+    }
     void processPendingEvents() override {}
     void startDragTimer() override {}
     void stopDragTimer() override {}

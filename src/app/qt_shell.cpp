@@ -7,6 +7,7 @@
 #include "app/dialogs/mail_dialogs.h"
 #include "app/dialogs/note_dialog.h"
 #include "app/dialogs/password_store.h"
+#include "app/dialogs/progress_dialog.h"
 #include "app/dialogs/promotion_dialog.h"
 
 #include <QApplication>
@@ -22,10 +23,18 @@
 
 namespace zugpost {
 
-QtShell::QtShell(QObject* parent) : QObject(parent), m_dragTimer(new QTimer(this))
+QtShell::QtShell(QObject* parent)
+    : QObject(parent), m_dragTimer(new QTimer(this)), m_keyring(desktopKeyring())
 {
     m_dragTimer->setObjectName(QStringLiteral("DragTimer"));
     m_dragTimer->setInterval(5000);
+}
+
+QtShell::~QtShell() = default;
+
+void QtShell::setKeyring(std::unique_ptr<Keyring> keyring)
+{
+    m_keyring = std::move(keyring);
 }
 
 void QtShell::setWindow(QWidget* window, std::function<void()> repaint)
@@ -46,6 +55,8 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
     repaint();
     QMessageBox box(m_window);
     box.setWindowTitle(QStringLiteral("Zugpost"));
+    // The text may quote a file or a server: never read as rich text.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setDetailedText(detail);
     box.setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
@@ -161,23 +172,29 @@ QtShell::mailOptionsDialog(const MailOptionsValues& initial,
 
 std::optional<QString> QtShell::smtpPassword(const QString& login, const QString& server)
 {
-    return smtpPasswordFor(m_window, login, server);
+    repaint();
+    return smtpPasswordFor(m_window, *m_keyring, login, server);
 }
 
 void QtShell::forgetSmtpPassword(const QString& login, const QString& server)
 {
-    forgetSmtpPasswordFor(login, server);
+    forgetSmtpPasswordFor(*m_keyring, login, server);
 }
 
-void QtShell::runInBackground(const std::function<void()>& work)
+void QtShell::runInBackground(const std::function<void()>& work, const QString& text,
+                              CancelFlag& cancel)
 {
     repaint();
-    QEventLoop loop;
+    ProgressWait wait(m_window, text);
+    // The work polls the flag and ends soon after; the window stays until it has.
+    wait.setCancelHandler([&cancel] { cancel = true; });
+    QObject receiver;
     QThread* thread = QThread::create(work);
-    // Queued, so that a thread ending before exec() still ends the loop.
-    connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // Queued onto this thread, so that a thread ending before the wait starts still ends it.
+    connect(thread, &QThread::finished, &receiver, [&wait] { wait.finish(); },
+            Qt::QueuedConnection);
     thread->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    wait.wait();
     thread->wait();
     delete thread;
 }

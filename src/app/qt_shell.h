@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QTimer;
 class QWidget;
@@ -12,16 +13,20 @@ class QWidget;
 namespace zugpost {
 
 class HelpViewer;
+class Keyring;
 
 // The shell on the desktop: Qt message boxes and dialogs, the drag timer, clipboard, processes.
 class QtShell : public QObject, public Shell {
     Q_OBJECT
 public:
     explicit QtShell(QObject* parent = nullptr);
+    ~QtShell() override;
 
     // The window that owns the dialogs, and how it draws the procedures' screen state.
     void setWindow(QWidget* window, std::function<void()> repaint);
     QTimer* dragTimer() const { return m_dragTimer; }
+    // The keyring for SMTP passwords; the desktop's unless replaced.
+    void setKeyring(std::unique_ptr<Keyring> keyring);
 
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                          const QString& detail = QString()) override;
@@ -38,7 +43,8 @@ public:
                       const std::function<void(const MailOptionsValues&)>& makeDefault) override;
     std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
     void forgetSmtpPassword(const QString& login, const QString& server) override;
-    void runInBackground(const std::function<void()>& work) override;
+    void runInBackground(const std::function<void()>& work, const QString& text,
+                         CancelFlag& cancel) override;
     void processPendingEvents() override;
     void startDragTimer() override;
     void stopDragTimer() override;
@@ -60,6 +66,7 @@ private:
     QTimer* m_dragTimer;
     QString m_lastDirectory;
     QPointer<HelpViewer> m_help;
+    std::unique_ptr<Keyring> m_keyring;
 };
 
 } // namespace zugpost

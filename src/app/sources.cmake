@@ -6,6 +6,7 @@ target_sources(zugpost_ui PRIVATE
     src/app/dialogs/promotion_dialog.h src/app/dialogs/promotion_dialog.cpp
     src/app/dialogs/note_dialog.h src/app/dialogs/note_dialog.cpp
     src/app/dialogs/mail_dialogs.h src/app/dialogs/mail_dialogs.cpp
+    src/app/dialogs/progress_dialog.h src/app/dialogs/progress_dialog.cpp
     src/app/dialogs/password_store.h src/app/dialogs/password_store.cpp
     src/app/dialogs/help_viewer.h src/app/dialogs/help_viewer.cpp
     src/app/dialogs/games_dialog.h src/app/dialogs/games_dialog.cpp

@@ -79,6 +79,9 @@ struct Game {
     bool replayPromotionDamaged = false;
 
     bool mailOptionsSet = false;
+    // The options came with a game file and have not been confirmed in Mail Options in this
+    // run: its mail file and its program to start are shown to the user before they are used.
+    bool mailOptionsFromFile = false;
     MailOptionsValues mailOptions; // of the current game
     MailSetupValues mailSetup;
 

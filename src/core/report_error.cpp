@@ -4,7 +4,9 @@
 #include "core/text_rules.h"
 
 #include <QDate>
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zugpost {
 
@@ -12,27 +14,53 @@ const QString supportContactText =
     QStringLiteral("For help, write to support@zugpost.example with a short description of "
                    "what you were doing.");
 
-static const QString kErrorLog = QStringLiteral("zgperror.log");
+static const char kErrorLog[] = "zgperror.log";
 
 QString errorLogLine(const QDate& date, const QString& description, const QString& procedure)
 {
-    // One failure must stay one line, whatever text the platform handed us.
-    return date.toString(QStringLiteral("MM-dd-yyyy")) + u'/' + oneLine(description) + u'/' +
-           procedure;
+    // One failure must stay one line, whatever text the platform or a file handed us.
+    return date.toString(QStringLiteral("MM-dd-yyyy")) + u'/' + withoutControls(description) +
+           u'/' + withoutControls(procedure);
 }
+
+namespace {
+
+// Appends one line to the log; false when it was not written whole. A symbolic link, a pipe or
+// anything else that is not a plain file is left alone: the log could otherwise be aimed at
+// another file, or block the report.
+bool appendToLog(const QByteArray& line)
+{
+    const int fd =
+        ::open(kErrorLog, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    qsizetype done = 0;
+    while (written && done < line.size()) {
+        const ssize_t n = ::write(fd, line.constData() + done, size_t(line.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        done += qMax<ssize_t>(n, 0);
+    }
+    ::close(fd);
+    return written;
+}
+
+} // namespace
 
 void ReportError(Shell& shell, const QString& description, const QString& procedure)
 {
-    QFile log(kErrorLog);
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        log.write((errorLogLine(shell.today(), description, procedure) + QStringLiteral("\r\n"))
-                      .toUtf8());
-        log.close();
-    }
-    shell.messageBox(description + QStringLiteral(". ") + supportContactText +
-                         QStringLiteral("  Please send the text contained in the file "
-                                        "'ZGPERROR.LOG'."),
-                     MsgIcon::Exclamation, MsgButtons::Ok);
+    const bool logged =
+        appendToLog((errorLogLine(shell.today(), description, procedure) + QStringLiteral("\r\n"))
+                        .toUtf8());
+    QString text = description + QStringLiteral(". ") + supportContactText;
+    // Only a log that holds the failure is worth sending.
+    if (logged)
+        text += QStringLiteral("  Please send the text contained in the file '%1'.")
+                    .arg(QLatin1String(kErrorLog));
+    shell.messageBox(text, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 } // namespace zugpost

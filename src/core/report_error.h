@@ -14,7 +14,8 @@ extern const QString supportContactText;
 QString errorLogLine(const QDate& date, const QString& description, const QString& procedure);
 
 // Appends the failure to "zgperror.log" in the current directory, then shows it. Never fails
-// towards the caller: a log that cannot be written is skipped and the message still shown.
+// towards the caller: a log that cannot be written (or is a symbolic link) is skipped and the
+// message still shown, without asking for the log.
 void ReportError(Shell& shell, const QString& description, const QString& procedure);
 
 } // namespace zugpost

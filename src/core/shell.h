@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -27,6 +28,9 @@ struct NoteAnswer {
     static NoteAnswer closeBox() { return {Choice::CloseBox, QString()}; }
     bool operator==(const NoteAnswer& o) const { return choice == o.choice && note == o.note; }
 };
+
+// Raised on the window thread when the user cancels work that runs off it; the work polls it.
+using CancelFlag = std::atomic<bool>;
 
 // A file dialog: filter in the form "Zugpost (*.zgp)|*.zgp|All (*.*)|*.*".
 struct FileDialogRequest {
@@ -103,9 +107,10 @@ public:
         Q_UNUSED(server);
     }
 
-    // Runs `work` off the window thread; returns when it has ended. Meanwhile the window
-    // repaints under the busy pointer and takes no input.
-    virtual void runInBackground(const std::function<void()>& work) = 0;
+    // Runs `work` off the window thread; returns when it has ended. Meanwhile a small window
+    // shows `text` with a Cancel button, which raises `cancel`, and nothing else takes input.
+    virtual void runInBackground(const std::function<void()>& work, const QString& text,
+                                 CancelFlag& cancel) = 0;
 
     // Lets pending window events run: repaints only, never user input.
     virtual void processPendingEvents() = 0;

@@ -11,4 +11,16 @@ QString oneLine(const QString& text)
     return flat;
 }
 
+QString withoutControls(const QString& text)
+{
+    QString flat = text;
+    for (QChar& c : flat) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            c = u' ';
+    }
+    return flat;
+}
+
 } // namespace zugpost

@@ -8,4 +8,8 @@ namespace zugpost {
 // log, a settings file or a game file.
 QString oneLine(const QString& text);
 
+// The text with each control character (tabs and line breaks among them) and each line or
+// paragraph separator as a blank: outside text made safe for one line that a person reads.
+QString withoutControls(const QString& text);
+
 } // namespace zugpost

@@ -3,8 +3,32 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zugpost {
+
+namespace {
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Why a file of this kind is not read; empty for a plain file.
+QString refusedKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder");
+    if (!S_ISREG(mode))
+        return QStringLiteral("it is not a plain file");
+    return QString();
+}
+
+} // namespace
 
 QString writeWholeFile(const QString& path, const QByteArray& bytes)
 {
@@ -13,10 +37,16 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes)
     if (QFileInfo(path).isDir())
         return QStringLiteral("it is a folder");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (folderRefusesNewFiles(path))
+            return QStringLiteral("the folder \"%1\" does not allow new files")
+                .arg(QFileInfo(path).absolutePath());
         return file.errorString();
-    // An uncommitted QSaveFile drops its temporary file when it goes.
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    }
+    // Small writes wait in Qt's buffer, so a full disk shows only at the flush; commit() would
+    // rename the short temporary file over the old one all the same. An uncommitted QSaveFile
+    // drops its temporary file when it goes.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return file.errorString();
     return QString();
 }
@@ -40,6 +70,83 @@ QString readWholeFile(const QString& path, qint64 maxSize, const QString& what, 
     if (bytes.size() > maxSize)
         return tooLarge;
     return QString();
+}
+
+bool folderRefusesNewFiles(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    // The effective rights, which a test that drops its own privileges also sees.
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return false;
+    return errno == EACCES || errno == EROFS || errno == EPERM;
+}
+
+PlainFileReading readPlainFile(const QString& path, qint64 maxBytes, bool cutAtLimit)
+{
+    PlainFileReading reading;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    // Looked at before the open as well, since opening a device can already do something.
+    if (::stat(name.constData(), &info) != 0) {
+        reading.missing = errno == ENOENT || errno == ENOTDIR;
+        if (!reading.missing)
+            reading.failure = systemReason(errno);
+        return reading;
+    }
+    reading.failure = refusedKind(info.st_mode);
+    if (!reading.failure.isEmpty())
+        return reading;
+
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reading.missing = errno == ENOENT;
+        if (!reading.missing)
+            reading.failure = systemReason(errno);
+        return reading;
+    }
+    // The path may name something else by now.
+    if (::fstat(fd, &info) != 0)
+        reading.failure = systemReason(errno);
+    else
+        reading.failure = refusedKind(info.st_mode);
+    if (reading.failure.isEmpty() && !cutAtLimit && info.st_size > maxBytes)
+        reading.failure = QStringLiteral("it is larger than %1").arg(sizeText(maxBytes));
+    if (reading.failure.isEmpty()) {
+        // One byte beyond the limit tells a file that grew since the look.
+        const qint64 wanted = cutAtLimit ? maxBytes : maxBytes + 1;
+        reading.bytes.resize(qsizetype(qMin<qint64>(wanted, info.st_size + 1)));
+        qsizetype got = 0;
+        while (got < wanted) {
+            if (got == reading.bytes.size())
+                reading.bytes.resize(qsizetype(qMin<qint64>(wanted, 2 * got + 4096)));
+            const ssize_t n = ::read(fd, reading.bytes.data() + got, size_t(reading.bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                reading.failure = systemReason(errno);
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        reading.bytes.truncate(got);
+        if (!cutAtLimit && got > maxBytes)
+            reading.failure = QStringLiteral("it is larger than %1").arg(sizeText(maxBytes));
+    }
+    ::close(fd);
+    if (!reading.failure.isEmpty())
+        reading.bytes.clear();
+    return reading;
+}
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return QStringLiteral("%1 KiB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
 }
 
 } // namespace zugpost

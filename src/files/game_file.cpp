@@ -75,14 +75,12 @@ void findReplyAddress(Game& game, const ReceivedText& received)
     }
 }
 
-// A program named in a file from elsewhere is never started without the user's consent, and
-// never from a damaged options line, whose items may have slipped out of place.
+// A program named in a file from elsewhere is never started without the user's consent. A
+// damaged options line was not taken at all, so it asks for nothing.
 void askLaunchConsent(Context& cx, const GameFileReading& reading)
 {
     MailOptionsValues& options = cx.game.mailOptions;
-    if (reading.launchAfterSendRead && !reading.mailOptionsRead)
-        options.launchAfterSend = 0;
-    if (reading.launchAfterSendRead && options.launchAfterSend != 0) {
+    if (reading.mailOptionsRead && options.launchAfterSend != 0) {
         const MsgAnswer answer = cx.shell.messageBox(
             QStringLiteral("This game asks to start the following program after mail is "
                            "sent:\n\n%1\n\nMay that program be started after mail is sent?")
@@ -137,8 +135,10 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     ReplayGame(cx);
     g.gameModified = newerThanHome;
     cx.screen.busy = false;
-    // Options that could not be read are asked for before the next mail goes out.
+    // Options that could not be read are asked for before the next mail goes out; those that
+    // were read come from the sender and are shown before their file or program is used.
     g.mailOptionsSet = reading.mailOptionsRead;
+    g.mailOptionsFromFile = reading.mailOptionsRead;
     findReplyAddress(g, received);
 
     // What is left of a damaged file is kept apart from it: Save would otherwise write the
@@ -172,8 +172,16 @@ bool SaveGame(Context& cx, const QString& path)
     const QString failure = writeWholeFile(path, bytes);
     if (!failure.isEmpty()) {
         cx.screen.busy = false;
-        ReportError(cx.shell, QStringLiteral("Cannot write \"%1\": %2").arg(path, failure),
-                    kSaveGame);
+        // The file itself may be writable: the new copy is made beside it first.
+        const QString description =
+            folderRefusesNewFiles(path)
+                ? QStringLiteral("Cannot write \"%1\": the folder \"%2\" does not allow new "
+                                 "files, and a save writes the new copy of the game beside the "
+                                 "old one before it replaces it. Use Save As to save the game "
+                                 "in another folder")
+                      .arg(path, QFileInfo(path).absolutePath())
+                : QStringLiteral("Cannot write \"%1\": %2").arg(path, failure);
+        ReportError(cx.shell, description, kSaveGame);
         return false;
     }
 

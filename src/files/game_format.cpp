@@ -1,6 +1,7 @@
 #include "files/game_format.h"
 
 #include "core/text_codec.h"
+#include "notation/record.h"
 
 namespace zugpost {
 
@@ -146,11 +147,19 @@ public:
     qsizetype remaining() const { return m_items.size() - m_next; }
     int line() const { return m_next < m_items.size() ? m_items[m_next].line : lastLine(); }
 
-    bool text(QString& target, const QString& what)
+    // A text of at most `maxLength` characters, when one is given.
+    bool text(QString& target, const QString& what, int maxLength = -1)
     {
         const Item* item = take(what);
         if (!item)
             return false;
+        if (maxLength >= 0 && item->text.size() > maxLength) {
+            m_problems << QStringLiteral("Line %1: %2 is %3 characters long, longer than any "
+                                         "move's notation")
+                              .arg(QString::number(item->line), what,
+                                   QString::number(item->text.size()));
+            return false;
+        }
         // Read as Save would write it, so that a stranger's control characters go no further
         // and a game saved again opens as the same game.
         target = fileSafeText(item->text);
@@ -202,16 +211,18 @@ QString sideName(int half)
     return half == 0 ? QStringLiteral("White's") : QStringLiteral("Black's");
 }
 
-// Reads one half-move; true when all six items were there and readable.
+// Reads one half-move; true when all six items were there and readable. Its texts are never
+// longer than a notation: a received file could otherwise hand the move list, the replay and
+// every later message megabytes, or a shell command.
 bool readHalfMove(FieldReader& r, HalfMove& h, int row, int half)
 {
     const QString of = QStringLiteral(" of %1 move %2").arg(sideName(half)).arg(row);
     bool ok = r.number(h.fromSquare, QStringLiteral("the source square") + of, -1, 63);
     ok = r.number(h.toSquare, QStringLiteral("the target square") + of, 0, 63, true) && ok;
-    ok = r.text(h.piece, QStringLiteral("the piece") + of) && ok;
-    ok = r.text(h.captured, QStringLiteral("the captured piece") + of) && ok;
-    ok = r.text(h.promotion, QStringLiteral("the promotion") + of) && ok;
-    ok = r.text(h.notation, QStringLiteral("the notation") + of) && ok;
+    ok = r.text(h.piece, QStringLiteral("the piece") + of, kMaxNotationLength) && ok;
+    ok = r.text(h.captured, QStringLiteral("the captured piece") + of, kMaxNotationLength) && ok;
+    ok = r.text(h.promotion, QStringLiteral("the promotion") + of, kMaxNotationLength) && ok;
+    ok = r.text(h.notation, QStringLiteral("the notation") + of, kMaxNotationLength) && ok;
     return ok;
 }
 
@@ -304,6 +315,7 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
     const int countLine = r.line();
     if (!r.number(n, QStringLiteral("the number of moves"), 0, kMaxRows)) {
         game.moves = QVector<MoveRow>(1);
+        game.mailOptions = MailOptionsValues();
         return reading; // without a row count the items after it have no known place
     }
     // Every row takes twelve items: a count the file cannot hold is not believed.
@@ -317,21 +329,19 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
     }
     readMoves(r, game.moves, n, problems);
 
-    bool all = r.number(game.mailOptions.mailMethod, QStringLiteral("the mail method"), 0, 2);
-    all = r.text(game.mailOptions.mailTo, QStringLiteral("the recipient")) && all;
-    all = r.text(game.mailOptions.mailFile, QStringLiteral("the mail file")) && all;
-    reading.launchAfterSendRead =
-        r.number(game.mailOptions.launchAfterSend, QStringLiteral("the launch choice"), 0, 1);
-    all = reading.launchAfterSendRead && all;
-    all = r.text(game.mailOptions.launchApp, QStringLiteral("the program to launch")) && all;
-    all =
-        r.number(game.mailOptions.includeMoveList, QStringLiteral("the move list choice"), 0, 1) &&
-        all;
-    all = r.number(game.mailOptions.includeBoard, QStringLiteral("the board choice"), 0, 1) && all;
-    all =
-        r.number(game.mailOptions.includeData, QStringLiteral("the game data choice"), 0, 1) && all;
-    all =
-        r.number(game.mailOptions.notationStyle, QStringLiteral("the notation style"), 0, 1) && all;
+    // All nine options or none: a half-read line would mix this file's program or mail file
+    // with another game's choice to use it.
+    MailOptionsValues o;
+    bool all = r.number(o.mailMethod, QStringLiteral("the mail method"), 0, 2);
+    all = r.text(o.mailTo, QStringLiteral("the recipient")) && all;
+    all = r.text(o.mailFile, QStringLiteral("the mail file")) && all;
+    all = r.number(o.launchAfterSend, QStringLiteral("the launch choice"), 0, 1) && all;
+    all = r.text(o.launchApp, QStringLiteral("the program to launch")) && all;
+    all = r.number(o.includeMoveList, QStringLiteral("the move list choice"), 0, 1) && all;
+    all = r.number(o.includeBoard, QStringLiteral("the board choice"), 0, 1) && all;
+    all = r.number(o.includeData, QStringLiteral("the game data choice"), 0, 1) && all;
+    all = r.number(o.notationStyle, QStringLiteral("the notation style"), 0, 1) && all;
+    game.mailOptions = all ? o : MailOptionsValues();
     reading.mailOptionsRead = all;
     return reading;
 }

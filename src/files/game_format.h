@@ -24,14 +24,15 @@ QByteArray gameFileText(const Game& game, const QString& title);
 struct GameFileReading {
     bool valid = false;           // the start marker was found and something follows it
     bool mailOptionsRead = false; // all nine mail options were read
-    bool launchAfterSendRead = false;
-    QStringList problems; // the items that were missing or unreadable, in order
+    QStringList problems;         // the items that were missing or unreadable, in order
 };
 
 // Reads the game block out of `bytes` into `game` (orientation, moves, mail options) and
 // `title`. Nothing is changed when the block is not valid. A field whose item is missing or
-// unreadable keeps its value; the move record ends before the first half-move that could not
-// be read whole or names a square outside the board, so that it always replays.
+// unreadable keeps its value, except the mail options: they are all read or all the defaults
+// of MailOptionsValues. The move record ends before the first half-move that could not be read
+// whole, names a square outside the board or holds a text longer than a notation, so that it
+// always replays. Control characters in the title become blanks.
 GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title);
 
 } // namespace zugpost

@@ -10,7 +10,13 @@ void newGame(Context& cx)
     if (!SaveFirstPrompt(cx))
         return;
     new_board(cx);
+    // Nothing of the last game's options may be sent with, or saved into, the new one: its
+    // recipient, mail file and program. Its notation stays the way moves are recorded.
+    const qint16 notation = cx.game.mailOptions.notationStyle;
+    cx.game.mailOptions = MailOptionsValues();
+    cx.game.mailOptions.notationStyle = notation;
     cx.game.mailOptionsSet = false;
+    cx.game.mailOptionsFromFile = false;
     cx.game.gamePath.clear();
     cx.screen.caption = QStringLiteral("Zugpost");
     cx.screen.title.clear();

@@ -4,7 +4,8 @@
 
 namespace zugpost {
 
-// File > New.
+// File > New: the start position, no file, and mail options still to be chosen (only the
+// notation style stays).
 void newGame(Context& cx);
 
 } // namespace zugpost

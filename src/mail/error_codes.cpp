@@ -128,6 +128,9 @@ QString errorCodeMessage(qint16 code)
 
 qint16 smtpErrorCode(SmtpStage stage, SmtpFault fault, int replyCode)
 {
+    // The server has the message by then: a failure report would only invite a second copy.
+    if (stage == SmtpStage::Quit)
+        return 0;
     switch (fault) {
     case SmtpFault::HostNotFound:
         return 1001;
@@ -150,10 +153,7 @@ qint16 smtpErrorCode(SmtpStage stage, SmtpFault fault, int replyCode)
     default:
         break;
     }
-    // The server has the message by then: whatever goes wrong only ends the session badly.
-    if (stage == SmtpStage::Quit)
-        return fault == SmtpFault::ConnectionClosed ? 0 : 216;
-    if (fault == SmtpFault::TimedOut)
+    if (fault == SmtpFault::TimedOut || fault == SmtpFault::Cancelled)
         return 60;
     switch (stage) {
     case SmtpStage::Validate:

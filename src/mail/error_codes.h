@@ -40,10 +40,12 @@ enum class SmtpFault {
     TlsUnavailable, // STARTTLS asked for but not offered, or AUTH over an unencrypted line
     TlsFailed,
     OtherSocketError,
+    Cancelled, // by the caller, before the stage ended
 };
 
 // The error number of the table for a fault in a stage; `replyCode` is the server's reply code
-// where there was one. A connection closed after QUIT is no fault: 0.
+// where there was one. Nothing that goes wrong at QUIT is a fault, since the server has the
+// message by then: 0.
 qint16 smtpErrorCode(SmtpStage stage, SmtpFault fault, int replyCode = 0);
 
 // The command or step a stage stands for, as a user reading a failure's detail knows it.

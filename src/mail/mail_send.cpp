@@ -2,10 +2,14 @@
 
 #include "core/whole_file.h"
 #include "files/file_commands.h"
+#include "files/game_format.h"
 #include "mail/compose.h"
 #include "mail/mail_program.h"
 #include "mail/send_internet_mail.h"
 #include "settings/mail_commands.h"
+#include "settings/profile.h"
+
+#include <QFileInfo>
 
 namespace zugpost {
 
@@ -16,42 +20,94 @@ void tellProblem(Context& cx, const QString& text)
     cx.shell.messageBox(text, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
+// The file a path names in the end, for telling two names of one file apart.
+QString resolved(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+// Why the mail file must never be written, or empty text. The name may come from a received
+// game, so it must not overwrite a game or the settings, whose next reading would then take
+// whatever the message holds.
+QString forbiddenTarget(const Context& cx, const QString& path)
+{
+    const QString target = resolved(path);
+    if (!cx.game.gamePath.isEmpty() && target == resolved(cx.game.gamePath))
+        return QStringLiteral("it is the file of this game");
+    if (target == resolved(settingsFilePath()))
+        return QStringLiteral("it is the settings file of Zugpost");
+    const PlainFileReading start =
+        readPlainFile(path, kGameFileStartMarker.size() + 2, /*cutAtLimit=*/true);
+    if (start.bytes.startsWith((u'"' + kGameFileStartMarker + u'"').toUtf8()))
+        return QStringLiteral("it holds a game");
+    return QString();
+}
+
 // One record in the game file's quoted form. Written whole or not at all, so a failed write
-// never leaves half a message behind for the mail program to pick up.
-void writeMailFile(Context& cx, const QString& message)
+// never leaves half a message behind for the mail program to pick up. An existing file is
+// replaced without a question only when it looks like such a record (it starts with a double
+// quote); anything else could be a file of the user's that a received game aims at.
+SendOutcome writeMailFile(Context& cx, const QString& message)
 {
     const QString& path = cx.game.mailOptions.mailFile;
     if (path.trimmed().isEmpty()) {
         tellProblem(cx, QStringLiteral("The mail could not be written: no mail file is named. "
                                        "Choose one in Mail Options."));
-        return;
+        return SendOutcome::Failed;
+    }
+    const QString forbidden = forbiddenTarget(cx, path);
+    if (!forbidden.isEmpty()) {
+        tellProblem(cx, QStringLiteral("The mail was not written to \"%1\": %2. Choose another "
+                                       "mail file in Mail Options.")
+                            .arg(QFileInfo(path).absoluteFilePath(), forbidden));
+        return SendOutcome::Failed;
+    }
+    const QFileInfo info(path);
+    if (info.exists() && info.isFile()) {
+        const PlainFileReading start = readPlainFile(path, 1, /*cutAtLimit=*/true);
+        if (start.failure.isEmpty() && !start.bytes.startsWith('"') &&
+            cx.shell.messageBox(QStringLiteral("The file \"%1\" already exists and does not look "
+                                               "like a mail written by Zugpost.\n\nReplace it "
+                                               "with this mail?")
+                                    .arg(info.absoluteFilePath()),
+                                MsgIcon::Question, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
+            return SendOutcome::Cancelled;
+    } else if (info.exists() && !info.isDir()) {
+        tellProblem(cx, QStringLiteral("The mail was not written to \"%1\": it is not a plain "
+                                       "file.")
+                            .arg(info.absoluteFilePath()));
+        return SendOutcome::Failed;
     }
     const QString reason = writeWholeFile(path, (u'"' + message + u'"' + kMailLineEnd).toUtf8());
-    if (!reason.isEmpty())
+    if (!reason.isEmpty()) {
         tellProblem(
             cx, QStringLiteral("The mail could not be written to \"%1\": %2").arg(path, reason));
+        return SendOutcome::Failed;
+    }
+    return SendOutcome::Sent;
 }
 
-void deliver(Context& cx, const QString& message)
+SendOutcome deliver(Context& cx, const QString& message)
 {
     switch (cx.game.mailOptions.mailMethod) {
     case 0:
-        SendInternetMail(cx, message);
-        break;
+        return SendInternetMail(cx, message);
     case 1:
-        if (!cx.shell.setClipboardText(message))
-            tellProblem(cx, QStringLiteral("The mail could not be copied to the clipboard."));
-        break;
+        if (cx.shell.setClipboardText(message))
+            return SendOutcome::Sent;
+        tellProblem(cx, QStringLiteral("The mail could not be copied to the clipboard."));
+        return SendOutcome::Failed;
     case 2:
-        writeMailFile(cx, message);
-        break;
+        return writeMailFile(cx, message);
     case 3:
-        sendWithMailProgram(cx, message);
-        break;
+        sendWithMailProgram(cx, message); // tells the outcome itself
+        return SendOutcome::Sent;
     default:
         tellProblem(cx, QStringLiteral("Nothing was sent: the mail options name no known way "
                                        "of sending. Choose one in Mail Options."));
-        break;
+        return SendOutcome::Failed;
     }
 }
 
@@ -73,6 +129,14 @@ void launchApplication(Context& cx)
     }
 }
 
+// Options that write a file or start a program, as a received game brought them: the user sees
+// them in Mail Options before anything acts on them.
+bool needsConfirmation(const Game& game)
+{
+    return game.mailOptionsFromFile &&
+           (game.mailOptions.mailMethod == 2 || game.mailOptions.launchAfterSend != 0);
+}
+
 } // namespace
 
 void mailSend(Context& cx)
@@ -80,8 +144,15 @@ void mailSend(Context& cx)
     if (!cx.game.mailOptionsSet) {
         cx.shell.messageBox(QStringLiteral("Set your mail options before sending mail."),
                             MsgIcon::Information, MsgButtons::Ok);
-        // Cancelling the options does not stop the send: it goes on with what the game holds.
-        editMailOptions(cx);
+        if (!editMailOptions(cx))
+            return;
+    } else if (needsConfirmation(cx.game)) {
+        cx.shell.messageBox(QStringLiteral("This game came with mail options of its own. Please "
+                                           "check where the mail goes and which program starts "
+                                           "before sending."),
+                            MsgIcon::Information, MsgButtons::Ok);
+        if (!editMailOptions(cx))
+            return;
     }
     // Without a server a send could only fail: the account is asked for first.
     if (cx.game.mailOptions.mailMethod == 0 && cx.game.mailSetup.smtpServer.trimmed().isEmpty()) {
@@ -106,8 +177,10 @@ void mailSend(Context& cx)
     if (cx.game.mailCancelled)
         return;
 
-    deliver(cx, composeMessage(cx));
-    if (cx.game.mailOptions.launchAfterSend != 0)
+    const SendOutcome outcome = deliver(cx, composeMessage(cx));
+    // Only options confirmed in this run start a program, and a cancelled send starts none.
+    if (outcome != SendOutcome::Cancelled && cx.game.mailOptions.launchAfterSend != 0 &&
+        !cx.game.mailOptionsFromFile)
         launchApplication(cx);
 }
 

@@ -23,6 +23,16 @@ QString messageIdDomain(const Game& game)
 // What the server said, and at which step, for a user or a helper who wants to know why.
 QString outcomeDetail(const SmtpOutcome& outcome)
 {
+    if (outcome.stage == SmtpStage::Quit) {
+        // Delivered all the same; an odd goodbye is worth knowing, not worth an alarm.
+        if (outcome.replyCode == 221 || outcome.detail.isEmpty())
+            return QString();
+        return (outcome.replyCode != 0
+                    ? QStringLiteral("The server took the message, then answered QUIT with: ")
+                    : QStringLiteral("The server took the message, then gave no answer to "
+                                     "QUIT: ")) +
+               outcome.detail;
+    }
     if (outcome.code == 0)
         return QString();
     QString detail = QStringLiteral("The send failed at: %1").arg(smtpStageName(outcome.stage));
@@ -32,6 +42,12 @@ QString outcomeDetail(const SmtpOutcome& outcome)
                                           : QStringLiteral("Reason: ")) +
                   outcome.detail;
     return detail;
+}
+
+QString serverText(const SmtpRequest& r)
+{
+    const QString host = r.host.contains(u':') ? u'[' + r.host + u']' : r.host;
+    return host + u':' + QString::number(r.port);
 }
 
 } // namespace
@@ -60,7 +76,7 @@ SmtpRequest smtpRequestFor(const Game& game, const QString& subject, const QStri
     return r;
 }
 
-void SendInternetMail(Context& cx, const QString& message)
+SendOutcome SendInternetMail(Context& cx, const QString& message)
 {
     SmtpRequest request = smtpRequestFor(cx.game, cx.screen.title, message);
     qint16 code = validateSmtpRequest(request);
@@ -72,7 +88,7 @@ void SendInternetMail(Context& cx, const QString& message)
                                                "for the login \"%1\".")
                                     .arg(request.login),
                                 MsgIcon::Exclamation, MsgButtons::Ok);
-            return;
+            return SendOutcome::Cancelled;
         }
         request.password = *password;
     }
@@ -81,32 +97,46 @@ void SendInternetMail(Context& cx, const QString& message)
     QString failure;
     QString detail;
     bool passwordRefused = false;
+    bool cancelled = false;
+    CancelFlag cancel{false};
+    request.cancel = &cancel;
     if (code == 0) {
-        cx.shell.runInBackground([&] {
-            try {
-                const SmtpOutcome outcome = sendSmtpMessage(request);
-                code = outcome.code;
-                detail = outcomeDetail(outcome);
-                passwordRefused = outcome.stage == SmtpStage::Auth && outcome.replyCode / 100 == 5;
-            } catch (const std::exception& e) {
-                failure = QString::fromLocal8Bit(e.what());
-            }
-        });
+        cx.shell.runInBackground(
+            [&] {
+                try {
+                    const SmtpOutcome outcome = sendSmtpMessage(request);
+                    code = outcome.code;
+                    cancelled = outcome.cancelled;
+                    detail = outcomeDetail(outcome);
+                    passwordRefused =
+                        outcome.stage == SmtpStage::Auth && outcome.replyCode / 100 == 5;
+                } catch (const std::exception& e) {
+                    failure = QString::fromLocal8Bit(e.what());
+                }
+            },
+            QStringLiteral("Sending to %1 ...").arg(serverText(request)), cancel);
     }
     cx.screen.busy = false;
 
     if (!failure.isEmpty()) {
         ReportError(cx.shell, failure, QStringLiteral("SendInternetMail"));
-        return;
+        return SendOutcome::Failed;
     }
     // A refused password is not offered again: the next send asks for it.
     if (passwordRefused)
         cx.shell.forgetSmtpPassword(request.login, cx.game.mailSetup.smtpServer);
-    if (code == 0)
+    if (cancelled) {
+        cx.shell.messageBox(QStringLiteral("The mail was not sent: sending was cancelled."),
+                            MsgIcon::Information, MsgButtons::Ok);
+        return SendOutcome::Cancelled;
+    }
+    if (code == 0) {
         cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
-                            MsgButtons::Ok);
-    else
-        cx.shell.messageBox(errorCodeMessage(code), MsgIcon::Exclamation, MsgButtons::Ok, detail);
+                            MsgButtons::Ok, detail);
+        return SendOutcome::Sent;
+    }
+    cx.shell.messageBox(errorCodeMessage(code), MsgIcon::Exclamation, MsgButtons::Ok, detail);
+    return SendOutcome::Failed;
 }
 
 } // namespace zugpost

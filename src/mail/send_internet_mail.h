@@ -11,9 +11,12 @@ namespace zugpost {
 // Message-ID are made now.
 SmtpRequest smtpRequestFor(const Game& game, const QString& subject, const QString& message);
 
+enum class SendOutcome { Sent, Failed, Cancelled };
+
 // Delivers `message` (lines ended by CR LF) to `mailTo` through `smtpServer`, the window title
-// as subject, and tells the user the outcome: "Mail Sent Successfully", or the error number and
-// its text. The network part runs off the window thread.
-void SendInternetMail(Context& cx, const QString& message);
+// as subject, and tells the user the outcome: "Mail Sent Successfully", the error number and
+// its text, or that the send was cancelled (at the password prompt or in the progress window).
+// The network part runs off the window thread behind a progress window with a Cancel button.
+SendOutcome SendInternetMail(Context& cx, const QString& message);
 
 } // namespace zugpost

@@ -5,6 +5,7 @@
 #include <QSslCertificate>
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <optional>
 
 namespace zugpost {
@@ -29,6 +30,10 @@ struct SmtpRequest {
     QString messageId; // without the angle brackets
     int connectTimeoutMs = 15000;
     int replyTimeoutMs = 20000; // for each reply, and for each write
+    // For the whole send, however the server drips its replies.
+    int wholeSendTimeoutMs = 60000;
+    // Raised by the caller to end the send; polled while it waits. May be null.
+    const std::atomic<bool>* cancel = nullptr;
     QList<QSslCertificate> extraCaCertificates;
     QString peerVerifyName; // the name the certificate must carry; empty: `host`
 };

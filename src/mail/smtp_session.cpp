@@ -2,12 +2,16 @@
 
 #include "mail/smtp_message.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
+#include <functional>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -23,6 +27,10 @@ namespace {
 constexpr int kMaxLineLength = 4096;
 constexpr int kMaxReplyLines = 200;
 constexpr int kMaxAddresses = 3;
+// How often a wait looks at the cancel flag and the deadline of the whole send.
+constexpr int kPollMs = 50;
+// The server has the message by the time of QUIT: its answer is not worth a long wait.
+constexpr int kQuitWaitMs = 3000;
 
 // Symbolic socket errors only: the numbers behind them differ between systems.
 SmtpFault faultOfErrno(int error)
@@ -61,6 +69,7 @@ struct ConnectResult {
     int descriptor = -1;
     SmtpFault fault = SmtpFault::OtherSocketError;
     QString detail;
+    bool stopped = false; // `stopped` said so before the connection was made
 };
 
 ConnectResult failedConnect(int descriptor, int error)
@@ -71,8 +80,10 @@ ConnectResult failedConnect(int descriptor, int error)
 }
 
 // Our own connect, because Qt reports unreachable networks and hosts and the kernel's time-out
-// all as one NetworkError, while the error table tells them apart.
-ConnectResult connectTcp(const QHostAddress& address, quint16 port, const QDeadlineTimer& deadline)
+// all as one NetworkError, while the error table tells them apart. Gives up as soon as
+// `stopped` says so.
+ConnectResult connectTcp(const QHostAddress& address, quint16 port, const QDeadlineTimer& deadline,
+                         const std::function<bool()>& stopped)
 {
     sockaddr_storage storage{};
     socklen_t length = 0;
@@ -110,9 +121,17 @@ ConnectResult connectTcp(const QHostAddress& address, quint16 port, const QDeadl
 
     pollfd waiting{fd, POLLOUT, 0};
     int ready = 0;
-    do {
-        ready = ::poll(&waiting, 1, remaining(deadline));
-    } while (ready < 0 && errno == EINTR);
+    for (;;) {
+        ready = ::poll(&waiting, 1, qMin(remaining(deadline), kPollMs));
+        if (ready > 0 || (ready < 0 && errno != EINTR))
+            break;
+        if (stopped()) {
+            ::close(fd);
+            return {-1, SmtpFault::Cancelled, {}, true};
+        }
+        if (ready == 0 && deadline.hasExpired())
+            break;
+    }
     if (ready == 0)
         return failedConnect(fd, ETIMEDOUT);
     if (ready < 0)
@@ -138,6 +157,7 @@ public:
     SmtpOutcome run();
 
 private:
+    bool lookUp(QList<QHostAddress>* addresses);
     bool connectToServer();
     bool encrypt(SmtpStage stage);
     bool hello(EhloOffer* offer);
@@ -148,19 +168,64 @@ private:
     bool command(SmtpStage stage, const QByteArray& line, SmtpReply* reply);
     bool expect(SmtpStage stage, const QByteArray& line, int code);
     bool fail(SmtpStage stage, SmtpFault fault, int replyCode, const QString& detail);
+    bool interrupted(SmtpStage stage);
+    bool stopRequested() const;
+    int nextWait(const QDeadlineTimer& deadline) const;
+    bool sliceEnded() const;
+    int replyWaitMs(SmtpStage stage) const;
     SmtpFault socketFault(const QDeadlineTimer& deadline) const;
     QByteArray heloDomain() const;
     void finish();
 
     const SmtpRequest& m_request;
+    QDeadlineTimer m_wholeSend;
     QSslSocket m_socket;
     SmtpOutcome m_outcome;
 };
 
 bool Session::fail(SmtpStage stage, SmtpFault fault, int replyCode, const QString& detail)
 {
-    m_outcome = {smtpErrorCode(stage, fault, replyCode), stage, replyCode, detail};
+    m_outcome = {smtpErrorCode(stage, fault, replyCode), stage, replyCode, detail, false};
+    m_outcome.cancelled = fault == SmtpFault::Cancelled && stage != SmtpStage::Quit;
     return false;
+}
+
+bool Session::stopRequested() const
+{
+    return (m_request.cancel && m_request.cancel->load()) || m_wholeSend.hasExpired();
+}
+
+// Fails the stage when the caller cancelled or the whole send is out of time; true then.
+bool Session::interrupted(SmtpStage stage)
+{
+    if (m_request.cancel && m_request.cancel->load())
+        return !fail(stage, SmtpFault::Cancelled, 0, QStringLiteral("cancelled"));
+    if (m_wholeSend.hasExpired())
+        return !fail(stage, SmtpFault::TimedOut, 0,
+                     QStringLiteral("the whole send took longer than %1 s")
+                         .arg(m_request.wholeSendTimeoutMs / 1000.0));
+    return false;
+}
+
+// The next slice of a wait for `deadline`: short, so that a cancel or the end of the whole
+// send is seen at once.
+int Session::nextWait(const QDeadlineTimer& deadline) const
+{
+    return qMax(1, qMin(qMin(remaining(deadline), remaining(m_wholeSend)), kPollMs));
+}
+
+// After a wait that returned false: true when only the slice ran out and the connection is fine.
+bool Session::sliceEnded() const
+{
+    return m_socket.state() == QAbstractSocket::ConnectedState &&
+           (m_socket.error() == QAbstractSocket::SocketTimeoutError ||
+            m_socket.error() == QAbstractSocket::UnknownSocketError);
+}
+
+int Session::replyWaitMs(SmtpStage stage) const
+{
+    return stage == SmtpStage::Quit ? qMin(m_request.replyTimeoutMs, kQuitWaitMs)
+                                    : m_request.replyTimeoutMs;
 }
 
 SmtpFault Session::socketFault(const QDeadlineTimer& deadline) const
@@ -182,23 +247,56 @@ SmtpFault Session::socketFault(const QDeadlineTimer& deadline) const
     }
 }
 
+// The lookup runs while this thread waits in an event loop of its own, so that a cancel or the
+// end of the whole send can abandon it.
+bool Session::lookUp(QList<QHostAddress>* addresses)
+{
+    std::optional<QHostInfo> found;
+    if (!QCoreApplication::instance()) {
+        found = QHostInfo::fromName(m_request.host);
+    } else {
+        QEventLoop loop;
+        QObject receiver;
+        const int id = QHostInfo::lookupHost(m_request.host, &receiver,
+                                             [&found, &loop](const QHostInfo& info) {
+                                                 found = info;
+                                                 loop.quit();
+                                             });
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &loop, [this, &loop] {
+            if (stopRequested())
+                loop.quit();
+        });
+        watch.start(kPollMs);
+        if (!found)
+            loop.exec();
+        if (!found) {
+            QHostInfo::abortHostLookup(id);
+            return !interrupted(SmtpStage::Lookup);
+        }
+    }
+    if (found->error() != QHostInfo::NoError || found->addresses().isEmpty())
+        return fail(SmtpStage::Lookup, SmtpFault::HostNotFound, 0, found->errorString());
+    *addresses = found->addresses();
+    return true;
+}
+
 bool Session::connectToServer()
 {
     QList<QHostAddress> addresses;
     QHostAddress literal;
-    if (literal.setAddress(m_request.host)) {
+    if (literal.setAddress(m_request.host))
         addresses << literal;
-    } else {
-        const QHostInfo info = QHostInfo::fromName(m_request.host);
-        if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
-            return fail(SmtpStage::Lookup, SmtpFault::HostNotFound, 0, info.errorString());
-        addresses = info.addresses();
-    }
+    else if (!lookUp(&addresses))
+        return false;
 
     ConnectResult result;
     for (int i = 0; i < addresses.size() && i < kMaxAddresses; ++i) {
-        result =
-            connectTcp(addresses[i], m_request.port, QDeadlineTimer(m_request.connectTimeoutMs));
+        result = connectTcp(addresses[i], m_request.port,
+                            QDeadlineTimer(m_request.connectTimeoutMs),
+                            [this] { return stopRequested(); });
+        if (result.stopped)
+            return !interrupted(SmtpStage::Connect);
         if (result.descriptor < 0)
             continue;
         if (m_socket.setSocketDescriptor(result.descriptor))
@@ -223,8 +321,14 @@ bool Session::encrypt(SmtpStage stage)
                                                                   : m_request.peerVerifyName);
     const QDeadlineTimer deadline(m_request.replyTimeoutMs);
     m_socket.startClientEncryption();
-    if (m_socket.waitForEncrypted(remaining(deadline)))
-        return true;
+    for (;;) {
+        if (m_socket.waitForEncrypted(nextWait(deadline)) || m_socket.isEncrypted())
+            return true;
+        if (!sliceEnded() || !m_socket.sslHandshakeErrors().isEmpty() || deadline.hasExpired())
+            break;
+        if (interrupted(stage))
+            return false;
+    }
     QStringList reasons;
     for (const QSslError& error : m_socket.sslHandshakeErrors())
         reasons << error.errorString();
@@ -240,10 +344,13 @@ bool Session::readLine(SmtpStage stage, const QDeadlineTimer& deadline, QByteArr
     while (!m_socket.canReadLine()) {
         if (m_socket.bytesAvailable() > kMaxLineLength)
             return fail(stage, SmtpFault::Malformed, 0, QStringLiteral("reply line too long"));
-        if (!m_socket.waitForReadyRead(remaining(deadline))) {
+        if (interrupted(stage))
+            return false;
+        if (!m_socket.waitForReadyRead(nextWait(deadline))) {
             if (m_socket.canReadLine())
                 break;
-            return fail(stage, socketFault(deadline), 0, m_socket.errorString());
+            if (!sliceEnded() || deadline.hasExpired())
+                return fail(stage, socketFault(deadline), 0, m_socket.errorString());
         }
     }
     *line = m_socket.readLine(kMaxLineLength + 1);
@@ -256,7 +363,7 @@ bool Session::readLine(SmtpStage stage, const QDeadlineTimer& deadline, QByteArr
 
 bool Session::readReply(SmtpStage stage, SmtpReply* reply)
 {
-    const QDeadlineTimer deadline(m_request.replyTimeoutMs);
+    const QDeadlineTimer deadline(replyWaitMs(stage));
     *reply = {};
     for (int count = 0;; ++count) {
         QByteArray line;
@@ -274,12 +381,16 @@ bool Session::readReply(SmtpStage stage, SmtpReply* reply)
 
 bool Session::send(SmtpStage stage, const QByteArray& data)
 {
-    const QDeadlineTimer deadline(m_request.replyTimeoutMs);
+    const QDeadlineTimer deadline(replyWaitMs(stage));
     if (m_socket.write(data) != data.size())
         return fail(stage, socketFault(deadline), 0, m_socket.errorString());
     while (m_socket.bytesToWrite() > 0 || m_socket.encryptedBytesToWrite() > 0) {
-        if (!m_socket.waitForBytesWritten(remaining(deadline)))
-            return fail(stage, socketFault(deadline), 0, m_socket.errorString());
+        if (interrupted(stage))
+            return false;
+        if (!m_socket.waitForBytesWritten(nextWait(deadline))) {
+            if (!sliceEnded() || deadline.hasExpired())
+                return fail(stage, socketFault(deadline), 0, m_socket.errorString());
+        }
     }
     return true;
 }
@@ -358,8 +469,9 @@ bool Session::authenticate(const EhloOffer& offer)
 
 void Session::finish()
 {
+    // A cancelled send ends at once; any other failure takes its leave of the server first.
     if (m_socket.state() == QAbstractSocket::ConnectedState && m_outcome.code != 0 &&
-        m_outcome.stage != SmtpStage::Quit) {
+        m_outcome.stage != SmtpStage::Quit && !m_outcome.cancelled) {
         m_socket.write("QUIT\r\n");
         m_socket.waitForBytesWritten(500);
     }
@@ -369,7 +481,8 @@ void Session::finish()
 SmtpOutcome Session::run()
 {
     if (const qint16 code = validateSmtpRequest(m_request))
-        return {code, SmtpStage::Validate, 0, QStringLiteral("refused before connecting")};
+        return {code, SmtpStage::Validate, 0, QStringLiteral("refused before connecting"), false};
+    m_wholeSend = QDeadlineTimer(m_request.wholeSendTimeoutMs);
     const bool ok = [this] {
         if (!connectToServer())
             return false;
@@ -411,7 +524,7 @@ SmtpOutcome Session::run()
         return expect(SmtpStage::Quit, "QUIT", 221);
     }();
     if (ok)
-        m_outcome = {0, SmtpStage::Quit, 221, {}};
+        m_outcome = {0, SmtpStage::Quit, 221, {}, false};
     finish();
     return m_outcome;
 }

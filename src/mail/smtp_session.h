@@ -39,11 +39,16 @@ struct SmtpOutcome {
     qint16 code = 0; // 0: the server took the message
     SmtpStage stage = SmtpStage::Validate;
     int replyCode = 0; // the server's reply in the failed stage, 0 when there was none
-    QString detail;    // the server's reply or the socket's reason, for diagnosis
+    QString detail;    // the server's reply or the socket's reason, for diagnosis; at QUIT after
+                       // a taken message, what was odd about the end of the session
+    // The caller cancelled before the server took the message (the code is then that of a
+    // time-out).
+    bool cancelled = false;
 };
 
 // Validates the request, looks the server up and walks the dialogue; blocks until it ends,
-// which is within the request's time-outs for every stage. Safe to run off the window thread.
+// which is within the request's time-outs for every stage and for the whole send, or soon after
+// the request's cancel flag is raised. Safe to run off the window thread.
 SmtpOutcome sendSmtpMessage(const SmtpRequest& request);
 
 } // namespace zugpost

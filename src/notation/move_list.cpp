@@ -1,5 +1,7 @@
 #include "notation/move_list.h"
 
+#include "notation/record.h"
+
 namespace zugpost {
 
 void DrawMoveList(Context& cx)
@@ -8,8 +10,11 @@ void DrawMoveList(Context& cx)
     lines.clear();
     for (int i = 1; i <= cx.game.upperBound(); ++i) {
         const MoveRow& row = cx.game.moves[i];
-        lines << QStringLiteral("%1. ").arg(i, 2, 10, QLatin1Char('0')) + row.half[0].notation +
-                     QStringLiteral(", \t") + row.half[1].notation;
+        // The list is rebuilt after every move, so one long text would be copied and drawn
+        // again each time.
+        lines << QStringLiteral("%1. ").arg(i, 2, 10, QLatin1Char('0')) +
+                     row.half[0].notation.left(kMaxNotationLength) + QStringLiteral(", \t") +
+                     row.half[1].notation.left(kMaxNotationLength);
     }
     cx.screen.moveListTop = lines.isEmpty() ? 0 : int(lines.size()) - 1;
 }

@@ -4,7 +4,8 @@
 
 namespace zugpost {
 
-// Rebuilds the move list lines from `moves` ("01. e4, <tab>e5") and scrolls to the end.
+// Rebuilds the move list lines from `moves` ("01. e4, <tab>e5"), each notation cut to
+// kMaxNotationLength, and scrolls to the end.
 void DrawMoveList(Context& cx);
 
 // The check mark tool button: toggles a "+" at the end of the last half-move's notation.

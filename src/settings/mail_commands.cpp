@@ -32,6 +32,7 @@ bool editMailOptions(Context& cx)
         return false;
     cx.game.mailOptions = *confirmed;
     cx.game.mailOptionsSet = true;
+    cx.game.mailOptionsFromFile = false; // seen and confirmed
     return true;
 }
 

@@ -8,7 +8,8 @@ namespace zugpost {
 // user cancelled.
 bool editMailSetup(Context& cx);
 // Edit > Mail Options and the Mail Options tool button: the game's options, or the defaults
-// when the game has none yet. False when the user cancelled.
+// when the game has none yet. OK confirms them, also those that came with a game file. False
+// when the user cancelled.
 bool editMailOptions(Context& cx);
 
 } // namespace zugpost

@@ -49,18 +49,23 @@ const SettingKey<FilesValues> kFilesKeys[] = {
     {"gamesFolder", &FilesValues::gamesFolder, nullptr},
 };
 
+// A section is read and written as a whole, so that a settings file that cannot be used is
+// reported once, not once a key.
 template <typename Values, size_t N>
 Values readSection(Shell& shell, const char* section, const SettingKey<Values> (&keys)[N])
 {
+    QStringList names;
+    for (const SettingKey<Values>& k : keys)
+        names << QString::fromLatin1(k.key);
+    QVector<bool> found;
+    const QStringList stored = GetProfileKeys(shell, QString::fromLatin1(section), names, &found);
     Values v;
-    const QString name = QString::fromLatin1(section);
-    for (const SettingKey<Values>& k : keys) {
-        bool found = false;
-        const QString stored = GetProfile(shell, name, QString::fromLatin1(k.key), &found);
-        if (k.text)
-            v.*k.text = stored;
+    for (size_t i = 0; i < N; ++i) {
+        if (keys[i].text)
+            v.*keys[i].text = stored[qsizetype(i)];
         else
-            v.*k.number = found ? profileNumber(stored) : k.missing;
+            v.*keys[i].number =
+                found[qsizetype(i)] ? profileNumber(stored[qsizetype(i)]) : keys[i].missing;
     }
     return v;
 }
@@ -69,10 +74,11 @@ template <typename Values, size_t N>
 void writeSection(Shell& shell, const char* section, const SettingKey<Values> (&keys)[N],
                   const Values& v)
 {
-    const QString name = QString::fromLatin1(section);
+    QList<QPair<QString, QString>> values;
     for (const SettingKey<Values>& k : keys)
-        WriteProfile(shell, name, QString::fromLatin1(k.key),
-                     k.text ? v.*k.text : profileNumberText(v.*k.number));
+        values.append({QString::fromLatin1(k.key),
+                       k.text ? v.*k.text : profileNumberText(v.*k.number)});
+    WriteProfileKeys(shell, QString::fromLatin1(section), values);
 }
 
 } // namespace

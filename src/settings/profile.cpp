@@ -6,9 +6,9 @@
 #include "core/whole_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringList>
+#include <QLockFile>
+#include <QVector>
 #include <cmath>
 
 namespace zugpost {
@@ -66,43 +66,36 @@ QString settingsFilePath()
     return base + QStringLiteral("/zugpost/zugpost.ini");
 }
 
-QString GetProfile(Shell& shell, const QString& section, const QString& key, bool* found)
-{
-    if (found)
-        *found = false;
-    QFile file(settingsFilePath());
-    if (!file.exists())
-        return QString();
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportError(shell, file.errorString(), QStringLiteral("GetProfile"));
-        return QString();
-    }
-    const QStringList lines = splitLines(decodeEightBitText(file.readAll()));
-    bool inSection = false;
-    for (const QString& raw : lines) {
-        const IniLine line = parseLine(raw);
-        if (line.isSection)
-            inSection = sameName(line.name, section);
-        else if (inSection && !line.name.isEmpty() && sameName(line.name, key)) {
-            if (found)
-                *found = true;
-            return line.value.left(kMaxValueLength).trimmed();
-        }
-    }
-    return QString();
-}
+namespace {
 
-void WriteProfile(Shell&, const QString& section, const QString& key, const QString& value)
+const QString kGetProfile = QStringLiteral("GetProfile");
+const QString kWriteProfile = QStringLiteral("WriteProfile");
+
+// Settings take a few hundred bytes; anything near this is not a settings file.
+constexpr qint64 kMaxSettingsFileSize = 1024 * 1024;
+// Another copy holds the lock for the few milliseconds of one write.
+constexpr int kLockWaitMs = 5000;
+
+// The lines of the settings file; false, with the failure reported under `procedure`, when
+// the file is there but cannot be read. A missing file has no lines.
+bool readSettingsLines(Shell& shell, const QString& procedure, QStringList& lines)
 {
     const QString path = settingsFilePath();
-    QStringList lines;
-    {
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly))
-            lines = splitLines(decodeEightBitText(old.readAll()));
+    const PlainFileReading reading = readPlainFile(path, kMaxSettingsFileSize);
+    if (!reading.failure.isEmpty()) {
+        ReportError(shell,
+                    QStringLiteral("The settings file \"%1\" cannot be read: %2")
+                        .arg(path, reading.failure),
+                    procedure);
+        return false;
     }
-    const QString keyLine = key + u'=' + oneLine(value);
+    lines = splitLines(decodeEightBitText(reading.bytes));
+    return true;
+}
 
+void setKey(QStringList& lines, const QString& section, const QString& key, const QString& value)
+{
+    const QString keyLine = key + u'=' + oneLine(value);
     int sectionStart = -1; // index of the section's header line
     int keyIndex = -1;
     int sectionEnd = -1; // index after the section's last key line
@@ -126,8 +119,82 @@ void WriteProfile(Shell&, const QString& section, const QString& key, const QStr
     } else {
         lines << (u'[' + section + u']') << keyLine;
     }
+}
 
+} // namespace
+
+QString GetProfile(Shell& shell, const QString& section, const QString& key, bool* found)
+{
+    QVector<bool> there;
+    const QString value = GetProfileKeys(shell, section, {key}, &there).constFirst();
+    if (found)
+        *found = there.constFirst();
+    return value;
+}
+
+QStringList GetProfileKeys(Shell& shell, const QString& section, const QStringList& keys,
+                           QVector<bool>* there)
+{
+    QStringList values;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        values << QString();
+    QVector<bool> found(keys.size(), false);
+    if (there)
+        *there = found;
+    QStringList lines;
+    if (!readSettingsLines(shell, kGetProfile, lines))
+        return values;
+    bool inSection = false;
+    for (const QString& raw : lines) {
+        const IniLine line = parseLine(raw);
+        if (line.isSection) {
+            inSection = sameName(line.name, section);
+            continue;
+        }
+        if (!inSection || line.name.isEmpty())
+            continue;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            if (!found[i] && sameName(line.name, keys[i])) {
+                values[i] = line.value.left(kMaxValueLength).trimmed();
+                found[i] = true;
+            }
+        }
+    }
+    if (there)
+        *there = found;
+    return values;
+}
+
+void WriteProfile(Shell& shell, const QString& section, const QString& key, const QString& value)
+{
+    WriteProfileKeys(shell, section, {{key, value}});
+}
+
+void WriteProfileKeys(Shell& shell, const QString& section,
+                      const QList<QPair<QString, QString>>& values)
+{
+    const QString path = settingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // Read, change and replace in one go for one copy at a time, or a second running copy
+    // writes its keys over a file that lacks ours.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError) {
+        ReportError(shell,
+                    QStringLiteral("The settings were not stored: another copy of Zugpost keeps "
+                                   "\"%1\" locked")
+                        .arg(path),
+                    kWriteProfile);
+        return;
+    }
+    // A lock that cannot be made at all (a full disk, a closed folder) means that the write
+    // fails too; it goes on and fails as a refused write.
+
+    QStringList lines;
+    // Without the old lines the new file would hold nothing but these keys.
+    if (!readSettingsLines(shell, kWriteProfile, lines))
+        return;
+    for (const auto& [key, value] : values)
+        setKey(lines, section, key, value);
     writeWholeFile(path, (lines.join(u'\n') + u'\n').toUtf8()); // a refusal is not reported
 }
 

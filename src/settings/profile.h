@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace zugpost {
 
@@ -11,15 +15,25 @@ QString settingsFilePath();
 
 // One value of the settings file, blanks trimmed, at most 99 characters; empty text when the
 // file, the section or the key is missing. Section and key names match in any letter case.
-// A file that exists but cannot be read is reported under "GetProfile" and reads as empty.
-// `found`, when given, tells a stored value from a missing key.
+// Only a plain file of at most 1 MiB is read: a folder, pipe, device, larger or unreadable file
+// is reported under "GetProfile", naming the file, and reads as empty. `found`, when given,
+// tells a stored value from a missing key.
 QString GetProfile(Shell& shell, const QString& section, const QString& key, bool* found = nullptr);
+// The values of several keys of one section from one reading of the file, in the order of
+// `keys`, and in `found` whether each was there; a file that cannot be read is reported once.
+QStringList GetProfileKeys(Shell& shell, const QString& section, const QStringList& keys,
+                           QVector<bool>* found = nullptr);
 
 // Stores `value` under `key` in `section`, replacing the key or adding it, its section and the
-// file as needed. The file is replaced whole, so a failed write leaves the old one intact; a
-// write that the system refuses is not reported. Line breaks in `value` become blanks, since
-// they would otherwise start new lines of the file.
+// file as needed. The file is read, changed and replaced whole under a lock beside it
+// (zugpost.ini.lock), so that two running copies lose no keys, and a failed write leaves the
+// old file intact; a write that the system refuses is not reported. A file that is there but
+// cannot be read is never replaced: that is reported under "WriteProfile". Line breaks in
+// `value` become blanks, since they would otherwise start new lines of the file.
 void WriteProfile(Shell& shell, const QString& section, const QString& key, const QString& value);
+// Stores several keys of one section in one replacement of the file.
+void WriteProfileKeys(Shell& shell, const QString& section,
+                      const QList<QPair<QString, QString>>& values);
 
 // A number as the settings file stores it: one blank before a non-negative number (" 2").
 QString profileNumberText(int number);

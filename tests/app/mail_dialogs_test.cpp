@@ -275,7 +275,7 @@ TEST_F(MailDialogs, MailOptionsShowConfirmedValuesUntilNew)
     EXPECT_EQ(afterNew.notation, 0);
     EXPECT_FALSE(afterNew.moveList);
     EXPECT_EQ(afterNew.file, "default.txt");
-    EXPECT_EQ(game.mailOptions.mailTo, "opponent@example.org"); // New keeps the options themselves
+    EXPECT_EQ(game.mailOptions.mailTo, ""); // nor does the game keep the old recipient
 }
 
 TEST_F(MailDialogs, MailOptionsOfAnOpenedGameComeBackUnchangedThroughOk)

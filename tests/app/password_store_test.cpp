@@ -64,19 +64,20 @@ TEST(PasswordStore, WithoutAKeyringAsksOnceARunAndForgetsOnRequest)
     qApp->installEventFilter(&typer);
     const QString login = QStringLiteral("player");
     const QString server = QStringLiteral("mail.example.org:587");
+    const std::unique_ptr<Keyring> keyring = desktopKeyring();
 
     typer.answers = {QStringLiteral("first s\u00e9cret")};
-    EXPECT_EQ(smtpPasswordFor(nullptr, login, server), QStringLiteral("first s\u00e9cret"));
-    EXPECT_EQ(smtpPasswordFor(nullptr, login, server), QStringLiteral("first s\u00e9cret"));
+    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server), QStringLiteral("first s\u00e9cret"));
+    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server), QStringLiteral("first s\u00e9cret"));
     EXPECT_EQ(typer.labels, QStringList({"Password for player at mail.example.org:587:"}));
 
     typer.answers = {std::nullopt};
-    EXPECT_EQ(smtpPasswordFor(nullptr, login, QStringLiteral("other.example.org")), std::nullopt);
+    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, QStringLiteral("other.example.org")), std::nullopt);
     EXPECT_EQ(typer.labels.size(), 2);
 
-    forgetSmtpPasswordFor(login, server);
+    forgetSmtpPasswordFor(*keyring, login, server);
     typer.answers = {QStringLiteral("second")};
-    EXPECT_EQ(smtpPasswordFor(nullptr, login, server), QStringLiteral("second"));
+    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server), QStringLiteral("second"));
     EXPECT_EQ(typer.labels.size(), 3);
     EXPECT_TRUE(typer.allHidden);
 

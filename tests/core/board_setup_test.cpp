@@ -104,14 +104,18 @@ TEST_F(BoardSetup, NewBoardFromBlacksViewEndsInWhitesViewUnchanged)
     EXPECT_FALSE(screen.busy);
 }
 
-TEST_F(BoardSetup, NewKeepsSpareSquareAndMailOptionsAndEmptiesGame)
+TEST_F(BoardSetup, NewKeepsSpareSquareAndNotationAndEmptiesGameAndMailOptions)
 {
     setCell(cx, kSpare, "n");
     game.moves.resize(3);
     game.gamePath = "/tmp/x.zgp";
     game.boardFlipped = 1;
     game.mailOptionsSet = true;
+    game.mailOptionsFromFile = true;
     game.mailOptions.mailTo = "opponent@example.org";
+    game.mailOptions.mailFile = "/home/me/.bashrc";
+    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchApp = "sh -c evil";
     game.mailOptions.notationStyle = 1;
     game.noteText = "hello";
     screen.title = "Club game";
@@ -128,8 +132,11 @@ TEST_F(BoardSetup, NewKeepsSpareSquareAndMailOptionsAndEmptiesGame)
     EXPECT_EQ(game.gamePath, "");
     EXPECT_EQ(game.boardFlipped, 0);
     EXPECT_FALSE(game.mailOptionsSet);
-    EXPECT_EQ(game.mailOptions.mailTo, "opponent@example.org");
-    EXPECT_EQ(game.mailOptions.notationStyle, 1);
+    EXPECT_FALSE(game.mailOptionsFromFile);
+    // Nothing of the old opponent's options can be sent with or saved into the new game.
+    MailOptionsValues expected;
+    expected.notationStyle = 1;
+    EXPECT_EQ(game.mailOptions, expected);
     EXPECT_EQ(game.noteText, "hello");
     EXPECT_EQ(screen.title, "");
     EXPECT_EQ(screen.caption, "Zugpost");

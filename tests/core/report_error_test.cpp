@@ -21,7 +21,7 @@ TEST_F(ReportErrorTest, LogsOneLineAndShowsTheMessage)
     EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/Disk full/new_board\r\n");
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_EQ(shell.calls[0], "messageBox(Exclamation): Disk full. " + supportContactText +
-                                  "  Please send the text contained in the file 'ZGPERROR.LOG'.");
+                                  "  Please send the text contained in the file 'zgperror.log'.");
     EXPECT_TRUE(supportContactText.endsWith(u'.'));
 }
 

@@ -33,18 +33,16 @@ protected:
 
 } // namespace
 
-TEST_F(MailSend, AsksForOptionsFirstAndSendsEvenWhenTheyAreCancelled)
+TEST_F(MailSend, AsksForOptionsFirstAndTheirCancelCancelsTheSend)
 {
-    // After New the previous game's options remain, but they count as unconfirmed.
     game.mailOptionsSet = false;
-    game.mailOptions.includeMoveList = 1;
-    screen.moveList = QStringList{"01. e4, \t"};
+    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchApp = "mailer";
     MailOptionsValues shown;
     shell.mailOptionsScript = [&shown](const MailOptionsValues& initial, const auto&) {
         shown = initial;
         return std::optional<MailOptionsValues>();
     };
-    shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
 
     mailSend(cx);
 
@@ -52,11 +50,9 @@ TEST_F(MailSend, AsksForOptionsFirstAndSendsEvenWhenTheyAreCancelled)
               QStringList({
                   "messageBox(Information): Set your mail options before sending mail.",
                   "mailOptionsDialog",
-                  "askNote",
-                  "setClipboardText",
               }));
     EXPECT_TRUE(shown.mailTo.isEmpty()); // the dialog offered the defaults
-    EXPECT_EQ(shell.clipboard, "Your move.\r\n\r\n01. e4, \t\r\n\r\n");
+    EXPECT_TRUE(shell.clipboard.isEmpty());
     EXPECT_FALSE(game.mailOptionsSet);
 }
 
@@ -185,7 +181,7 @@ TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
 {
     game.mailOptions.mailMethod = 2;
     game.mailOptions.mailFile = scratch.path("mail.txt");
-    writeFile(game.mailOptions.mailFile, QByteArray(200, 'x'));
+    writeFile(game.mailOptions.mailFile, "\"An older mail" + QByteArray(200, 'x') + "\"\r\n");
     shell.noteAnswers = {NoteAnswer::send("Er sagte \"Zug\" \u00fcber"), NoteAnswer::send("Short")};
 
     mailSend(cx);

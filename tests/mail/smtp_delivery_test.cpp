@@ -1,3 +1,4 @@
+#include "mail/mail_send.h"
 #include "mail/send_internet_mail.h"
 #include "mail/smtp_session.h"
 #include "scratch.h"
@@ -7,6 +8,11 @@
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTimeZone>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -49,6 +55,40 @@ QString text(const QJsonObject& o, const char* key)
 {
     return o.value(QLatin1String(key)).toString();
 }
+
+// A loopback port whose queue of waiting connections is full, so that the kernel drops each
+// further attempt and a connect to it hangs.
+class HangingPort {
+public:
+    HangingPort()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(m_listener, 0);
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        for (int& filler : m_fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ~HangingPort()
+    {
+        for (int filler : m_fillers)
+            ::close(filler);
+        ::close(m_listener);
+    }
+    quint16 port = 0;
+
+private:
+    int m_listener = -1;
+    int m_fillers[2] = {-1, -1};
+};
 
 } // namespace
 
@@ -98,7 +138,6 @@ TEST_F(Delivery, EachRefusalHasTheNumberOfItsStageAndHeloStandsInForEhlo)
         {"refuse-rcpt", 212, SmtpStage::Rcpt, false},
         {"refuse-data", 214, SmtpStage::Data, false},
         {"refuse-dot", 215, SmtpStage::EndOfData, false},
-        {"refuse-quit", 216, SmtpStage::Quit, true},
     };
     for (const auto& row : rows) {
         const QString mode = QString::fromLatin1(row.mode);
@@ -108,6 +147,75 @@ TEST_F(Delivery, EachRefusalHasTheNumberOfItsStageAndHeloStandsInForEhlo)
         EXPECT_EQ(outcome.stage, row.stage) << row.mode;
         EXPECT_EQ(server.received().size() - before, row.stored ? 1 : 0) << row.mode;
     }
+}
+
+TEST_F(Delivery, AcceptedMessageIsSentWhateverTheServerSaysToQuit)
+{
+    const struct {
+        const char* mode;
+        int replyCode; // the server's answer to QUIT, 0 for none
+    } rows[] = {{"refuse-quit", 554}, {"silent-quit", 0}, {"close-at-quit", 0}};
+    for (const auto& row : rows) {
+        const int before = server.received().size();
+        QElapsedTimer clock;
+        clock.start();
+        const SmtpOutcome outcome = sendSmtpMessage(requestTo(QString::fromLatin1(row.mode)));
+        EXPECT_EQ(outcome.code, 0) << row.mode << ": " << outcome.detail.toStdString();
+        EXPECT_EQ(outcome.stage, SmtpStage::Quit) << row.mode;
+        EXPECT_EQ(outcome.replyCode, row.replyCode) << row.mode;
+        EXPECT_FALSE(outcome.detail.isEmpty()) << row.mode;
+        EXPECT_EQ(server.received().size() - before, 1) << row.mode;
+        EXPECT_LT(clock.elapsed(), 3500) << row.mode; // no long wait for a goodbye
+    }
+}
+
+TEST_F(Delivery, DrippingServerEndsAtTheDeadlineOfTheWholeSend)
+{
+    // Every reply comes well within the limit for one reply; the whole send does not.
+    SmtpRequest r = requestTo(QStringLiteral("drip"));
+    r.replyTimeoutMs = 5000;
+    r.wholeSendTimeoutMs = 1500;
+    QElapsedTimer clock;
+    clock.start();
+    const SmtpOutcome outcome = sendSmtpMessage(r);
+    EXPECT_EQ(outcome.code, 60) << outcome.detail.toStdString();
+    EXPECT_FALSE(outcome.cancelled);
+    EXPECT_TRUE(outcome.detail.contains("whole send")) << outcome.detail.toStdString();
+    EXPECT_GE(clock.elapsed(), 1400);
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_TRUE(server.received().isEmpty());
+}
+
+TEST_F(Delivery, CancelEndsTheSendPromptlyInEveryWait)
+{
+    // While connecting to a port that never answers, while the greeting drips in, and while a
+    // silent server keeps us waiting for its greeting.
+    const HangingPort hanging;
+    const struct {
+        const char* what;
+        const char* mode; // nullptr: the hanging port
+    } rows[] = {{"connect", nullptr}, {"reply", "drip"}, {"silence", "silent"}};
+    for (const auto& row : rows) {
+        SmtpRequest r = requestTo(QString::fromLatin1(row.mode));
+        if (!row.mode)
+            r.port = hanging.port;
+        r.connectTimeoutMs = 5000;
+        r.replyTimeoutMs = 5000;
+        CancelFlag cancel{false};
+        r.cancel = &cancel;
+        std::thread user([&cancel] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            cancel = true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const SmtpOutcome outcome = sendSmtpMessage(r);
+        user.join();
+        EXPECT_TRUE(outcome.cancelled) << row.what << ": " << outcome.detail.toStdString();
+        EXPECT_NE(outcome.code, 0) << row.what;
+        EXPECT_LT(clock.elapsed(), 800) << row.what;
+    }
+    EXPECT_TRUE(server.received().isEmpty());
 }
 
 TEST_F(Delivery, SilentServerTimesOutWithinTheDeadline)
@@ -215,10 +323,11 @@ namespace {
 class WatchingShell : public FakeShell {
 public:
     explicit WatchingShell(const Screen& screen) : m_screen(screen) {}
-    void runInBackground(const std::function<void()>& work) override
+    void runInBackground(const std::function<void()>& work, const QString& text,
+                         CancelFlag& cancel) override
     {
         busyWhileSending = m_screen.busy;
-        FakeShell::runInBackground(work);
+        FakeShell::runInBackground(work, text, cancel);
     }
     bool busyWhileSending = false;
 
@@ -240,6 +349,13 @@ protected:
         screen.title = QStringLiteral("Game 1");
     }
 
+    // The progress window's entry in the calls for a send to one of the test servers.
+    QString progress(const char* mode = "plain") const
+    {
+        return QStringLiteral("runInBackground(Sending to 127.0.0.1:%1 ...)")
+            .arg(server.port(QString::fromLatin1(mode)));
+    }
+
     ScratchEnvironment scratch;
     Game game;
     Screen screen;
@@ -253,8 +369,8 @@ TEST_F(SendMail, TellsOfSuccessWithTheTitleAsSubject)
 {
     screen.title.clear();
     SendInternetMail(cx, QStringLiteral("Note\r\n\r\n1.\te4\r\n"));
-    EXPECT_EQ(shell.calls,
-              QStringList({"runInBackground", "messageBox(Information): Mail Sent Successfully"}));
+    EXPECT_EQ(shell.calls, QStringList({progress(), "messageBox(Information): Mail Sent Successfully"}));
+    EXPECT_EQ(shell.details, QStringList({""}));
     EXPECT_TRUE(shell.busyWhileSending);
     EXPECT_FALSE(screen.busy);
     const QList<QJsonObject> received = server.received();
@@ -272,7 +388,7 @@ TEST_F(SendMail, FailureShowsNumberAndText)
     SendInternetMail(cx, QStringLiteral("x\r\n"));
     EXPECT_EQ(
         shell.calls,
-        QStringList({"runInBackground",
+        QStringList({progress("refuse-rcpt"),
                      "messageBox(Exclamation): 212 - Destination e-mail address is invalid."}));
     // The server's own words and the step stay at hand behind the message.
     EXPECT_EQ(shell.details.last(),
@@ -323,8 +439,9 @@ TEST_F(SendMail, AsksForThePasswordAndDropsARefusedOne)
     SendInternetMail(cx, QStringLiteral("x\r\n"));
     EXPECT_EQ(
         shell.calls,
-        QStringList({asked, "runInBackground", "messageBox(Information): Mail Sent Successfully",
-                     asked, "runInBackground",
+        QStringList({asked, progress("auth-plain"),
+                     "messageBox(Information): Mail Sent Successfully", asked,
+                     progress("auth-plain"),
                      QStringLiteral("forgetSmtpPassword(%1@%2)")
                          .arg(game.mailSetup.mailLogin, game.mailSetup.smtpServer),
                      "messageBox(Exclamation): 530 - Not logged into remote host.", asked,
@@ -332,4 +449,40 @@ TEST_F(SendMail, AsksForThePasswordAndDropsARefusedOne)
                      "given for the login \"player\"."}));
     EXPECT_EQ(server.received().size(), 1);
     EXPECT_FALSE(screen.busy);
+}
+
+TEST_F(SendMail, OddAnswerToQuitIsASuccessWithTheAnswerInTheDetail)
+{
+    game.mailSetup.smtpServer =
+        QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("refuse-quit")));
+    EXPECT_EQ(SendInternetMail(cx, QStringLiteral("x\r\n")), SendOutcome::Sent);
+    EXPECT_EQ(shell.messages(), QStringList({"Mail Sent Successfully"}));
+    EXPECT_EQ(shell.details,
+              QStringList({"The server took the message, then answered QUIT with: 554 5.3.0 "
+                           "Not leaving"}));
+    EXPECT_EQ(server.received().size(), 1);
+}
+
+TEST_F(SendMail, CancelInTheProgressWindowIsToldAndStartsNothing)
+{
+    game.mailSetup.smtpServer =
+        QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("drip")));
+    game.mailOptionsSet = true;
+    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchApp = QStringLiteral("mailer");
+    shell.noteAnswers.push_back(NoteAnswer::send(QStringLiteral("Your move.")));
+    shell.cancelAfterMs = 300;
+    QElapsedTimer clock;
+    clock.start();
+
+    mailSend(cx);
+
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(shell.calls,
+              QStringList({"askNote", progress("drip"),
+                           "messageBox(Information): The mail was not sent: sending was "
+                           "cancelled."}));
+    EXPECT_TRUE(shell.startedPrograms.isEmpty());
+    EXPECT_FALSE(screen.busy);
+    EXPECT_TRUE(server.received().isEmpty());
 }

@@ -202,8 +202,12 @@ TEST(SmtpErrorCode, EachStageAndFaultHasItsNumber)
         {S::Data, F::Refused, 554, 214},
         {S::EndOfData, F::Refused, 554, 215},
         {S::EndOfData, F::TimedOut, 0, 60},
-        {S::Quit, F::Refused, 554, 216},
-        {S::Quit, F::TimedOut, 0, 216},
+        {S::Rcpt, F::Cancelled, 0, 60},
+        // The server has the message after its 250 at the end of the data.
+        {S::Quit, F::Refused, 554, 0},
+        {S::Quit, F::TimedOut, 0, 0},
+        {S::Quit, F::ConnectionReset, 0, 0},
+        {S::Quit, F::Cancelled, 0, 0},
         {S::Quit, F::ConnectionClosed, 0, 0},
     };
     for (const auto& row : rows)

@@ -138,7 +138,27 @@ class Refusing(SMTP):
     async def smtp_QUIT(self, arg):
         if self.refuse == "quit":
             return await self.push("554 5.3.0 Not leaving")
+        if self.refuse == "silent-quit":
+            return None  # takes the message, then never says goodbye
+        if self.refuse == "close-at-quit":
+            self._handler_coroutine.cancel()
+            self.transport.close()
+            return None
         return await super().smtp_QUIT(arg)
+
+
+class Dripping(SMTP):
+    """Sends every reply line a byte at a time, each line taking DRIP_SECONDS: each reply
+    comes well within a client's limit for one reply, the whole dialogue takes long."""
+
+    DRIP_SECONDS = 0.4
+
+    async def push(self, status):
+        response = (status if isinstance(status, bytes) else status.encode()) + b"\r\n"
+        for i in range(len(response)):
+            self._writer.write(response[i:i + 1])
+            await self._writer.drain()
+            await asyncio.sleep(self.DRIP_SECONDS / len(response))
 
 
 class RefuseAtDot:
@@ -186,6 +206,9 @@ def main():
         ("refuse-data", smtp("refuse-data", Refusing), None),
         ("refuse-dot", smtp("refuse-dot", Refusing, RefuseAtDot()), None),
         ("refuse-quit", smtp("refuse-quit", Refusing), None),
+        ("silent-quit", smtp("silent-quit", Refusing), None),
+        ("close-at-quit", smtp("close-at-quit", Refusing), None),
+        ("drip", smtp("drip", Dripping), None),
         ("silent", Silent, None),
     ]
     ports = []

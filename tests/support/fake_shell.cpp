@@ -1,7 +1,9 @@
 #include "fake_shell.h"
 
 #include <QProcess>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace zugpost::test {
 
@@ -124,10 +126,25 @@ void FakeShell::forgetSmtpPassword(const QString& login, const QString& server)
     calls << QStringLiteral("forgetSmtpPassword(%1@%2)").arg(login, server);
 }
 
-void FakeShell::runInBackground(const std::function<void()>& work)
+void FakeShell::runInBackground(const std::function<void()>& work, const QString& text,
+                                CancelFlag& cancel)
 {
-    calls << QStringLiteral("runInBackground");
+    calls << QStringLiteral("runInBackground(%1)").arg(text);
+    if (cancelAfterMs < 0) {
+        work();
+        return;
+    }
+    std::atomic<bool> done{false};
+    std::thread user([this, &cancel, &done] {
+        const auto press = std::chrono::steady_clock::now() + std::chrono::milliseconds(cancelAfterMs);
+        while (!done && std::chrono::steady_clock::now() < press)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!done)
+            cancel = true;
+    });
     work();
+    done = true;
+    user.join();
 }
 
 void FakeShell::processPendingEvents()

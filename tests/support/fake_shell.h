@@ -40,6 +40,8 @@ public:
     QStringList startedPrograms;
     // Runs inside every processPendingEvents, to play events that arrive meanwhile.
     std::function<void()> onPendingEvents;
+    // Presses the progress window's Cancel this long after background work began; -1: never.
+    int cancelAfterMs = -1;
 
     // The texts of the message boxes shown, in order, and their detail texts.
     QStringList messages() const;
@@ -60,7 +62,8 @@ public:
                       const std::function<void(const MailOptionsValues&)>& makeDefault) override;
     std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
     void forgetSmtpPassword(const QString& login, const QString& server) override;
-    void runInBackground(const std::function<void()>& work) override;
+    void runInBackground(const std::function<void()>& work, const QString& text,
+                         CancelFlag& cancel) override;
     void processPendingEvents() override;
     void startDragTimer() override;
     void stopDragTimer() override;

@@ -1,19 +1,42 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace zugpost {
 
-// The SMTP password for `login` at `server`: from the desktop keyring, else asked once a run.
-// A password typed in is kept in the keyring where one runs, otherwise in memory until the
-// program ends; it is never written to a file. No value when the user cancels.
-std::optional<QString> smtpPasswordFor(QWidget* parent, const QString& login,
-                                       const QString& server);
+// The desktop keyring as the password store uses it. Each call reports its end through `done`
+// on the window thread, or never: a keyring can hang, for instance behind a prompt of its own.
+class Keyring {
+public:
+    virtual ~Keyring() = default;
+    virtual void read(const QString& key, std::function<void(std::optional<QString>)> done) = 0;
+    virtual void write(const QString& key, const QString& password, std::function<void()> done) = 0;
+    virtual void remove(const QString& key) = 0;
+};
 
-// Drops the password for `login` at `server` from memory and from the keyring.
-void forgetSmtpPasswordFor(const QString& login, const QString& server);
+// The desktop's Secret Service keyring when the program was built with one, else a keyring
+// that holds nothing.
+std::unique_ptr<Keyring> desktopKeyring();
+
+// How long a keyring call is waited for before the password store goes on without it.
+constexpr int kKeyringWaitMs = 10000;
+
+// The SMTP password for `login` at `server`: from memory, from the keyring, else asked. A
+// password typed in is kept in memory until the program ends and in the keyring where one
+// answers; it is never written to a file. Each keyring call is waited for at most
+// `keyringWaitMs`, behind a progress window whose Cancel stops the wait: a read that gives
+// nothing leads to the question, a write that does not end leaves the password in memory only.
+// No value when the user cancels the question.
+std::optional<QString> smtpPasswordFor(QWidget* parent, Keyring& keyring, const QString& login,
+                                       const QString& server, int keyringWaitMs = kKeyringWaitMs);
+
+// Drops the password for `login` at `server` from memory at once and from the keyring without
+// waiting for it.
+void forgetSmtpPasswordFor(Keyring& keyring, const QString& login, const QString& server);
 
 } // namespace zugpost
