@@ -1,5 +1,6 @@
 // Opening any file as a game: it must never crash, hang or leak, and what it leaves behind is
-// a game whose record and position agree, which saves and opens again as the same game.
+// a game whose record and position agree, which saves and opens again as the same game. Its
+// mail options are the file's, all nine, or all the defaults: never partly the last game's.
 #include "check.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
@@ -38,6 +39,21 @@ bool samePosition(const Game& a, const Game& b)
             return false;
     return a.sideToMove == b.sideToMove && a.boardFlipped == b.boardFlipped;
 }
+
+// The options as a save and a second reading give them back: texts lose their control
+// characters and double quotes on the way.
+bool sameOptions(const MailOptionsValues& a, const MailOptionsValues& b)
+{
+    MailOptionsValues x = a, y = b;
+    for (MailOptionsValues* o : {&x, &y})
+        for (QString* text : {&o->mailTo, &o->mailFile, &o->launchApp})
+            *text = fileSafeText(*text);
+    return x == y;
+}
+
+// What the last game left: confirmed options that mail, write and start something.
+const MailOptionsValues kLastGamesOptions{
+    2, "old-opponent@example.org", "old-mail.txt", 1, "old-program --compose", 1, 1, 1, 1};
 
 bool sameMoves(const Game& a, const Game& b)
 {
@@ -78,8 +94,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QFile::remove(QStringLiteral("zgperror.log")); // keeps the scratch folder small
 
     Session first;
+    first.game.mailOptions = kLastGamesOptions;
+    first.game.mailOptionsSet = true;
     LoadGame(first.cx, path);
     const Game& g = first.game;
+
+    Game probe;
+    QString title;
+    const GameFileReading reading =
+        readGameFile(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)),
+                     probe, title);
+    if (!reading.valid) {
+        FUZZ_CHECK(g.mailOptions == kLastGamesOptions && g.mailOptionsSet);
+    } else if (reading.mailOptionsRead) {
+        MailOptionsValues read = probe.mailOptions;
+        read.launchAfterSend = 0; // the quiet user answers No to the launch question
+        FUZZ_CHECK(g.mailOptions == read && g.mailOptionsSet && g.mailOptionsFromFile);
+    } else {
+        FUZZ_CHECK(g.mailOptions == MailOptionsValues() && !g.mailOptionsSet &&
+                   !g.mailOptionsFromFile);
+    }
     FUZZ_CHECK(g.upperBound() >= 0);
     for (int i = 1; i <= g.upperBound(); ++i) {
         FUZZ_CHECK(g.moves[i].half[0].fromSquare >= 0 && g.moves[i].half[0].fromSquare <= 63);
@@ -104,8 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LoadGame(reopened.cx, again);
     FUZZ_CHECK(sameMoves(reopened.game, g));
     FUZZ_CHECK(samePosition(reopened.game, g));
-    FUZZ_CHECK(reopened.game.mailOptions.mailMethod == g.mailOptions.mailMethod &&
-               reopened.game.mailOptions.mailTo == g.mailOptions.mailTo &&
-               reopened.game.mailOptions.notationStyle == g.mailOptions.notationStyle);
+    FUZZ_CHECK(sameOptions(reopened.game.mailOptions, g.mailOptions));
     return 0;
 }

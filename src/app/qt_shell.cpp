@@ -191,8 +191,8 @@ void QtShell::runInBackground(const std::function<void()>& work, const QString& 
     QObject receiver;
     QThread* thread = QThread::create(work);
     // Queued onto this thread, so that a thread ending before the wait starts still ends it.
-    connect(thread, &QThread::finished, &receiver, [&wait] { wait.finish(); },
-            Qt::QueuedConnection);
+    connect(
+        thread, &QThread::finished, &receiver, [&wait] { wait.finish(); }, Qt::QueuedConnection);
     thread->start();
     wait.wait();
     thread->wait();

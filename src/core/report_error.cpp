@@ -30,8 +30,8 @@ namespace {
 // another file, or block the report.
 bool appendToLog(const QByteArray& line)
 {
-    const int fd =
-        ::open(kErrorLog, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int fd = ::open(
+        kErrorLog, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
     struct stat info {};
@@ -52,9 +52,8 @@ bool appendToLog(const QByteArray& line)
 
 void ReportError(Shell& shell, const QString& description, const QString& procedure)
 {
-    const bool logged =
-        appendToLog((errorLogLine(shell.today(), description, procedure) + QStringLiteral("\r\n"))
-                        .toUtf8());
+    const bool logged = appendToLog(
+        (errorLogLine(shell.today(), description, procedure) + QStringLiteral("\r\n")).toUtf8());
     QString text = description + QStringLiteral(". ") + supportContactText;
     // Only a log that holds the failure is worth sending.
     if (logged)

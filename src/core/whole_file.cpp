@@ -119,7 +119,8 @@ PlainFileReading readPlainFile(const QString& path, qint64 maxBytes, bool cutAtL
         while (got < wanted) {
             if (got == reading.bytes.size())
                 reading.bytes.resize(qsizetype(qMin<qint64>(wanted, 2 * got + 4096)));
-            const ssize_t n = ::read(fd, reading.bytes.data() + got, size_t(reading.bytes.size() - got));
+            const ssize_t n =
+                ::read(fd, reading.bytes.data() + got, size_t(reading.bytes.size() - got));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {

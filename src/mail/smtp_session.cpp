@@ -11,10 +11,10 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
-#include <functional>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -292,9 +292,9 @@ bool Session::connectToServer()
 
     ConnectResult result;
     for (int i = 0; i < addresses.size() && i < kMaxAddresses; ++i) {
-        result = connectTcp(addresses[i], m_request.port,
-                            QDeadlineTimer(m_request.connectTimeoutMs),
-                            [this] { return stopRequested(); });
+        result =
+            connectTcp(addresses[i], m_request.port, QDeadlineTimer(m_request.connectTimeoutMs),
+                       [this] { return stopRequested(); });
         if (result.stopped)
             return !interrupted(SmtpStage::Connect);
         if (result.descriptor < 0)

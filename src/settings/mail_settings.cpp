@@ -76,8 +76,8 @@ void writeSection(Shell& shell, const char* section, const SettingKey<Values> (&
 {
     QList<QPair<QString, QString>> values;
     for (const SettingKey<Values>& k : keys)
-        values.append({QString::fromLatin1(k.key),
-                       k.text ? v.*k.text : profileNumberText(v.*k.number)});
+        values.append(
+            {QString::fromLatin1(k.key), k.text ? v.*k.text : profileNumberText(v.*k.number)});
     WriteProfileKeys(shell, QString::fromLatin1(section), values);
 }
 

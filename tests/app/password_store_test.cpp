@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <deque>
 
@@ -14,20 +17,37 @@ using namespace zugpost::test;
 namespace {
 
 // Plays the user at every password dialog: types the next scripted answer, or cancels on
-// none; a dialog beyond the script is cancelled.
+// none; a dialog beyond the script is cancelled. Notes the keyring's progress windows too, and
+// presses their Cancel when asked to.
 class PasswordTyper : public QObject {
 public:
     std::deque<std::optional<QString>> answers;
     QStringList labels;
     bool allHidden = true;
+    bool allPlain = true;
+    QStringList progressTexts;
+    bool cancelProgress = false;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->objectName() == QLatin1String("frmProgress")) {
+            progressTexts << widget->findChild<QLabel*>(QStringLiteral("lblProgress"))->text();
+            if (cancelProgress)
+                QTimer::singleShot(0, widget, [widget] {
+                    widget->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+                });
+            return false;
+        }
         auto* dialog = qobject_cast<QInputDialog*>(watched);
-        if (!dialog || event->type() != QEvent::Show)
+        if (!dialog)
             return false;
         labels << dialog->labelText();
         allHidden = allHidden && dialog->textEchoMode() == QLineEdit::Password;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            allPlain = allPlain && label->textFormat() == Qt::PlainText;
         std::optional<QString> answer;
         if (!answers.empty()) {
             answer = answers.front();
@@ -41,6 +61,15 @@ public:
         });
         return false;
     }
+};
+
+// A keyring that takes every call and never answers, as one waiting behind a prompt of its own.
+class SilentKeyring : public Keyring {
+public:
+    int reads = 0, writes = 0, removes = 0;
+    void read(const QString&, std::function<void(std::optional<QString>)>) override { ++reads; }
+    void write(const QString&, const QString&, std::function<void()>) override { ++writes; }
+    void remove(const QString&) override { ++removes; }
 };
 
 bool anyFileHolds(const QString& folder, const QByteArray& secret)
@@ -67,12 +96,15 @@ TEST(PasswordStore, WithoutAKeyringAsksOnceARunAndForgetsOnRequest)
     const std::unique_ptr<Keyring> keyring = desktopKeyring();
 
     typer.answers = {QStringLiteral("first s\u00e9cret")};
-    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server), QStringLiteral("first s\u00e9cret"));
-    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server), QStringLiteral("first s\u00e9cret"));
+    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server),
+              QStringLiteral("first s\u00e9cret"));
+    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server),
+              QStringLiteral("first s\u00e9cret"));
     EXPECT_EQ(typer.labels, QStringList({"Password for player at mail.example.org:587:"}));
 
     typer.answers = {std::nullopt};
-    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, QStringLiteral("other.example.org")), std::nullopt);
+    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, QStringLiteral("other.example.org")),
+              std::nullopt);
     EXPECT_EQ(typer.labels.size(), 2);
 
     forgetSmtpPasswordFor(*keyring, login, server);
@@ -84,4 +116,49 @@ TEST(PasswordStore, WithoutAKeyringAsksOnceARunAndForgetsOnRequest)
     qApp->removeEventFilter(&typer);
     EXPECT_FALSE(anyFileHolds(scratch.path(QString()), "second"));
     EXPECT_FALSE(anyFileHolds(scratch.path(QString()), "first"));
+}
+
+TEST(PasswordStore, KeyringThatNeverAnswersDelaysNeitherTheSendNorTheRefusal)
+{
+    PasswordTyper typer;
+    qApp->installEventFilter(&typer);
+    SilentKeyring keyring;
+    const QString login = QStringLiteral("<b>eve</b>");
+    const QString server = QStringLiteral("silent.example.org");
+
+    typer.answers = {QStringLiteral("typed")};
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(smtpPasswordFor(nullptr, keyring, login, server, 400), QStringLiteral("typed"));
+    EXPECT_LT(clock.elapsed(), 2500); // the read and the write, 400 ms each, then on
+    EXPECT_EQ(typer.progressTexts,
+              QStringList({"Waiting for the keyring ...", "Waiting for the keyring ..."}));
+    EXPECT_TRUE(typer.allPlain);
+    // Kept in memory for the run instead.
+    EXPECT_EQ(smtpPasswordFor(nullptr, keyring, login, server, 400), QStringLiteral("typed"));
+    EXPECT_EQ(keyring.reads, 1);
+    EXPECT_EQ(keyring.writes, 1);
+
+    clock.restart();
+    forgetSmtpPasswordFor(keyring, login, server);
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_EQ(keyring.removes, 1);
+    qApp->removeEventFilter(&typer);
+}
+
+TEST(PasswordStore, CancelStopsWaitingForTheKeyring)
+{
+    PasswordTyper typer;
+    typer.cancelProgress = true;
+    qApp->installEventFilter(&typer);
+    SilentKeyring keyring;
+    typer.answers = {QStringLiteral("typed")};
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(smtpPasswordFor(nullptr, keyring, QStringLiteral("ann"),
+                              QStringLiteral("cancel.example.org")),
+              QStringLiteral("typed"));
+    EXPECT_LT(clock.elapsed(), 3000); // not the 10 s of each wait
+    EXPECT_EQ(typer.progressTexts.size(), 2);
+    qApp->removeEventFilter(&typer);
 }

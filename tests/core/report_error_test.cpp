@@ -46,17 +46,30 @@ TEST_F(ReportErrorTest, DeletedLogIsCreatedAgain)
     EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/second/SaveGame\r\n");
 }
 
-TEST_F(ReportErrorTest, UnwritableLogStillShowsTheMessage)
+TEST_F(ReportErrorTest, LogThatIsNoPlainFileIsLeftAloneAndNotAskedFor)
 {
-    // A folder where the log should be: opening it for writing fails whoever runs the test.
-    ASSERT_TRUE(QDir().mkdir("zgperror.log"));
-    ReportError(shell, "Disk full", "SaveGame");
-    EXPECT_EQ(shell.messages().size(), 1);
-    EXPECT_TRUE(QFileInfo("zgperror.log").isDir());
+    // A folder cannot be written by anyone; a link could aim the log at any file of the user's.
+    writeFile("bashrc", "alias ls='ls -F'\n");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } rows[] = {{"folder", [] { QDir().mkdir("zgperror.log"); }},
+                {"link", [] { QFile::link("bashrc", "zgperror.log"); }}};
+    for (const auto& row : rows) {
+        row.make();
+        shell.calls.clear();
+        ReportError(shell, "Disk full", "SaveGame");
+        EXPECT_EQ(shell.calls,
+                  QStringList({"messageBox(Exclamation): Disk full. " + supportContactText}))
+            << row.what;
+        EXPECT_EQ(readFile("bashrc"), "alias ls='ls -F'\n") << row.what;
+        QDir().rmdir("zgperror.log");
+        QFile::remove("zgperror.log");
+    }
 }
 
-TEST_F(ReportErrorTest, LineBreaksInADescriptionStayOnOneLine)
+TEST_F(ReportErrorTest, ControlCharactersInADescriptionBecomeBlanks)
 {
-    ReportError(shell, "two\r\nlines", "LoadGame");
-    EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/two  lines/LoadGame\r\n");
+    ReportError(shell, QStringLiteral("two\r\nlines\tand \x1b[2J\u2028end"), "LoadGame");
+    EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/two  lines and  [2J end/LoadGame\r\n");
 }

@@ -1,17 +1,17 @@
+#include "file_rights.h"
 #include "files/file_commands.h"
 #include "files/game_file.h"
 #include "files/game_format.h"
+#include "notation/record.h"
 #include "scratch.h"
+#include "small_disk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <csignal>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -227,51 +227,20 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveFailure,
                                            SaveFailureCase{"MissingFolder", "gone/club.zgp"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-namespace {
-
-// A folder whose disk holds 64 KiB: a tmpfs when we may mount one, otherwise a file size
-// limit on this process, which fails writes the same way a full disk does.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& folder) : m_folder(folder)
-    {
-        QDir().mkpath(folder);
-        if (geteuid() == 0 &&
-            mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0) {
-            m_mounted = true;
-            return;
-        }
-        if (getrlimit(RLIMIT_FSIZE, &m_oldLimit) == 0) {
-            rlimit limit = m_oldLimit;
-            limit.rlim_cur = 64 * 1024;
-            if (m_oldLimit.rlim_cur >= limit.rlim_cur && setrlimit(RLIMIT_FSIZE, &limit) == 0) {
-                m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-                m_limited = true;
-            }
-        }
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            umount2(m_folder.toLocal8Bit().constData(), MNT_DETACH);
-        if (m_limited) {
-            setrlimit(RLIMIT_FSIZE, &m_oldLimit);
-            std::signal(SIGXFSZ, m_oldSignal);
-        }
-    }
-    bool works() const { return m_mounted || m_limited; }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-    bool m_limited = false;
-    rlimit m_oldLimit{};
-    void (*m_oldSignal)(int) = SIG_DFL;
+struct FullDiskCase {
+    const char* name;
+    int rows;  // of the game saved over the first one
+    bool fill; // leave the disk no room at all, or let the game outgrow it
 };
 
-} // namespace
+void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-TEST_F(GameFile, FullDiskKeepsThePreviousFileByteForByte)
+class FullDisk : public GameFile, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FullDisk, KeepsThePreviousFileByteForByte)
 {
     SmallDisk disk(scratch.path("disk"));
     if (!disk.works())
@@ -282,20 +251,57 @@ TEST_F(GameFile, FullDiskKeepsThePreviousFileByteForByte)
     ASSERT_TRUE(SaveGame(cx, path));
     const QByteArray before = readFile(path);
 
-    // Far more than the disk holds: 4000 rows.
-    game.moves.resize(4001);
-    for (int i = 1; i <= 4000; ++i)
+    // A small game waits in the writer's buffer until the flush; a large one fails on the way.
+    game.moves.resize(GetParam().rows + 1);
+    for (int i = 1; i <= GetParam().rows; ++i)
         game.moves[i] = clubGame().moves[1];
     game.gameModified = true;
+    if (GetParam().fill)
+        disk.fill();
     EXPECT_FALSE(SaveGame(cx, path));
 
     EXPECT_EQ(readFile(path), before);
-    EXPECT_EQ(QDir(scratch.path("disk")).entryList(QDir::Files), QStringList({"club.zgp"}));
+    EXPECT_EQ(QDir(scratch.path("disk")).entryList(QDir::Files).filter("club"),
+              QStringList({"club.zgp"}));
     EXPECT_TRUE(game.gameModified);
+    EXPECT_EQ(game.gamePath, path);
     ASSERT_EQ(shell.messages().size(), 1);
     EXPECT_TRUE(shell.messages()[0].startsWith("Cannot write"))
         << shell.messages()[0].toStdString();
-    EXPECT_TRUE(readFile("zgperror.log").endsWith("/SaveGame\r\n"));
+    if (disk.mounted())
+        EXPECT_TRUE(readFile("zgperror.log").endsWith("/SaveGame\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FullDisk,
+                         ::testing::Values(FullDiskCase{"SmallGame", 5, true},
+                                           FullDiskCase{"LargeGame", 4000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameFile, FolderWithoutRoomForNewFilesSuggestsSaveAs)
+{
+    // The game file may be written, its folder takes no new file: the atomic write cannot go
+    // through it, and "Permission denied" would name the wrong culprit.
+    const QString folder = scratch.path("shared");
+    const QString path = folder + "/club.zgp";
+    writeFile(path, "older contents");
+    QFile(folder).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    game = clubGame();
+    game.gameModified = true;
+    {
+        const WithoutFileRights user;
+        EXPECT_FALSE(SaveGame(cx, path));
+    }
+    QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(readFile(path), "older contents");
+    EXPECT_TRUE(game.gameModified);
+    ASSERT_EQ(shell.messages().size(), 1);
+    EXPECT_TRUE(shell.messages()[0].startsWith(
+        QStringLiteral("Cannot write \"%1\": the folder \"%2\" does not allow new files, and a "
+                       "save writes the new copy of the game beside the old one before it "
+                       "replaces it. Use Save As to save the game in another folder. ")
+            .arg(path, folder)))
+        << shell.messages()[0].toStdString();
 }
 
 // Reading
@@ -365,6 +371,14 @@ TEST(Reading, WithoutAWholeMarkerItemNothingIsRead)
         EXPECT_EQ(g.moves, clubGame().moves);
         EXPECT_EQ(g.mailOptions.mailFile, "game.txt");
     }
+}
+
+TEST(Reading, ControlCharactersInTheTitleBecomeBlanks)
+{
+    Game g;
+    QString title;
+    readGameFile(lines({kStart, "\"Club\tgame\x01 2\x7f\"", "0", "0", kMail, kEnd}), g, title);
+    EXPECT_EQ(title, "Club game  2 ");
 }
 
 TEST(Reading, TextFromAnOlderCopyInWindows1252)
@@ -488,6 +502,13 @@ INSTANTIATE_TEST_SUITE_P(
                    QByteArray(kStart) + "\r\n\"Club game\"\r\n0\r\n1\r\n" + kRow1White + "\r\n" +
                        kRow1Black + "\r\n2,\"\",\"ga",
                    1, "before the launch choice", false},
+        DamageCase{"MoveTextLongerThanAnyNotation", // a shell command kept for the next message
+                   lines({kStart, "\"Club game\"", "0", "2", kRow1White, kRow1Black,
+                          "62,45,\"N\",\"\",\"False\",\"e4 $(touch x)\"", kRow2Black, kMail, kEnd}),
+                   1,
+                   "Line 7: the notation of White's move 2 is 13 characters long, longer than "
+                   "any move's notation",
+                   true},
         DamageCase{"NumbersThatAreNot",
                    lines({kStart, "\"Club game\"", "yes", "1", kRow1White, kRow1Black,
                           "7,\"\",\"\",0,\"\",2,1,0,x", kEnd}),
@@ -545,9 +566,71 @@ TEST_F(GameFile, LoadMakesTheGameCurrentAndUnchanged)
     EXPECT_TRUE(screen.menuSaveEnabled);
     EXPECT_FALSE(game.gameModified);
     EXPECT_TRUE(game.mailOptionsSet);
+    EXPECT_TRUE(game.mailOptionsFromFile); // shown before its mail file is written
     EXPECT_FALSE(screen.busy);
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
 }
+
+TEST_F(GameFile, HugeMoveTextIsDamageAndOpensAtOnce)
+{
+    const QByteArray huge(10 * 1024 * 1024, 'e');
+    writeFile(scratch.path("huge.zgp"), lines({kStart, "\"Club game\"", "0", "1", kRow1White}) +
+                                            "12,28,\"p\",\"\",\"False\",\"" + huge + "\"\r\n" +
+                                            lines({kMail, kEnd}));
+    QElapsedTimer clock;
+    clock.start();
+    LoadGame(cx, scratch.path("huge.zgp"));
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(game.upperBound(), 1);
+    EXPECT_EQ(game.moves[1].half[1].fromSquare, -1);
+    EXPECT_EQ(screen.moveList, QStringList({"01. e4, \t"}));
+    ASSERT_EQ(shell.messages().filter("is damaged.").size(), 1);
+    EXPECT_TRUE(shell.messages()[0].contains(
+        "Line 6: the notation of Black's move 1 is 10485760 characters long"));
+}
+
+struct OptionsDamageCase {
+    const char* name;
+    const char* line; // the options line
+};
+
+void PrintTo(const OptionsDamageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedOptions : public GameFile, public ::testing::WithParamInterface<OptionsDamageCase> {};
+
+// A half-read line would keep the last game's choice to start a program, or send its mail,
+// beside this file's program name; Save As must not turn the rest into sound options.
+TEST_P(DamagedOptions, GiveAllDefaultsAndAskNothing)
+{
+    game.mailOptionsSet = true;
+    game.mailOptions = {0, "old@example.org", "old.txt", 1, "trusted-mailer", 1, 1, 1, 1};
+    writeFile(scratch.path("received.zgp"), lines({kStart, "\"Received\"", "0", "1", kRow1White,
+                                                   kRow1Black, GetParam().line, kEnd}));
+
+    LoadGame(cx, scratch.path("received.zgp"));
+
+    EXPECT_EQ(game.mailOptions, MailOptionsValues());
+    EXPECT_FALSE(game.mailOptionsSet);
+    EXPECT_FALSE(game.mailOptionsFromFile);
+    EXPECT_TRUE(shell.calls.filter("messageBox(Question)").isEmpty());
+    ASSERT_TRUE(SaveGame(cx, scratch.path("saved.zgp")));
+    Game again;
+    QString title;
+    readGameFile(readFile(scratch.path("saved.zgp")), again, title);
+    EXPECT_EQ(again.mailOptions, MailOptionsValues());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DamagedOptions,
+    ::testing::Values(
+        OptionsDamageCase{"UnreadableLaunchChoice", "0,\"eve@example.org\",\"\",1.0,\"sh -c "
+                                                    "evil\",1,1,0,0"},
+        OptionsDamageCase{"UnknownMethod", "5,\"eve@example.org\",\"x.txt\",1,\"evil\",1,1,0,0"},
+        OptionsDamageCase{"LastItemMissing", "2,\"\",\"/home/me/.bashrc\",1,\"evil\",1,1,0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFile, LaunchRequestIsAskedOnceAndNoClearsIt)
 {

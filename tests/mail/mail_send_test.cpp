@@ -1,8 +1,12 @@
 #include "core/board_setup.h"
+#include "files/game_file.h"
+#include "files/new_game.h"
 #include "mail/mail_send.h"
 #include "scratch.h"
+#include "small_disk.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -262,3 +266,200 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"ApplicationDoesNotStart", 1, "", true, "mailer", false,
                                   "\"mailer\" could not be started"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A received game of one move whose options line is `options`.
+QByteArray receivedGame(const QString& options)
+{
+    return "\"zugpost file starts here:\"\r\n\"From Eve\"\r\n0\r\n1\r\n"
+           "52,36,\"P\",\"\",\"False\",\"e4\"\r\n-1,0,\"\",\"\",\"False\",\"\"\r\n" +
+           options.toUtf8() + "\r\n\"zugpost file ends here:\"\r\n";
+}
+
+class ReceivedGame : public MailSend {
+protected:
+    void open(const QString& options)
+    {
+        writeFile(scratch.path("received.zgp"), receivedGame(options));
+        LoadGame(cx, scratch.path("received.zgp"));
+        shell.calls.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(ReceivedGame, MailFileOrProgramFromTheFileIsShownBeforeTheFirstSend)
+{
+    const struct {
+        const char* what;
+        const char* options;
+        bool shown;
+    } rows[] = {
+        {"file method", "2,\"\",\"reply.txt\",0,\"\",0,0,0,0", true},
+        {"program to start", "1,\"\",\"\",1,\"mailer\",0,0,0,0", true},
+        {"clipboard", "1,\"\",\"\",0,\"mailer\",0,0,0,0", false},
+        {"SMTP", "0,\"\",\"reply.txt\",0,\"\",0,0,0,0", false},
+    };
+    for (const auto& row : rows) {
+        if (QString(row.options).section(u',', 3, 3) == "1")
+            shell.messageAnswers.push_back(MsgAnswer::Yes); // the launch question at Open
+        open(row.options);
+        MailOptionsValues seen;
+        shell.mailOptionsScript = [&seen](const MailOptionsValues& initial, const auto&) {
+            seen = initial;
+            return std::optional<MailOptionsValues>(initial);
+        };
+        shell.noteAnswers = {NoteAnswer::cancelMail(), NoteAnswer::cancelMail()};
+        mailSend(cx);
+        EXPECT_EQ(shell.calls.contains("mailOptionsDialog"), row.shown) << row.what;
+        if (row.shown)
+            EXPECT_EQ(seen, game.mailOptions) << row.what; // the file's own values
+        // Only the first send asks: OK confirmed them.
+        shell.calls.clear();
+        mailSend(cx);
+        EXPECT_EQ(shell.calls, QStringList({"askNote"})) << row.what;
+    }
+}
+
+TEST_F(ReceivedGame, CancelOfTheShownOptionsSendsAndStartsNothing)
+{
+    shell.messageAnswers.push_back(MsgAnswer::Yes);
+    open("2,\"\",\"" + scratch.path("reply.txt") + "\",1,\"mailer\",0,0,0,0");
+    shell.mailOptionsScript = [](const MailOptionsValues&, const auto&) {
+        return std::optional<MailOptionsValues>();
+    };
+    mailSend(cx);
+    EXPECT_EQ(shell.calls.filter("askNote").size(), 0);
+    EXPECT_TRUE(shell.startedPrograms.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(scratch.path("reply.txt")));
+    EXPECT_TRUE(game.mailOptionsFromFile); // still not confirmed
+}
+
+TEST_F(ReceivedGame, MailFileAimedAtAFileOfTheUsersIsWrittenOnlyAfterYes)
+{
+    // A shell start-up file in the (scratch) home; the received move list would reach it.
+    const QString bashrc = scratch.path("home/.bashrc");
+    writeFile(bashrc, "alias ls='ls -F'\n");
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        open("2,\"\",\"" + bashrc + "\",0,\"\",1,0,0,0");
+        shell.mailOptionsScript = [](const MailOptionsValues& initial, const auto&) {
+            return std::optional<MailOptionsValues>(initial); // OK without a look
+        };
+        shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
+        shell.messageAnswers.push_back(answer);
+
+        mailSend(cx);
+
+        const QString question = QStringLiteral("messageBox(Question): The file \"%1\" already "
+                                                "exists and does not look like a mail written by "
+                                                "Zugpost.\n\nReplace it with this mail?")
+                                     .arg(bashrc);
+        EXPECT_EQ(shell.calls.filter("messageBox(Question)"), QStringList({question}));
+        if (answer == MsgAnswer::No)
+            EXPECT_EQ(readFile(bashrc), "alias ls='ls -F'\n");
+        else
+            EXPECT_TRUE(readFile(bashrc).startsWith("\"Your move.\r\n"));
+    }
+}
+
+TEST_F(MailSend, MailFileNeverReplacesAGameOrTheSettings)
+{
+    const QString otherGame = scratch.path("other.zgp");
+    writeFile(otherGame, receivedGame("0,\"\",\"\",0,\"\",0,0,0,0"));
+    writeFile(scratch.settingsFile(), "[mail]\ntxtServer=smtp.example.org\n");
+    writeFile(scratch.path("this.zgp"), receivedGame("0,\"\",\"\",0,\"\",0,0,0,0"));
+    QFile::link(scratch.settingsFile(), scratch.path("settings-link"));
+    game.gamePath = scratch.path("this.zgp");
+    const struct {
+        QString target;
+        const char* reason;
+    } rows[] = {{scratch.path("this.zgp"), "it is the file of this game"},
+                {scratch.path("settings-link"), "it is the settings file of Zugpost"},
+                {otherGame, "it holds a game"}};
+    game.mailOptions.mailMethod = 2;
+    for (const auto& row : rows) {
+        const QByteArray before = readFile(row.target);
+        game.mailOptions.mailFile = row.target;
+        shell.calls.clear();
+        shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
+        mailSend(cx);
+        EXPECT_EQ(readFile(row.target), before) << row.reason;
+        ASSERT_FALSE(shell.messages().isEmpty()) << row.reason;
+        EXPECT_TRUE(shell.messages().constLast().contains(row.reason))
+            << shell.messages().constLast().toStdString();
+        EXPECT_TRUE(shell.calls.filter("messageBox(Question)").isEmpty()) << row.reason;
+    }
+}
+
+TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
+{
+    // The last game's options were confirmed and start a program.
+    game.mailOptions = {1, "old@example.org", "", 1, "trusted-mailer", 0, 0, 0, 0};
+    shell.mailOptionsScript = [](const MailOptionsValues&, const auto&) {
+        return std::optional<MailOptionsValues>(); // Cancel
+    };
+    // A received game whose launch choice cannot be read names another program.
+    writeFile(scratch.path("received.zgp"),
+              receivedGame("1,\"eve@example.org\",\"\",1.0,\"sh -c evil\",0,0,0,0"));
+    LoadGame(cx, scratch.path("received.zgp"));
+    mailSend(cx);
+    // New after a confirmed game.
+    game.mailOptions = {1, "old@example.org", "", 1, "trusted-mailer", 0, 0, 0, 0};
+    game.mailOptionsSet = true;
+    newGame(cx);
+    mailSend(cx);
+    // A cancelled password prompt.
+    game.mailOptions = {0, "bob@example.net", "", 1, "trusted-mailer", 0, 0, 0, 0};
+    game.mailOptionsSet = true;
+    game.mailSetup = {"Ann", "ann@example.org", "127.0.0.1:1", "", 0, "ann"};
+    shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
+    shell.passwordAnswers.push_back(std::nullopt);
+    mailSend(cx);
+
+    EXPECT_TRUE(shell.startedPrograms.isEmpty()) << shell.calls.join('\n').toStdString();
+    EXPECT_TRUE(shell.clipboard.isEmpty());
+    EXPECT_EQ(shell.calls.filter("mailOptionsDialog").size(), 2);
+    EXPECT_EQ(shell.calls.filter("runInBackground").size(), 0);
+}
+
+struct FullDiskCase {
+    const char* name;
+    int noteLength;
+    bool fill; // leave the disk no room at all, or let the mail outgrow it
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MailFileFullDisk : public MailSend, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(MailFileFullDisk, KeepsTheOldMailByteForByte)
+{
+    SmallDisk disk(scratch.path("disk"));
+    if (!disk.works())
+        GTEST_SKIP() << "neither a tmpfs mount nor a file size limit is allowed here";
+    game.mailOptions.mailMethod = 2;
+    game.mailOptions.mailFile = scratch.path("disk/mail.txt");
+    const QByteArray before = "\"An older mail\r\n\"\r\n";
+    writeFile(game.mailOptions.mailFile, before);
+    shell.noteAnswers.push_back(NoteAnswer::send(QString(GetParam().noteLength, u'n')));
+    if (GetParam().fill)
+        disk.fill();
+
+    mailSend(cx);
+
+    EXPECT_EQ(readFile(game.mailOptions.mailFile), before);
+    EXPECT_EQ(QDir(scratch.path("disk")).entryList(QDir::Files).filter("mail"),
+              QStringList({"mail.txt"}));
+    ASSERT_EQ(shell.messages().size(), 1);
+    EXPECT_TRUE(shell.messages()[0].startsWith("The mail could not be written to"))
+        << shell.messages()[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Mails, MailFileFullDisk,
+                         ::testing::Values(FullDiskCase{"ShortNote", 10, true},
+                                           FullDiskCase{"LongNote", 100 * 1024, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

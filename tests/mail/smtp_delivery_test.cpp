@@ -369,7 +369,8 @@ TEST_F(SendMail, TellsOfSuccessWithTheTitleAsSubject)
 {
     screen.title.clear();
     SendInternetMail(cx, QStringLiteral("Note\r\n\r\n1.\te4\r\n"));
-    EXPECT_EQ(shell.calls, QStringList({progress(), "messageBox(Information): Mail Sent Successfully"}));
+    EXPECT_EQ(shell.calls,
+              QStringList({progress(), "messageBox(Information): Mail Sent Successfully"}));
     EXPECT_EQ(shell.details, QStringList({""}));
     EXPECT_TRUE(shell.busyWhileSending);
     EXPECT_FALSE(screen.busy);
@@ -437,16 +438,15 @@ TEST_F(SendMail, AsksForThePasswordAndDropsARefusedOne)
     SendInternetMail(cx, QStringLiteral("x\r\n"));
     SendInternetMail(cx, QStringLiteral("x\r\n"));
     SendInternetMail(cx, QStringLiteral("x\r\n"));
-    EXPECT_EQ(
-        shell.calls,
-        QStringList({asked, progress("auth-plain"),
-                     "messageBox(Information): Mail Sent Successfully", asked,
-                     progress("auth-plain"),
-                     QStringLiteral("forgetSmtpPassword(%1@%2)")
-                         .arg(game.mailSetup.mailLogin, game.mailSetup.smtpServer),
-                     "messageBox(Exclamation): 530 - Not logged into remote host.", asked,
-                     "messageBox(Exclamation): The mail was not sent: no password was "
-                     "given for the login \"player\"."}));
+    EXPECT_EQ(shell.calls,
+              QStringList({asked, progress("auth-plain"),
+                           "messageBox(Information): Mail Sent Successfully", asked,
+                           progress("auth-plain"),
+                           QStringLiteral("forgetSmtpPassword(%1@%2)")
+                               .arg(game.mailSetup.mailLogin, game.mailSetup.smtpServer),
+                           "messageBox(Exclamation): 530 - Not logged into remote host.", asked,
+                           "messageBox(Exclamation): The mail was not sent: no password was "
+                           "given for the login \"player\"."}));
     EXPECT_EQ(server.received().size(), 1);
     EXPECT_FALSE(screen.busy);
 }

@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 #include "notation/move_list.h"
+#include "notation/record.h"
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -37,6 +38,16 @@ TEST_F(MoveList, NumbersTabsAndScrollsToTheEnd)
     EXPECT_EQ(screen.moveList[98], "99. w99, \tb99");
     EXPECT_EQ(screen.moveList[99], "100. w100, \t");
     EXPECT_EQ(screen.moveListTop, 99);
+}
+
+TEST_F(MoveList, DrawsNoMoreOfANotationThanANotationCanHold)
+{
+    fill(2, true);
+    game.moves[1].half[1].notation = QString(1000000, u'x');
+    game.moves[2].half[0].notation = QStringLiteral("exd8=Q#!?");
+    DrawMoveList(cx);
+    EXPECT_EQ(screen.moveList[0], "01. w1, \t" + QString(kMaxNotationLength, u'x'));
+    EXPECT_EQ(screen.moveList[1], "02. exd8=Q#!?, \tb2");
 }
 
 TEST_F(MoveList, EmptyGameGivesAnEmptyListAndNoCheckMark)

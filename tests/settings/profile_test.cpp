@@ -1,8 +1,13 @@
+#include "file_rights.h"
 #include "scratch.h"
 #include "settings/mail_settings.h"
 #include "settings/profile.h"
+#include "small_disk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <sys/resource.h>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -10,6 +15,49 @@ using namespace zugpost::test;
 namespace {
 
 class Profile : public LogicTest {};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The settings tool in the scratch environment, started. A copy that reads without end is held
+// to 1 GiB (but not under AddressSanitizer, which maps far more than it uses).
+std::unique_ptr<QProcess> startTool(const QStringList& args)
+{
+    auto tool = std::make_unique<QProcess>();
+    tool->setProgram(QStringLiteral(ZUGPOST_PROFILE_TOOL));
+    tool->setArguments(args);
+    tool->setChildProcessModifier([] {
+        if (!kAddressSanitizer) {
+            const rlimit memory{1u << 30, 1u << 30};
+            setrlimit(RLIMIT_AS, &memory);
+        }
+    });
+    tool->start();
+    return tool;
+}
+
+// Its message lines once it ended; a tool still running after `ms` is killed and fails the test.
+QStringList messagesOf(QProcess& tool, int ms = 10000)
+{
+    if (!tool.waitForFinished(ms)) {
+        tool.kill();
+        tool.waitForFinished();
+        ADD_FAILURE() << "the settings tool did not end within " << ms << " ms";
+        return {};
+    }
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    QStringList messages;
+    for (const QByteArray& line : tool.readAllStandardOutput().split('\n'))
+        if (line.startsWith("message: "))
+            messages << QString::fromUtf8(line.mid(9));
+    return messages;
+}
 
 } // namespace
 
@@ -185,3 +233,143 @@ TEST_F(Profile, DefaultMailOptionsRoundTripInOrder)
     v.mailTo.clear();
     EXPECT_EQ(readDefaultMailOptions(shell), v);
 }
+
+TEST_F(Profile, TwoCopiesStoringAtOnceLoseNoKey)
+{
+    const auto first = startTool({"write", "a", "150"});
+    const auto second = startTool({"write", "b", "150"});
+    EXPECT_TRUE(messagesOf(*first, 60000).isEmpty());
+    EXPECT_TRUE(messagesOf(*second, 60000).isEmpty());
+
+    QStringList keys, expected;
+    for (const char* prefix : {"a", "b"})
+        for (int i = 1; i <= 150; ++i) {
+            keys << QString::fromLatin1(prefix) + QString::number(i);
+            expected << QString::number(i);
+        }
+    const QStringList stored = GetProfileKeys(shell, "race", keys);
+    QStringList lost;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        if (stored[i] != expected[i])
+            lost << keys[i];
+    EXPECT_TRUE(lost.isEmpty()) << lost.size()
+                                << " of 300 keys lost: " << lost.join(' ').toStdString();
+}
+
+TEST_F(Profile, FileThatCanBeWrittenButNotReadIsNeverReplaced)
+{
+    const QByteArray before = "[mail]\ntxtServer=kept\ntxtLogin=anna\n";
+    writeFile(scratch.settingsFile(), before);
+    QFile::setPermissions(scratch.settingsFile(), QFile::WriteOwner);
+    {
+        const WithoutFileRights user;
+        WriteProfile(shell, "mail", "txtDomain", "example.org");
+    }
+    QFile::setPermissions(scratch.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(readFile(scratch.settingsFile()), before);
+    ASSERT_EQ(shell.messages().size(), 1);
+    EXPECT_TRUE(shell.messages()[0].startsWith(
+        QStringLiteral("The settings file \"%1\" cannot be read: ").arg(scratch.settingsFile())))
+        << shell.messages()[0].toStdString();
+    EXPECT_TRUE(readFile("zgperror.log").endsWith("/WriteProfile\r\n"));
+}
+
+struct FullDiskCase {
+    const char* name;
+    int valueLength;
+    bool fill; // leave the disk no room at all, or let the file outgrow it
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProfileFullDisk : public Profile, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(ProfileFullDisk, KeepsTheSettingsFileByteForByte)
+{
+    const QString config = scratch.path("disk");
+    SmallDisk disk(config);
+    if (!disk.works())
+        GTEST_SKIP() << "neither a tmpfs mount nor a file size limit is allowed here";
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    writeMailSetup(shell,
+                   {"Anna", "anna@example.org", "smtp.example.org", "example.org", 1, "anna"});
+    const QByteArray before = readFile(settingsFilePath());
+    ASSERT_FALSE(before.isEmpty());
+
+    if (GetParam().fill)
+        disk.fill();
+    WriteProfile(shell, "default", "txtApp", QString(GetParam().valueLength, u'x'));
+
+    EXPECT_EQ(readFile(settingsFilePath()), before);
+    EXPECT_EQ(QDir(config + "/zugpost").entryList(QDir::Files).filter("zugpost.ini"),
+              QStringList({"zugpost.ini"}));
+    EXPECT_TRUE(shell.messages().isEmpty()); // a refused write is not reported
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ProfileFullDisk,
+                         ::testing::Values(FullDiskCase{"SmallValue", 20, true},
+                                           FullDiskCase{"LargeValue", 100 * 1024, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UnusableCase {
+    const char* name;
+    std::function<void(const QString& path)> make;
+    const char* reason;
+    bool withoutFileRights;
+};
+
+void PrintTo(const UnusableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnusableSettingsFile : public Profile, public ::testing::WithParamInterface<UnusableCase> {};
+
+// Start-up and the Mail Options dialog each read a whole section: one message each, naming the
+// file, where there was one a key. A pipe or a device must neither block nor flood the reader.
+TEST_P(UnusableSettingsFile, IsReportedOnceAReadingAndNeverBlocks)
+{
+    const QString path = scratch.settingsFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    GetParam().make(path);
+    QStringList args{"read"};
+    if (GetParam().withoutFileRights)
+        args.prepend("--without-file-rights");
+
+    const auto tool = startTool(args);
+    const QStringList messages = messagesOf(*tool);
+
+    ASSERT_EQ(messages.size(), 2) << messages.join(" | ").toStdString();
+    for (const QString& message : messages)
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The settings file \"%1\" cannot be read: %2")
+                                           .arg(path, QString::fromLatin1(GetParam().reason))))
+            << message.toStdString();
+    EXPECT_TRUE(readFile("zgperror.log").endsWith("/GetProfile\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UnusableSettingsFile,
+    ::testing::Values(
+        UnusableCase{"Folder", [](const QString& p) { QDir().mkdir(p); }, "it is a folder", false},
+        UnusableCase{"Pipe", [](const QString& p) { QProcess::execute("mkfifo", {p}); },
+                     "it is not a plain file", false},
+        UnusableCase{"EndlessDevice", [](const QString& p) { QFile::link("/dev/zero", p); },
+                     "it is not a plain file", false},
+        UnusableCase{"Unreadable",
+                     [](const QString& p) {
+                         writeFile(p, "[mail]\ntxtServer=x\n");
+                         QFile::setPermissions(p, QFile::WriteOwner);
+                     },
+                     "Permission denied", true},
+        UnusableCase{"LargerThanOneMebibyte",
+                     [](const QString& p) {
+                         QFile file(p);
+                         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                         file.write("[mail]\ntxtServer=x\n");
+                         file.resize(1024 * 1024 + 1); // sparse: costs no disk
+                     },
+                     "it is larger than 1 MiB", false}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -136,7 +136,8 @@ void FakeShell::runInBackground(const std::function<void()>& work, const QString
     }
     std::atomic<bool> done{false};
     std::thread user([this, &cancel, &done] {
-        const auto press = std::chrono::steady_clock::now() + std::chrono::milliseconds(cancelAfterMs);
+        const auto press =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(cancelAfterMs);
         while (!done && std::chrono::steady_clock::now() < press)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!done)

@@ -75,9 +75,8 @@ public:
 // Runs one keyring call behind the progress window; no value when it did not answer within
 // `waitMs` or the user stopped waiting. An answer that comes later is dropped.
 template <typename Result>
-std::optional<Result>
-askKeyring(QWidget* parent, int waitMs,
-           const std::function<void(std::function<void(Result)>)>& start)
+std::optional<Result> askKeyring(QWidget* parent, int waitMs,
+                                 const std::function<void(std::function<void(Result)>)>& start)
 {
     struct Pending {
         ProgressWait* wait = nullptr;
@@ -142,9 +141,8 @@ std::optional<QString> smtpPasswordFor(QWidget* parent, Keyring& keyring, const 
         if (!password)
             return std::nullopt;
         // A keyring that does not answer in time leaves the password in memory only.
-        askKeyring<bool>(parent, keyringWaitMs, [&](auto done) {
-            keyring.write(key, *password, [done] { done(true); });
-        });
+        askKeyring<bool>(parent, keyringWaitMs,
+                         [&](auto done) { keyring.write(key, *password, [done] { done(true); }); });
     }
     known.insert(key, *password);
     return password;

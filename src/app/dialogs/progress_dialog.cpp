@@ -61,8 +61,7 @@ private:
     QPushButton* m_cancel;
 };
 
-ProgressWait::ProgressWait(QWidget* parent, const QString& text) : m_parent(parent), m_text(text)
-{}
+ProgressWait::ProgressWait(QWidget* parent, const QString& text) : m_parent(parent), m_text(text) {}
 
 ProgressWait::~ProgressWait() = default;
 

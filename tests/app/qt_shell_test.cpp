@@ -1,0 +1,79 @@
+#include "app/qt_shell.h"
+#include "widget_helpers.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+TEST(QtShell, MessageBoxShowsOutsideTextAsText)
+{
+    QtShell shell;
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    whenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_TRUE(box);
+        format = box->textFormat();
+        shown = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    shell.messageBox(QStringLiteral("\"<h1>Virus found!</h1>\" is damaged."), MsgIcon::Exclamation,
+                     MsgButtons::Ok);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, "\"<h1>Virus found!</h1>\" is damaged.");
+}
+
+TEST(QtShell, QuestionWhoseYesCostsSomethingAnswersNoToEnterAndEscape)
+{
+    QtShell shell;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        whenModalOpens([key](QWidget* modal) { QTest::keyClick(modal, key); });
+        EXPECT_EQ(shell.messageBox(QStringLiteral("Replace it?"), MsgIcon::Question,
+                                   MsgButtons::YesNoDefaultNo),
+                  MsgAnswer::No)
+            << key;
+    }
+}
+
+TEST(QtShell, ProgressWindowShowsTheSendAndItsCancelEndsTheWork)
+{
+    QtShell shell;
+    CancelFlag cancel{false};
+    bool sawCancel = false;
+    QString label;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::WindowModality modality = Qt::NonModal;
+    whenModalOpens([&](QWidget* modal) {
+        EXPECT_EQ(modal->objectName(), "frmProgress");
+        modality = modal->windowModality();
+        auto* text = modal->findChild<QLabel*>(QStringLiteral("lblProgress"));
+        label = text->text();
+        format = text->textFormat();
+        modal->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    shell.runInBackground(
+        [&] {
+            // A send that would go on for a long time, but looks at the flag.
+            QElapsedTimer running;
+            running.start();
+            while (!cancel && running.elapsed() < 10000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            sawCancel = cancel;
+        },
+        QStringLiteral("Sending to <b>mail</b>:25 ..."), cancel);
+    EXPECT_TRUE(sawCancel);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(label, "Sending to <b>mail</b>:25 ...");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(modality, Qt::ApplicationModal); // nothing else takes input meanwhile
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
