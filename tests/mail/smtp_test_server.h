@@ -11,7 +11,8 @@
 namespace zugpost::test {
 
 // The loopback SMTP peers of tests/scripts/smtp_server.py, one listener per behaviour
-// ("plain", "starttls", "refuse-mail", "silent", ...). Stopped when this goes.
+// ("plain", "starttls", "refuse-mail", "silent", "drip", "silent-quit", ...). Stopped when
+// this goes.
 class SmtpTestServer {
 public:
     static const QString kLogin;
