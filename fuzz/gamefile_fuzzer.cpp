@@ -138,6 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LoadGame(reopened.cx, again);
     FUZZ_CHECK(sameMoves(reopened.game, g));
     FUZZ_CHECK(samePosition(reopened.game, g));
-    FUZZ_CHECK(sameOptions(reopened.game.mailOptions, g.mailOptions));
+    MailOptionsValues saved = g.mailOptions;
+    saved.launchAfterSend = 0; // asked for again on opening, and refused
+    FUZZ_CHECK(sameOptions(reopened.game.mailOptions, saved));
     return 0;
 }

@@ -32,7 +32,7 @@ struct GameFileReading {
 // unreadable keeps its value, except the mail options: they are all read or all the defaults
 // of MailOptionsValues. The move record ends before the first half-move that could not be read
 // whole, names a square outside the board or holds a text longer than a notation, so that it
-// always replays. Control characters in the title become blanks.
+// always replays. Control characters in the texts become blanks, as a save writes them.
 GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title);
 
 } // namespace zugpost

@@ -373,12 +373,26 @@ TEST(Reading, WithoutAWholeMarkerItemNothingIsRead)
     }
 }
 
-TEST(Reading, ControlCharactersInTheTitleBecomeBlanks)
+TEST(Reading, ControlCharactersInTextsBecomeBlanksAsASaveWritesThem)
 {
+    // A tab in a received title made every mail's subject unsendable; a control character in
+    // any text would not survive a save and a second reading.
+    const QByteArray text = lines({kStart, "\"Club\tgame\x01 2\x7f\"", "0", "1",
+                                   "52,36,\x01\x02$\"P\",\"\",\"False\",\"e4\"", kRow2Black,
+                                   "2,\"\",\"game\x1b.txt\",0,\"\",1,1,0,0", kEnd});
     Game g;
     QString title;
-    readGameFile(lines({kStart, "\"Club\tgame\x01 2\x7f\"", "0", "0", kMail, kEnd}), g, title);
+    readGameFile(text, g, title);
     EXPECT_EQ(title, "Club game  2 ");
+    EXPECT_EQ(g.moves[1].half[0].piece, "  $P");
+    EXPECT_EQ(g.mailOptions.mailFile, "game .txt");
+
+    Game again;
+    QString titleAgain;
+    readGameFile(gameFileText(g, title), again, titleAgain);
+    EXPECT_EQ(titleAgain, title);
+    EXPECT_EQ(again.moves, g.moves);
+    EXPECT_EQ(again.mailOptions, g.mailOptions);
 }
 
 TEST(Reading, TextFromAnOlderCopyInWindows1252)
@@ -580,7 +594,8 @@ TEST_F(GameFile, HugeMoveTextIsDamageAndOpensAtOnce)
     QElapsedTimer clock;
     clock.start();
     LoadGame(cx, scratch.path("huge.zgp"));
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 10000); // loose for sanitizer builds; a release build takes 0.1 s
+
     EXPECT_EQ(game.upperBound(), 1);
     EXPECT_EQ(game.moves[1].half[1].fromSquare, -1);
     EXPECT_EQ(screen.moveList, QStringList({"01. e4, \t"}));
