@@ -28,6 +28,12 @@ struct BoardCell {
     bool operator!=(const BoardCell& o) const { return !(*this == o); }
 };
 
+// The longest text a half-move's notation can hold. This program writes at most 7 characters
+// (a piece, a whole source square, "x" and the target, as in "Qa1xb2", or the en passant
+// "exd6en"; then the check mark); 12 leaves room for the promotion and mate marks of other
+// notations ("exd8=Q#"). A longer text read from a file is damage.
+constexpr int kMaxNotationLength = 12;
+
 struct HalfMove {
     qint16 fromSquare = 0; // -1: this side has not moved in the row
     qint16 toSquare = 0;

@@ -1,7 +1,6 @@
 #include "files/game_format.h"
 
 #include "core/text_codec.h"
-#include "notation/record.h"
 
 namespace zugpost {
 

@@ -148,7 +148,8 @@ void importPgn(Context& cx)
     // current game as it was.
     Game built;
     built.mailSetup = cx.game.mailSetup;
-    built.mailOptions = cx.game.mailOptions;
+    // As after New: the last game's notation, none of its recipient, mail file or program.
+    built.mailOptions.notationStyle = cx.game.mailOptions.notationStyle;
     Screen screen;
     Context apart{built, screen, cx.shell};
     new_board(apart);

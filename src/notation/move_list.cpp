@@ -1,7 +1,5 @@
 #include "notation/move_list.h"
 
-#include "notation/record.h"
-
 namespace zugpost {
 
 void DrawMoveList(Context& cx)

@@ -4,12 +4,6 @@
 
 namespace zugpost {
 
-// The longest text a half-move's notation can hold. This program writes at most 7 characters
-// (a piece, a whole source square, "x" and the target, as in "Qa1xb2", or the en passant
-// "exd6en"; then the check mark); 12 leaves room for the promotion and mate marks of other
-// notations ("exd8=Q#"). A longer text read from a file is damage.
-constexpr int kMaxNotationLength = 12;
-
 // Records the move of the piece in hand (cell 64) from `from` to `to` in the half of the side to
 // move: White opens a new row, Black fills the last one. The notation follows `notationStyle`
 // (1 coordinate, anything else algebraic) and uses the castling and en passant flags that the

@@ -2,7 +2,6 @@
 #include "files/file_commands.h"
 #include "files/game_file.h"
 #include "files/game_format.h"
-#include "notation/record.h"
 #include "scratch.h"
 #include "small_disk.h"
 

@@ -103,6 +103,7 @@ TEST_F(PgnCommands, ImportReadsTheChosenGameOrNothing)
         "Eva vs Olga, Second)"));
     EXPECT_EQ(screen.title, "Eva vs Olga");
     EXPECT_EQ(screen.moveList, QStringList({"01. e4, \te5", "02. Nf3, \tNc6", "03. Bb5, \ta6"}));
+    EXPECT_TRUE(game.mailOptions.mailTo.isEmpty()); // as after New: not the last opponent
 
     const QVector<MoveRow> before = game.moves;
     shell.calls.clear();

@@ -283,6 +283,7 @@ protected:
     {
         writeFile(scratch.path("received.zgp"), receivedGame(options));
         LoadGame(cx, scratch.path("received.zgp"));
+        game.mailSetup.smtpServer = "smtp.example.org";
         shell.calls.clear();
     }
 };
@@ -413,6 +414,7 @@ TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
     game.mailOptions = {0, "bob@example.net", "", 1, "trusted-mailer", 0, 0, 0, 0};
     game.mailOptionsSet = true;
     game.mailSetup = {"Ann", "ann@example.org", "127.0.0.1:1", "", 0, "ann"};
+    screen.title = "Club game";
     shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
     shell.passwordAnswers.push_back(std::nullopt);
     mailSend(cx);

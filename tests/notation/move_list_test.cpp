@@ -1,6 +1,5 @@
 #include "board_fixture.h"
 #include "notation/move_list.h"
-#include "notation/record.h"
 
 using namespace zugpost;
 using namespace zugpost::test;
