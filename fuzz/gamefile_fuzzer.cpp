@@ -5,6 +5,7 @@
 #include "core/board_setup.h"
 #include "files/game_file.h"
 #include "files/game_format.h"
+#include "files/received_text.h"
 #include "notation/replay.h"
 #include "quiet_shell.h"
 
@@ -99,20 +100,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LoadGame(first.cx, path);
     const Game& g = first.game;
 
+    // The game that Open takes out of the text, read on its own.
+    const ReceivedText received = readReceivedText(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     Game probe;
     QString title;
     const GameFileReading reading =
-        readGameFile(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)),
-                     probe, title);
+        received.game ? readGameFile(received.game->block, probe, title) : GameFileReading();
     if (!reading.valid) {
         FUZZ_CHECK(g.mailOptions == kLastGamesOptions && g.mailOptionsSet);
-    } else if (reading.mailOptionsRead) {
-        MailOptionsValues read = probe.mailOptions;
-        read.launchAfterSend = 0; // the quiet user answers No to the launch question
-        FUZZ_CHECK(g.mailOptions == read && g.mailOptionsSet && g.mailOptionsFromFile);
     } else {
-        FUZZ_CHECK(g.mailOptions == MailOptionsValues() && !g.mailOptionsSet &&
-                   !g.mailOptionsFromFile);
+        // All nine or the defaults; only the recipient may become the mail's sender, or be
+        // left for the user to give.
+        MailOptionsValues expected =
+            reading.mailOptionsRead ? probe.mailOptions : MailOptionsValues();
+        expected.launchAfterSend = 0; // the quiet user answers No to the launch question
+        MailOptionsValues got = g.mailOptions;
+        FUZZ_CHECK(got.mailTo == expected.mailTo || got.mailTo.isEmpty() ||
+                   got.mailTo == fileSafeText(received.from));
+        got.mailTo = expected.mailTo;
+        FUZZ_CHECK(got == expected);
+        FUZZ_CHECK(g.mailOptionsFromFile == reading.mailOptionsRead);
+        FUZZ_CHECK(reading.mailOptionsRead || !g.mailOptionsSet);
     }
     FUZZ_CHECK(g.upperBound() >= 0);
     for (int i = 1; i <= g.upperBound(); ++i) {
