@@ -25,7 +25,7 @@ struct MailSetupValues {
 // The mail options of a game, as Mail Options edits them; the numbers are the ones the game
 // file and the settings file store.
 struct MailOptionsValues {
-    qint16 mailMethod = 0; // 0 SMTP, 1 clipboard, 2 file
+    qint16 mailMethod = 0; // 0 SMTP, 1 clipboard, 2 file, 3 the desktop's mail program
     QString mailTo;
     QString mailFile;
     qint16 launchAfterSend = 0;

@@ -331,7 +331,8 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
     // All nine options or none: a half-read line would mix this file's program or mail file
     // with another game's choice to use it.
     MailOptionsValues o;
-    bool all = r.number(o.mailMethod, QStringLiteral("the mail method"), 0, 2);
+    // 3 is the desktop's mail program; a copy that knows only 0 to 2 sends nothing by it.
+    bool all = r.number(o.mailMethod, QStringLiteral("the mail method"), 0, 3);
     all = r.text(o.mailTo, QStringLiteral("the recipient")) && all;
     all = r.text(o.mailFile, QStringLiteral("the mail file")) && all;
     all = r.number(o.launchAfterSend, QStringLiteral("the launch choice"), 0, 1) && all;

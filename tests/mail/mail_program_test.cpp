@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "files/game_file.h"
 #include "files/game_format.h"
 #include "mail/mail_program.h"
 #include "mail/mail_send.h"
@@ -199,4 +200,17 @@ TEST_F(MailProgram, RealXdgEmailTakesTheCall)
     EXPECT_EQ(url.count("&attach="), 1);
     EXPECT_TRUE(url.contains(QRegularExpression("&attach=/[^&]*/attach%20-etc-passwd\\.zgp$")))
         << url.toStdString();
+}
+
+// The method travels with the game: saved as 3 and read back as 3.
+TEST_F(MailProgram, MethodIsSavedWithTheGame)
+{
+    const QString path = scratch.path("game.zgp");
+    ASSERT_TRUE(SaveGame(cx, path));
+    EXPECT_TRUE(readFile(path).contains("\r\n3,\"peter@example.net\","));
+    Game opened;
+    QString title;
+    const GameFileReading reading = readGameFile(readFile(path), opened, title);
+    EXPECT_TRUE(reading.mailOptionsRead);
+    EXPECT_EQ(opened.mailOptions.mailMethod, 3);
 }
