@@ -351,13 +351,17 @@ void MainWindow::squareReleased(int k, const QPoint& globalPos)
     if (m_game.replaying)
         return;
     m_dragPicture->hide();
-    int target = -1;
-    if (auto* square =
-            qobject_cast<SquareImage*>(m_client->childAt(m_client->mapFromGlobal(globalPos))))
-        if (square->index() != kHand)
-            target = square->index();
-    mouseRelease(m_cx, qint16(k), qint16(target));
+    mouseRelease(m_cx, qint16(k), qint16(squareAt(globalPos)));
     sync();
+}
+
+int MainWindow::squareAt(const QPoint& globalPos) const
+{
+    // A window standing over the board, ours or another program's, hides the squares under it.
+    if (QApplication::topLevelAt(globalPos) != this)
+        return -1;
+    auto* square = qobject_cast<SquareImage*>(m_client->childAt(m_client->mapFromGlobal(globalPos)));
+    return square && square->index() != kHand ? square->index() : -1;
 }
 
 void MainWindow::placeDragPicture(const QPoint& globalPos)
@@ -400,13 +404,14 @@ void MainWindow::sync()
     QStringList shown;
     for (int i = 0; i < m_moveList->count(); ++i)
         shown << m_moveList->item(i)->text();
+    // Only a refill scrolls: a user reading earlier moves keeps the place over other redraws.
     if (shown != m_screen.moveList) {
         m_moveList->clear();
         m_moveList->addItems(m_screen.moveList);
+        if (m_screen.moveListTop >= 0 && m_screen.moveListTop < m_moveList->count())
+            m_moveList->scrollToItem(m_moveList->item(m_screen.moveListTop),
+                                     QAbstractItemView::PositionAtTop);
     }
-    if (m_screen.moveListTop >= 0 && m_screen.moveListTop < m_moveList->count())
-        m_moveList->scrollToItem(m_moveList->item(m_screen.moveListTop),
-                                 QAbstractItemView::PositionAtTop);
 
     if (windowTitle() != m_screen.caption)
         setWindowTitle(m_screen.caption);

@@ -57,6 +57,8 @@ private:
     void squareDragged(const QPoint& globalPos);
     void squareReleased(int k, const QPoint& globalPos);
     void placeDragPicture(const QPoint& globalPos);
+    // The square image under the pointer, -1 for none (kHand never counts).
+    int squareAt(const QPoint& globalPos) const;
     int px(int twips) const;
 
     Game m_game;

@@ -1,3 +1,4 @@
+#include "app/dialogs/help_viewer.h"
 #include "app/dialogs/promotion_dialog.h"
 #include "app/main_window.h"
 #include "app/widgets/board_widgets.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -118,6 +120,58 @@ TEST_F(DragTest, CommandFirstReturnsAStrandedPiece)
     QTest::mouseClick(window.findChild<QToolButton*>("switch"), Qt::LeftButton);
     EXPECT_EQ(window.square(52)->picture(), "P");
     EXPECT_FALSE(window.shell().dragTimer()->isActive());
+}
+
+TEST_F(DragTest, ReleaseOverAWindowAboveTheBoardIsNoDrop)
+{
+    const qint16 b1 = cell("b1"), c3 = cell("c3");
+    window.action(Command::HelpContents)->trigger();
+    auto* help = window.findChild<HelpViewer*>();
+    ASSERT_NE(help, nullptr);
+    const QPoint overC3 = window.square(c3)->mapToGlobal(window.square(c3)->rect().center());
+    help->move(overC3 - QPoint(60, 60));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    ASSERT_EQ(QApplication::topLevelAt(overC3), help);
+
+    press(b1);
+    moveAndRelease(b1, window.square(c3));
+    EXPECT_TRUE(listLines().isEmpty());
+    EXPECT_EQ(window.square(c3)->picture(), "");
+    EXPECT_EQ(window.square(b1)->picture(), ""); // in the hand until the time-out
+    EXPECT_TRUE(window.shell().dragTimer()->isActive());
+
+    help->close();
+    press(b1);
+    moveAndRelease(b1, window.square(c3));
+    EXPECT_EQ(listLines(), QStringList{"01. Nc3, \t"});
+}
+
+TEST_F(DragTest, MoveListKeepsTheReadersPlaceUntilItIsRefilled)
+{
+    QString knights;
+    for (int i = 0; i < 15; ++i)
+        knights += QStringLiteral("g1f3 g8f6 f3g1 f6g8 ");
+    playMoves(window.context(), knights);
+    window.sync();
+    auto* list = window.findChild<QListWidget*>("move_list");
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_EQ(list->count(), 30);
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    bar->setValue(0); // the user scrolls up to read the opening
+    press(cell("e4")); // a press on an empty square redraws
+    QTest::mouseRelease(window.square(cell("e4")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QToolButton*>("switch"), Qt::LeftButton);
+    window.shell().dragTimer()->setInterval(1);
+    press(cell("b1"));
+    moveAndRelease(cell("b1"), window.findChild<QListWidget*>("move_list")); // stranded
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.shell().dragTimer()->isActive(); }, 3000));
+    EXPECT_EQ(bar->value(), 0);
+
+    playMoves(window.context(), "e2e4");
+    window.sync();
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(DragTest, TypedQuoteIsKeptOutOfTheTitle)

@@ -49,6 +49,19 @@ drag() {
 drag 224 316 224 252
 sleep 0.3
 
+# With the Help window over c6, Black's knight let go there is let go over that window: no move.
+xdotool windowfocus --sync "$wid"
+xdotool key --clearmodifiers alt+h
+sleep 0.3
+xdotool key c
+help=$(find_window '^Zugpost Help$') || fail "the Help window did not appear"
+xdotool windowmove --sync "$help" $((client_x + 100)) $((client_y + 150))
+drag 128 124 160 188
+sleep 0.3
+xdotool windowfocus --sync "$help"
+xdotool key Escape
+sleep 0.3
+
 # Turn the board with the switch button (16, 204, 25 x 49): this marks the game as changed.
 click 28 228
 sleep 0.3
@@ -82,4 +95,5 @@ saved=$HOME/Documents/Zugpost/smoke.zgp
 [ -f "$saved" ] || fail "no game file was saved"
 grep -qF '52,36,"P","","False","e4"' "$saved" || fail "the saved game lacks e2-e4: $(cat "$saved")"
 sed -n 4p "$saved" | grep -qx $'1\r' || fail "the saved game should hold one move row"
+if grep -q c6 "$saved"; then fail "a release over the Help window made a move: $(cat "$saved")"; fi
 echo "smoke test passed"
