@@ -260,9 +260,7 @@ void MainWindow::buildBoard(QWidget* client)
     m_moveList->setGeometry(px(kListLeft), px(kListTop), px(kListWidth), px(kListHeight));
     m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_moveList->installEventFilter(this);
-    // One tab stop at 50 dialog units: a dialog unit is a quarter of the average character.
-    m_moveList->setItemDelegate(
-        new TabStopDelegate(50.0 * m_moveList->fontMetrics().averageCharWidth() / 4.0, this));
+    m_moveList->setItemDelegate(new TabStopDelegate(moveListTabStop(m_moveList->font()), this));
     m_moveList->raise(); // the list covers the right part of the spare square
 
     m_dragPicture = new QLabel(client);
@@ -360,7 +358,8 @@ int MainWindow::squareAt(const QPoint& globalPos) const
     // A window standing over the board, ours or another program's, hides the squares under it.
     if (QApplication::topLevelAt(globalPos) != this)
         return -1;
-    auto* square = qobject_cast<SquareImage*>(m_client->childAt(m_client->mapFromGlobal(globalPos)));
+    auto* square =
+        qobject_cast<SquareImage*>(m_client->childAt(m_client->mapFromGlobal(globalPos)));
     return square && square->index() != kHand ? square->index() : -1;
 }
 

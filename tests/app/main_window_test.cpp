@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QToolButton>
 
 using namespace zugpost;
@@ -184,4 +185,29 @@ TEST(StartWithAFile, OpensTheGameOrReportsTheFile)
         << shown.toStdString();
     EXPECT_EQ(window.windowTitle(), "Zugpost 2.1");
     EXPECT_EQ(window.game().board[60].piece, "K");
+}
+
+TEST_F(MainWindowTest, BlacksMoveStandsAtTheOneTabStopOfEveryLine)
+{
+    auto* list = window.findChild<QListWidget*>("move_list");
+    auto* delegate = dynamic_cast<TabStopDelegate*>(list->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const qreal dialogUnit = QFontMetricsF(list->font()).horizontalAdvance(letters) / 52 / 4;
+    EXPECT_GE(delegate->tabStop(), 50 * dialogUnit);
+    EXPECT_LE(delegate->tabStop(), 52 * dialogUnit);
+
+    // The widest texts before the tab in each notation, with three-digit rows.
+    for (const char* line :
+         {"01. e2-e4+, \te7-e5+", "100. e2-e4+, \tO-O-O+", "100. O-O-O+, \tO-O-O+",
+          "100. Nbxd2+, \tNbxd2+", "100. Q8xd8+, \tQhxh8+", "100. Qdxd8+, \tR1xd1+",
+          "100. exd6en+, \tdxe3en+", "999. hxg6en+, \tbxc3en+"}) {
+        QTextLayout layout(QString::fromLatin1(line), list->font());
+        layout.setTextOption(delegate->textOption());
+        layout.beginLayout();
+        const QTextLine text = layout.createLine();
+        layout.endLayout();
+        const int black = int(qstrlen(line) - qstrlen(strchr(line, '\t'))) + 1;
+        EXPECT_NEAR(text.cursorToX(black), delegate->tabStop(), 0.5) << line;
+    }
 }

@@ -159,7 +159,7 @@ TEST_F(DragTest, MoveListKeepsTheReadersPlaceUntilItIsRefilled)
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
 
-    bar->setValue(0); // the user scrolls up to read the opening
+    bar->setValue(0);  // the user scrolls up to read the opening
     press(cell("e4")); // a press on an empty square redraws
     QTest::mouseRelease(window.square(cell("e4")), Qt::LeftButton);
     QTest::mouseClick(window.findChild<QToolButton*>("switch"), Qt::LeftButton);

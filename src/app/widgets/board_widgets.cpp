@@ -3,9 +3,11 @@
 #include "app/widgets/pictures.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 
 namespace zugpost {
 
@@ -105,9 +107,53 @@ void FileLabel::paintEvent(QPaintEvent*)
                          letters[i]);
 }
 
+qreal moveListTabStop(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const qreal dialogUnit = metrics.horizontalAdvance(letters) / letters.size() / 4.0;
+
+    const auto widest = [&metrics](const QString& chars) {
+        QChar best = chars.front();
+        for (QChar c : chars)
+            if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(best))
+                best = c;
+        return QString(best);
+    };
+    const QString digit = widest(QStringLiteral("0123456789"));
+    const QString file = widest(QStringLiteral("abcdefgh"));
+    const QString rank = widest(QStringLiteral("12345678"));
+    const QString piece = widest(QStringLiteral("KQRBN"));
+    const QString square = file + rank;
+    // A pawn taking en passant, a piece told apart by file or by rank, long castling and a
+    // move in coordinates, each marked as check.
+    const QString longest[] = {file + u'x' + square + QStringLiteral("en+"),
+                               piece + file + u'x' + square + u'+',
+                               piece + rank + u'x' + square + u'+', QStringLiteral("O-O-O+"),
+                               square + u'-' + square + u'+'};
+    qreal widestWhite = 0;
+    for (const QString& notation : longest)
+        widestWhite =
+            qMax(widestWhite, metrics.horizontalAdvance(digit.repeated(3) + QStringLiteral(". ") +
+                                                        notation + QStringLiteral(", ")));
+    // The tab needs text that ends strictly before it.
+    return qMax(50.0 * dialogUnit, std::floor(widestWhite) + 1);
+}
+
 TabStopDelegate::TabStopDelegate(qreal tabStop, QObject* parent)
     : QStyledItemDelegate(parent), m_tabStop(tabStop)
 {}
+
+QTextOption TabStopDelegate::textOption() const
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
+    // A stop of its own: Qt rounds the position against default stops to 1/64 of their
+    // distance, which pushes text ending just before the first one on to the second.
+    option.setTabs({QTextOption::Tab(m_tabStop, QTextOption::LeftTab)});
+    option.setTabStopDistance(m_tabStop);
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
+}
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const
@@ -119,14 +165,11 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
-    QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
-    textOption.setTabStopDistance(m_tabStop);
-    textOption.setWrapMode(QTextOption::NoWrap);
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
     painter->save();
     painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                          : QPalette::Text));
-    painter->drawText(textRect, text, textOption);
+    painter->drawText(textRect, text, textOption());
     painter->restore();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QStyledItemDelegate>
+#include <QTextOption>
 #include <QWidget>
 
 namespace zugpost {
@@ -66,10 +67,19 @@ private:
     int m_columnWidth;
 };
 
+// The move list's tab stop in a font: 50 dialog units, a dialog unit being a quarter of the
+// average width of the letters A-Z and a-z; further right where the widest text that can stand
+// before the tab (a three-digit row number, the longest notation with a check mark) would
+// pass it, so that Black's move never jumps to a second stop out of view.
+qreal moveListTabStop(const QFont& font);
+
 // Draws move list lines with one tab stop, so that Black's moves form a second column.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     TabStopDelegate(qreal tabStop, QObject* parent);
+    qreal tabStop() const { return m_tabStop; }
+    // How the lines are laid out.
+    QTextOption textOption() const;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
