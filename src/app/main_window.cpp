@@ -42,6 +42,30 @@ QLabel* navyLabel(const QString& text, QWidget* parent)
     return label;
 }
 
+// Whether a key types a character and so reaches the key handlers: printable text, Backspace,
+// Enter and Ctrl combinations do; X11 also gives Tab, Escape and Delete a text of their own.
+bool typesCharacter(const QKeyEvent* key)
+{
+    const QString text = key->text();
+    if (text.isEmpty())
+        return false;
+    if (text.at(0).isPrint())
+        return true;
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        return key->modifiers() & Qt::ControlModifier;
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -318,6 +342,7 @@ void MainWindow::start(const QString& file)
     sync();
     show();
     CenterForm(this);
+    m_title->setFocus(); // typing a title must not reach the buttons
 }
 
 void MainWindow::command(Command command)
@@ -443,7 +468,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && (watched == m_title || watched == m_moveList)) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty()) {
+        if (typesCharacter(key)) {
             const QChar typed = key->text().at(0);
             const QChar passed =
                 watched == m_title ? Title_KeyPress(m_cx, typed) : move_list_KeyPress(m_cx, typed);

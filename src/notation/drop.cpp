@@ -41,7 +41,10 @@ void promote(Context& cx, qint16 c, bool white, bool recorded)
             g.replayPromotionDamaged = true;
         }
     } else {
-        // A typed move names its piece; otherwise the player picks one.
+        // The pawn is put down first, so that the board does not show the taken piece while
+        // the player chooses. A typed move names its piece; otherwise the player picks one.
+        cx.screen.sq[c].picture = cx.screen.sq[kHand].picture;
+        g.board[c].piece = g.board[kHand].piece;
         g.promotionPiece = !g.typedPromotion.isEmpty()
                                ? (white ? g.typedPromotion.toUpper() : g.typedPromotion.toLower())
                                : cx.shell.askPromotion(white);

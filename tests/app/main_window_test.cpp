@@ -5,6 +5,7 @@
 #include "widget_helpers.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -141,6 +142,48 @@ TEST_F(MainWindowTest, TitleKeepsWhatIsTyped)
     auto* title = window.findChild<QLineEdit*>("Title");
     QTest::keyClicks(title, "Club game");
     EXPECT_EQ(window.screen().title, "Club game");
+}
+
+TEST_F(MainWindowTest, KeyboardFocusStartsInTheTitle)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* title = window.findChild<QLineEdit*>("Title");
+    ASSERT_EQ(QApplication::focusWidget(), title);
+    QTest::keyClicks(QApplication::focusWidget(), "Round 1 vs Ann");
+    EXPECT_EQ(title->text(), "Round 1 vs Ann");
+    EXPECT_EQ(window.findChild<QLabel*>("Label4_0")->text(), " 8"); // the board did not turn
+}
+
+TEST_F(MainWindowTest, OnlyKeysThatTypeACharacterMarkTheTitleChanged)
+{
+    struct Key {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text; // as X11 delivers it
+        bool changes;
+    };
+    const Key keys[] = {
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", false},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", false},
+        {"Left arrow", Qt::Key_Left, Qt::NoModifier, "", false},
+        {"Letter", Qt::Key_A, Qt::NoModifier, "a", true},
+        {"Blank", Qt::Key_Space, Qt::NoModifier, " ", true},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", true},
+        {"Return", Qt::Key_Return, Qt::NoModifier, "\r", true},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16", true},
+    };
+    auto* title = window.findChild<QLineEdit*>("Title");
+    for (const Key& k : keys) {
+        window.game().gameModified = false;
+        title->setFocus();
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text));
+        QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, QString::fromLatin1(k.text));
+        QApplication::sendEvent(title, &press);
+        QApplication::sendEvent(title, &release);
+        EXPECT_EQ(window.game().gameModified, k.changes) << k.name;
+    }
 }
 
 TEST_F(MainWindowTest, HelpOpensAtItsContents)

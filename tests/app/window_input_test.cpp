@@ -211,6 +211,24 @@ TEST_F(DragTest, PromotionAnsweredByClickingTheKnight)
     EXPECT_EQ(window.game().sideToMove, 1);
 }
 
+TEST_F(DragTest, PromotionDialogOpensOverThePawnOnItsNewSquare)
+{
+    placePieces(window.context(), "Pe7 rd8 ke1 Ka1");
+    window.sync();
+    QString shownOnD8, shownOnE7;
+    whenModalOpens([&](QWidget* modal) {
+        shownOnD8 = window.square(cell("d8"))->picture();
+        shownOnE7 = window.square(cell("e7"))->picture();
+        QTest::mouseClick(modal->findChild<PromotionImage*>("imgPromotion0"), Qt::LeftButton);
+    });
+    press(cell("e7"));
+    moveAndRelease(cell("e7"), window.square(cell("d8")));
+    EXPECT_EQ(shownOnD8, "P");
+    EXPECT_EQ(shownOnE7, "");
+    EXPECT_EQ(window.square(cell("d8"))->picture(), "Q");
+    EXPECT_EQ(listLines(), QStringList{"01. exd8, \t"});
+}
+
 TEST_F(DragTest, PromotionDialogShowsTheMoversPieces)
 {
     struct Shown {
