@@ -5,9 +5,12 @@
 #include "widget_helpers.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -228,6 +231,47 @@ TEST_F(FileWidgets, ExitQuestionSavesAndCloses)
     EXPECT_EQ(script.seen(),
               QStringList({"box: Do you wish to save before exiting?", "SaveDialog: Club game"}));
     EXPECT_TRUE(readFile(scratch.path("last game.zgp")).contains("\"Club game\""));
+}
+
+// Buttons in the order of a GNOME-style desktop: Cancel, No, Yes.
+class GnomeButtonOrder : public QProxyStyle {
+public:
+    GnomeButtonOrder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::GnomeLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+Step pressKey(Qt::Key key)
+{
+    return [key](QWidget* modal, QStringList& seen) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        seen << (box ? QStringLiteral("box: ") + box->text() : modal->objectName());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, key);
+    };
+}
+
+TEST_F(FileWidgets, SaveQuestionTakesReturnAsYesAndEscapeAsCancelOnEveryDesktop)
+{
+    const QString styleBefore = QApplication::style()->name();
+    QApplication::setStyle(new GnomeButtonOrder);
+    QTest::keyClicks(title(), "Club game");
+    {
+        const ModalScript script({pressKey(Qt::Key_Escape)});
+        EXPECT_FALSE(window.close());
+        EXPECT_EQ(script.seen(), QStringList({"box: Do you wish to save before exiting?"}));
+    }
+    {
+        const ModalScript script({pressKey(Qt::Key_Return), cancelFile()});
+        EXPECT_TRUE(window.close());
+        EXPECT_EQ(script.seen(), QStringList({"box: Do you wish to save before exiting?",
+                                              "SaveDialog cancelled"}));
+    }
+    QApplication::setStyle(QStyleFactory::create(styleBefore));
 }
 
 TEST_F(FileWidgets, ExitAfterAFailedSaveKeepsTheWindow)
