@@ -101,12 +101,11 @@ std::optional<QString> QtShell::fileDialog(const FileDialogRequest& request, boo
     repaint();
     QFileDialog dialog(m_window);
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(qtNameFilters(request.filter));
     if (!request.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(request.defaultExtension);
+    setUpFileDialog(dialog, request.filter);
     QString folder = save || m_lastDirectory.isEmpty() ? request.folder : m_lastDirectory;
     if (folder.isEmpty())
         folder = m_lastDirectory.isEmpty() ? QDir::currentPath() : m_lastDirectory;

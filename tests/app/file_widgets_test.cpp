@@ -5,14 +5,18 @@
 #include "widget_helpers.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <memory>
 #include <vector>
 
@@ -100,6 +104,77 @@ Step cancelFile()
             dialog->reject();
         else
             modal->close();
+    };
+}
+
+QStringList shownFilters(QFileDialog* dialog)
+{
+    QStringList shown;
+    if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < types->count(); ++i)
+            shown << types->itemText(i);
+    return shown;
+}
+
+// The files, not folders, that the dialog lists once its folder has been read.
+QStringList listedFiles(QFileDialog* dialog)
+{
+    auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QStringList names;
+    for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row) {
+        const QString name = files->model()->index(row, 0, files->rootIndex()).data().toString();
+        if (QFileInfo(dialog->directory().filePath(name)).isFile())
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+// The texts of the file columns and of the places that do not fit their space.
+QStringList cutTexts(QFileDialog* dialog)
+{
+    QStringList cut;
+    auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row) {
+        for (int column = 0; column < files->header()->count(); ++column) {
+            const QModelIndex index = files->model()->index(row, column, files->rootIndex());
+            if (files->header()->sectionSize(column) < files->sizeHintForIndex(index).width())
+                cut << index.data().toString();
+        }
+    }
+    auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    for (int row = 0; row < places->model()->rowCount(); ++row) {
+        const QModelIndex index = places->model()->index(row, 0);
+        if (places->viewport()->width() < places->sizeHintForIndex(index).width())
+            cut << index.data().toString();
+    }
+    return cut;
+}
+
+// Looks at Qt's own file dialog as a user would: its filters, what "All" lists and whether the
+// texts read in full; then chooses `name` under "All".
+Step chooseUnderAll(const QString& name, QStringList* filters, QStringList* firstListed,
+                    QStringList* allListed, QStringList* cut)
+{
+    return [=](QWidget* modal, QStringList& seen) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            seen << QStringLiteral("not a file dialog: ") + modal->objectName();
+            modal->close();
+            return;
+        }
+        seen << dialog->objectName();
+        QTest::qWaitFor([&] { return !listedFiles(dialog).isEmpty(); }, 5000);
+        *filters = shownFilters(dialog);
+        *firstListed = listedFiles(dialog);
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        QTest::qWaitFor([&] { return listedFiles(dialog).size() > firstListed->size(); }, 5000);
+        *allListed = listedFiles(dialog);
+        *cut = cutTexts(dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+        static_cast<QDialog*>(dialog)->accept();
     };
 }
 
@@ -309,4 +384,43 @@ TEST_F(FileWidgets, LaunchQuestionAnsweredNo)
     EXPECT_EQ(window.windowTitle(), "Zugpost (launch.zgp)");
     EXPECT_TRUE(window.action(Command::Save)->isEnabled());
     EXPECT_FALSE(window.game().gameModified);
+}
+
+TEST_F(FileWidgets, FileDialogsListEveryFileUnderAllAndReadInFull)
+{
+    writeFile(scratch.path("club.zgp"), QByteArray(210, 'x'));
+    writeFile(scratch.path("notes"), "Not a game\r\n");
+    QStringList filters, first, all, cut;
+
+    // A name without a dot opens as it is.
+    EXPECT_EQ(
+        run(Command::Open, {chooseUnderAll(QStringLiteral("notes"), &filters, &first, &all, &cut),
+                            answer(QMessageBox::Ok)}),
+        QStringList({"OpenDialog", "box: Data file is not valid."}));
+    EXPECT_EQ(filters, QStringList({"Zugpost (*.zgp)", "All (*.*)"}));
+    EXPECT_EQ(first, QStringList({"club.zgp"}));
+    EXPECT_EQ(all, QStringList({"club.zgp", "notes"}));
+    EXPECT_EQ(cut, QStringList());
+
+    // Save As adds the extension to a name typed without one.
+    EXPECT_EQ(run(Command::SaveAs,
+                  {chooseUnderAll(QStringLiteral("round 2"), &filters, &first, &all, &cut)}),
+              QStringList({"SaveDialog"}));
+    EXPECT_EQ(filters, QStringList({"Zugpost (*.zgp)", "All (*.*)"}));
+    EXPECT_EQ(all, QStringList({"club.zgp", "notes"}));
+    EXPECT_EQ(cut, QStringList());
+    EXPECT_TRUE(QFileInfo::exists(scratch.path("round 2.zgp")));
+}
+
+TEST_F(FileWidgets, OpenAddsTheExtensionOnlyToANameThatIsNotThere)
+{
+    QTest::keyClicks(title(), "Club game");
+    ASSERT_TRUE(SaveGame(window.context(), scratch.path("club.zgp")));
+    window.action(Command::New)->trigger();
+    ASSERT_EQ(title()->text(), "");
+
+    EXPECT_EQ(run(Command::Open, {acceptFile(scratch.path("club"))}),
+              QStringList({"OpenDialog: "}));
+    EXPECT_EQ(title()->text(), "Club game");
+    EXPECT_EQ(window.game().gamePath, scratch.path("club.zgp"));
 }

@@ -7,6 +7,7 @@
 #include "widget_helpers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -347,7 +348,11 @@ TEST_F(MailDialogs, BrowseTakesTheChosenNameAlsoWhenCancelledLaterAndItStarts)
                     return;
                 }
                 EXPECT_EQ(dialog->objectName(), "dialog1");
-                filters = dialog->nameFilters();
+                auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+                filters.clear();
+                for (int i = 0; i < types->count(); ++i)
+                    filters << types->itemText(i);
+                filters << types->currentText();
                 answer(dialog);
             });
             click(d, "cmdBrowse");
@@ -362,7 +367,7 @@ TEST_F(MailDialogs, BrowseTakesTheChosenNameAlsoWhenCancelledLaterAndItStarts)
         click(d, "CmdOK");
     });
     EXPECT_EQ(fieldAfter, QStringList({"", program, program}));
-    EXPECT_EQ(filters, QStringList({"Executable (*.exe)", "All (*)"}));
+    EXPECT_EQ(filters, QStringList({"Executable (*.exe)", "All (*.*)", "All (*.*)"}));
     ASSERT_EQ(game.mailOptions.launchApp, program);
 
     QString error;

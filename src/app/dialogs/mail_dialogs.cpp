@@ -295,15 +295,10 @@ private:
     {
         if (!m_browser) {
             m_browser = named(new QFileDialog(this), "dialog1");
-            m_browser->setOption(QFileDialog::DontUseNativeDialog);
             m_browser->setAcceptMode(QFileDialog::AcceptOpen);
             m_browser->setFileMode(QFileDialog::ExistingFile);
-            QStringList filters = qtNameFilters(kBrowseFilter);
-            // "*.*" would hide every file without a dot, which is most programs here.
-            for (QString& f : filters)
-                f.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
-            m_browser->setNameFilters(filters);
-            m_browser->selectNameFilter(filters.last());
+            // Programs here have no ".exe": "All" comes first.
+            setUpFileDialog(*m_browser, kBrowseFilter, 1);
         }
         if (m_browser->exec() == QDialog::Accepted && !m_browser->selectedFiles().isEmpty())
             m_browseName = m_browser->selectedFiles().constFirst();
