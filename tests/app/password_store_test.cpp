@@ -2,11 +2,12 @@
 #include "scratch.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
@@ -41,11 +42,12 @@ public:
                 });
             return false;
         }
-        auto* dialog = qobject_cast<QInputDialog*>(watched);
-        if (!dialog)
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || dialog->objectName() != QLatin1String("frmPassword"))
             return false;
-        labels << dialog->labelText();
-        allHidden = allHidden && dialog->textEchoMode() == QLineEdit::Password;
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+        labels << dialog->findChild<QLabel*>(QStringLiteral("lblPassword"))->text();
+        allHidden = allHidden && field->echoMode() == QLineEdit::Password;
         for (QLabel* label : dialog->findChildren<QLabel*>())
             allPlain = allPlain && label->textFormat() == Qt::PlainText;
         std::optional<QString> answer;
@@ -53,11 +55,11 @@ public:
             answer = answers.front();
             answers.pop_front();
         }
-        QTimer::singleShot(0, dialog, [dialog, answer] {
+        QTimer::singleShot(0, dialog, [dialog, field, answer] {
             if (!answer)
-                return dialog->reject();
-            dialog->setTextValue(*answer);
-            dialog->accept();
+                return dialog->findChild<QPushButton*>("cmdCancel")->click();
+            field->insert(*answer);
+            dialog->findChild<QPushButton*>("cmdOK")->click();
         });
         return false;
     }

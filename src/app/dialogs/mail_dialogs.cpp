@@ -63,6 +63,30 @@ void keepQuotesOut(QLineEdit* box)
     });
 }
 
+// Tab stops on the chosen button of an option group only, as a group is one control: Tab
+// never lands on an unchosen one, where Space would change the choice. The arrow keys move
+// the choice within the group.
+void tabToChosenOnly(QButtonGroup* group)
+{
+    const auto update = [](QAbstractButton* button, bool checked) {
+        button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QAbstractButton* button : group->buttons())
+        update(button, button->isChecked());
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
+}
+
+// Tab follows the screen: top to bottom, left to right.
+void tabInScreenOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
 {
     auto* row = new QHBoxLayout;
@@ -145,6 +169,9 @@ public:
         m_security->button(securityChoice)->setChecked(true);
         m_login->setText(initial.mailLogin);
 
+        tabToChosenOnly(m_security);
+        tabInScreenOrder({m_userName, m_userAddress, m_server, m_domain, m_security->button(0),
+                          m_security->button(1), m_security->button(2), m_login, cancel, ok});
         finishLayout(this, layout);
     }
 
@@ -254,6 +281,12 @@ public:
         layout->addLayout(buttonRow({makeDefaultButton, cancel, ok}));
 
         fill(initial);
+        tabToChosenOnly(m_method);
+        tabToChosenOnly(m_notation);
+        tabInScreenOrder({m_method->button(0), m_mailTo, m_method->button(1), m_method->button(2),
+                          m_file, m_launch, m_app, browse, m_moveList, m_charBoard, m_data,
+                          m_notation->button(0), m_notation->button(1), makeDefaultButton, cancel,
+                          ok});
         finishLayout(this, layout);
     }
 

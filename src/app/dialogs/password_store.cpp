@@ -3,10 +3,12 @@
 #include "app/dialogs/progress_dialog.h"
 #include "app/widgets/center_form.h"
 
+#include <QHBoxLayout>
 #include <QHash>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #ifdef ZUGPOST_WITH_KEYCHAIN
 #include <qt6keychain/keychain.h>
@@ -96,25 +98,45 @@ std::optional<Result> askKeyring(QWidget* parent, int waitMs,
     return end == WaitEnd::Finished ? pending->result : std::nullopt;
 }
 
+} // namespace
+
 std::optional<QString> askPassword(QWidget* parent, const QString& login, const QString& server)
 {
-    QInputDialog dialog(parent);
+    CentredDialog dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setObjectName(QStringLiteral("frmPassword"));
     dialog.setWindowTitle(QStringLiteral("Zugpost"));
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextEchoMode(QLineEdit::Password);
-    dialog.setLabelText(QStringLiteral("Password for %1 at %2:").arg(login, server));
+    auto* label = new QLabel(QStringLiteral("Password for %1 at %2:").arg(login, server), &dialog);
+    label->setObjectName(QStringLiteral("lblPassword"));
     // The login and the server come from the settings file: never read as rich text.
-    for (QLabel* label : dialog.findChildren<QLabel*>())
-        label->setTextFormat(Qt::PlainText);
-    dialog.adjustSize();
-    CenterForm(&dialog);
+    label->setTextFormat(Qt::PlainText);
+    auto* field = new QLineEdit(&dialog);
+    field->setObjectName(QStringLiteral("txtPassword"));
+    field->setEchoMode(QLineEdit::Password);
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 36);
+    label->setBuddy(field);
+    // Cancel left of OK, as in the program's other dialogs, whatever the desktop's order.
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), &dialog);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return field->text();
 }
-
-} // namespace
 
 std::unique_ptr<Keyring> desktopKeyring()
 {

@@ -35,6 +35,10 @@ constexpr int kKeyringWaitMs = 10000;
 std::optional<QString> smtpPasswordFor(QWidget* parent, Keyring& keyring, const QString& login,
                                        const QString& server, int keyringWaitMs = kKeyringWaitMs);
 
+// The prompt for the password of `login` at `server`, hidden as it is typed; no value when
+// cancelled.
+std::optional<QString> askPassword(QWidget* parent, const QString& login, const QString& server);
+
 // Drops the password for `login` at `server` from memory at once and from the keyring without
 // waiting for it.
 void forgetSmtpPasswordFor(Keyring& keyring, const QString& login, const QString& server);

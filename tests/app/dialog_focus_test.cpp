@@ -1,0 +1,104 @@
+#include "app/dialogs/note_dialog.h"
+#include "app/dialogs/password_store.h"
+#include "app/qt_shell.h"
+#include "core/board_setup.h"
+#include "scratch.h"
+#include "settings/mail_commands.h"
+#include "widget_helpers.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+// The controls that Tab visits from where the focus starts when the dialog opens.
+QStringList tabWalk(QWidget* dialog, int steps)
+{
+    QTest::qWaitForWindowActive(dialog);
+    QStringList visited;
+    for (int i = 0; i < steps; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        visited << (focus ? focus->objectName() : QStringLiteral("nothing"));
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_Tab);
+    }
+    return visited;
+}
+
+class DialogFocus : public ::testing::Test {
+protected:
+    void SetUp() override { new_board(cx); }
+
+    // Opens a dialog with `open`, walks it with Tab, then closes it.
+    QStringList walk(const std::function<void()>& open, int steps)
+    {
+        QStringList visited;
+        whenModalOpens([&visited, steps](QWidget* d) {
+            visited = tabWalk(d, steps);
+            d->findChild<QPushButton*>("cmdCancel")->click();
+        });
+        open();
+        return visited;
+    }
+
+    ScratchEnvironment scratch;
+    Game game;
+    Screen screen;
+    QtShell shell;
+    Context cx{game, screen, shell};
+};
+
+} // namespace
+
+TEST_F(DialogFocus, TabFollowsTheScreenAndStopsOnTheChosenOptionOnly)
+{
+    writeFile(scratch.settingsFile(), "[mail]\noptSecurity= 2\n");
+    EXPECT_EQ(walk([this] { editMailSetup(cx); }, 9),
+              QStringList({"txtUserName", "txtUserAddress", "txtServer", "txtDomain",
+                           "optSecurity2", "txtLogin", "cmdCancel", "cmdOK", "txtUserName"}));
+
+    game.mailOptionsSet = true;
+    game.mailOptions.mailMethod = 2;
+    game.mailOptions.notationStyle = 1;
+    EXPECT_EQ(walk([this] { editMailOptions(cx); }, 13),
+              QStringList({"txtInternet", "optMail2", "txtFile", "chkLaunch", "txtApp", "cmdBrowse",
+                           "chkMoveList", "chkCharBoard", "optNotation1", "cmdDefault", "cmdCancel",
+                           "CmdOK", "txtInternet"}));
+
+    EXPECT_EQ(walk([] { runNoteDialog(nullptr); }, 4),
+              QStringList({"txtNote", "cmdCancel", "cmdOK", "txtNote"}));
+    EXPECT_EQ(walk([] { askPassword(nullptr, "anna", "mail.example.org"); }, 4),
+              QStringList({"txtPassword", "cmdCancel", "cmdOK", "txtPassword"}));
+}
+
+TEST_F(DialogFocus, SpaceOnTheMethodTabReachesKeepsTheChoice)
+{
+    game.mailOptionsSet = true;
+    game.mailOptions.mailMethod = 2;
+    whenModalOpens([](QWidget* d) {
+        QTest::qWaitForWindowActive(d);
+        for (int i = 0; i < 12 && !QApplication::focusWidget()->objectName().startsWith("optMail");
+             ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        d->findChild<QPushButton*>("CmdOK")->click();
+    });
+    editMailOptions(cx);
+    EXPECT_EQ(game.mailOptions.mailMethod, 2);
+}
+
+TEST_F(DialogFocus, PasswordPromptHasCancelLeftOfOk)
+{
+    QRect cancel, ok;
+    whenModalOpens([&](QWidget* d) {
+        cancel = d->findChild<QPushButton*>("cmdCancel")->geometry();
+        ok = d->findChild<QPushButton*>("cmdOK")->geometry();
+        d->findChild<QPushButton*>("cmdCancel")->click();
+    });
+    EXPECT_EQ(askPassword(nullptr, "anna", "mail.example.org"), std::nullopt);
+    EXPECT_LT(cancel.right(), ok.left());
+    EXPECT_EQ(cancel.top(), ok.top());
+}
