@@ -340,8 +340,8 @@ void MainWindow::start(const QString& file)
     if (!file.isEmpty())
         LoadGame(m_cx, QFileInfo(file).absoluteFilePath());
     sync();
-    show();
     CenterForm(this);
+    show();
     m_title->setFocus(); // typing a title must not reach the buttons
 }
 

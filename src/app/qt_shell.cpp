@@ -9,6 +9,7 @@
 #include "app/dialogs/password_store.h"
 #include "app/dialogs/progress_dialog.h"
 #include "app/dialogs/promotion_dialog.h"
+#include "app/widgets/center_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -81,6 +82,9 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    // Before the main window shows (a failing start-up) there is nothing to centre it over.
+    if (!m_window || !m_window->isVisible())
+        CenterForm(&box);
     const int answer = box.exec();
     switch (answer) {
     case QMessageBox::Yes:

@@ -5,11 +5,13 @@
 #include "widget_helpers.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextLayout>
@@ -196,15 +198,49 @@ TEST_F(MainWindowTest, HelpOpensAtItsContents)
     viewer->close();
 }
 
-TEST_F(MainWindowTest, AboutShowsTheProductAndCloses)
+// How far the centre of a window with its frame lies from the centre of the screen.
+QPointF offCentre(const QWidget* w)
+{
+    return QRectF(w->frameGeometry()).center() -
+           QRectF(QGuiApplication::primaryScreen()->geometry()).center();
+}
+
+TEST_F(MainWindowTest, AboutShowsTheProductAndNoticeOnOneLineCentred)
 {
     QString product;
-    whenModalOpens([&product](QWidget* about) {
+    QPointF off(99, 99);
+    QLabel* notice = nullptr;
+    int noticeHeight = 0;
+    bool noticeFits = false;
+    whenModalOpens([&](QWidget* about) {
         product = about->findChild<QLabel*>("lblProduct")->text();
+        off = offCentre(about);
+        notice = about->findChild<QLabel*>("lblNotice");
+        noticeHeight = notice->height();
+        noticeFits = !notice->wordWrap() && !notice->text().isEmpty() &&
+                     notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->width() &&
+                     notice->fontMetrics().height() <= notice->height();
         about->findChild<QAbstractButton*>("Command1")->click();
     });
     window.action(Command::About)->trigger();
     EXPECT_EQ(product, "Zugpost 2.1");
+    EXPECT_LE(off.manhattanLength(), 1.0) << off.x() << ", " << off.y();
+    EXPECT_EQ(noticeHeight, 17); // 255 twips
+    EXPECT_TRUE(noticeFits);
+}
+
+TEST(StartUpFailure, MessageBoxBeforeTheMainWindowIsCentredOnTheScreen)
+{
+    ScratchEnvironment scratch;
+    MainWindow window; // not shown yet, as when start-up fails
+    QPointF off(99, 99);
+    whenModalOpens([&off](QWidget* box) {
+        off = offCentre(box);
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    window.shell().messageBox("The settings file cannot be read.", MsgIcon::Exclamation,
+                              MsgButtons::Ok);
+    EXPECT_LE(off.manhattanLength(), 1.0) << off.x() << ", " << off.y();
 }
 
 // `zugpost FILE`, as a file manager starts it: the game opens before the window shows; a file

@@ -9,8 +9,8 @@
 namespace zugpost {
 
 AboutDialog::AboutDialog(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : CentredDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("About Zugpost"));
     setObjectName(QStringLiteral("ABOUT"));
@@ -29,20 +29,17 @@ AboutDialog::AboutDialog(QWidget* parent)
     bold.setBold(true);
     product->setFont(bold);
 
-    auto* notice = new QLabel(
-        QStringLiteral("Copyright \u00a9 2026 the Zugpost developers. All rights reserved."), this);
+    // One line of the label's 4095 twips.
+    auto* notice = new QLabel(QStringLiteral("Copyright \u00a9 2026 the Zugpost developers"), this);
     notice->setObjectName(QStringLiteral("lblNotice"));
-    notice->setGeometry(px(360), px(840), px(4095), px(255) * 3);
-    notice->setWordWrap(true);
-    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice->setGeometry(px(360), px(840), px(4095), px(255));
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(px(3600), px(120), px(855), px(375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    CenterForm(this);
 }
 
 } // namespace zugpost

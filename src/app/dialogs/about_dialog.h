@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "app/widgets/center_form.h"
 
 namespace zugpost {
 
 // The About box: program icon, product name and the ownership notice.
-class AboutDialog : public QDialog {
+class AboutDialog : public CentredDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
