@@ -107,8 +107,10 @@ std::optional<QString> QtShell::fileDialog(const FileDialogRequest& request, boo
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!request.defaultExtension.isEmpty())
+    if (save)
         dialog.setDefaultSuffix(request.defaultExtension);
+    else
+        addExtensionWhereNoFileIs(dialog, request.defaultExtension);
     setUpFileDialog(dialog, request.filter);
     QString folder = save || m_lastDirectory.isEmpty() ? request.folder : m_lastDirectory;
     if (folder.isEmpty())

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QScreen>
 #include <QSplitter>
@@ -80,6 +82,20 @@ void setUpFileDialog(QFileDialog& dialog, const QString& filter, int selectedEnt
     for (int i = 0; i < types->count() && i < shown.size(); ++i)
         types->setItemText(i, shown[i]);
     sizeToRead(dialog);
+}
+
+void addExtensionWhereNoFileIs(QFileDialog& dialog, const QString& extension)
+{
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name || extension.isEmpty())
+        return;
+    const auto choose = [&dialog, name, extension] {
+        const bool there = QFileInfo::exists(dialog.directory().filePath(name->text().trimmed()));
+        dialog.setDefaultSuffix(there ? QString() : extension);
+    };
+    QObject::connect(name, &QLineEdit::textChanged, &dialog, choose);
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, choose);
+    choose();
 }
 
 } // namespace zugpost

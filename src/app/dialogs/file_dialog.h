@@ -16,4 +16,9 @@ QStringList qtNameFilters(const QString& filter);
 // lists every file, names without a dot too. `selectedEntry` counts the filter's entries from 0.
 void setUpFileDialog(QFileDialog& dialog, const QString& filter, int selectedEntry = 0);
 
+// For opening: the extension goes on a name typed without one only where the name as typed is
+// no file, so that files whose names have no dot open as they are. (Qt adds a default suffix
+// to every such name; the desktop's own dialogs only choose files that are there.)
+void addExtensionWhereNoFileIs(QFileDialog& dialog, const QString& extension);
+
 } // namespace zugpost

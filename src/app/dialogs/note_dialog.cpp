@@ -35,6 +35,7 @@ public:
         cancel->setObjectName(QStringLiteral("cmdCancel"));
         auto* ok = new QPushButton(QStringLiteral("&OK"), this);
         ok->setObjectName(QStringLiteral("cmdOK"));
+        ok->setDefault(true); // else Cancel Mail, the first button, takes Return
         connect(cancel, &QPushButton::clicked, this, [this] { done(CancelMail); });
         connect(ok, &QPushButton::clicked, this, [this] { done(Confirmed); });
 
