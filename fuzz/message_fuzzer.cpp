@@ -1,6 +1,8 @@
 // Building the outgoing message from any texts: it must never crash, hang or leak, and for a
-// request the session would send, the message is 7-bit, line-structured, free of injected
-// headers, and decodes back to exactly the texts it was built from.
+// request the session would send, the message is 7-bit, line-structured, folded within 78
+// characters a header line (76 where a line holds encoded words), free of injected headers
+// and of body lines that mbox stores would change, and decodes back to exactly the texts it
+// was built from.
 //
 // Input: sender name, sender address, recipient and subject on the first four lines; the rest
 // is the body.
@@ -122,14 +124,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(!line.startsWith('.'));
         if (inHeader) {
             FUZZ_CHECK(line.size() <= 998);
-            if (line.isEmpty())
+            if (line.isEmpty()) {
                 inHeader = false;
-            else if (line.startsWith(' ') || line.startsWith('\t'))
+                continue;
+            }
+            const bool continued = line.startsWith(' ') || line.startsWith('\t');
+            FUZZ_CHECK(!continued || !line.trimmed().isEmpty());
+            if (continued)
                 headers.last() += line;
             else
                 headers << line;
+            // Beyond 78 characters only a word that cannot be folded, an address.
+            if (line.size() > 78) {
+                const QByteArray word = continued ? line.mid(1) : line.mid(line.indexOf(' ') + 1);
+                FUZZ_CHECK(!word.isEmpty() && !word.contains(' ') && !word.contains('\t'));
+            }
+            // The name of From and the subject: lines with encoded words stay within 76.
+            const qsizetype field = headers.size() - 1;
+            const qsizetype angle = line.indexOf(" <");
+            if ((field == 0 || field == 2) &&
+                (angle < 0 ? line : line.left(angle)).contains("=?utf-8?B?"))
+                FUZZ_CHECK(line.size() <= 76);
         } else {
             FUZZ_CHECK(line.size() <= 76);
+            FUZZ_CHECK(!line.startsWith("From "));
             body += lines[i] + (i + 1 < lines.size() ? "\n" : "");
         }
     }

@@ -3,16 +3,20 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTimeZone>
+#include <optional>
 
 namespace zugpost {
 
 namespace {
 
 constexpr int kQuotedPrintableWidth = 76;
-// "=?utf-8?B?" and "?=" leave 63 of an encoded word's 75 characters: 45 bytes of text.
-constexpr int kEncodedWordBytes = 45;
-// A header line may hold 998 characters; "From: " and a mailbox of this size stay below.
-constexpr int kMaxPlainMailbox = 900;
+// RFC 5322 wants header lines within 78 characters; RFC 2047 wants a line holding encoded
+// words within 76, and each word within 75.
+constexpr int kHeaderWidth = 78;
+constexpr int kEncodedLineWidth = 76;
+constexpr int kEncodedWordWidth = 75;
+// "=?utf-8?B?" and "?=" around the base64 text.
+constexpr int kEncodedWordFrame = 12;
 
 QStringList splitLines(const QString& text)
 {
@@ -22,7 +26,7 @@ QStringList splitLines(const QString& text)
 
 bool isPlainHeaderText(const QString& text)
 {
-    if (text.size() > 900 || text.contains(QStringLiteral("=?")))
+    if (text.contains(QStringLiteral("=?")))
         return false;
     for (QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() > 0x7e)
@@ -31,29 +35,57 @@ bool isPlainHeaderText(const QString& text)
     return true;
 }
 
-QByteArray encodedWords(const QString& text)
+// Plain text folded before its blanks, each line within 78 characters, the first after `used`
+// characters of the field; no value when a word does not fit a line. Blanks at the end stay
+// on the last line, since a folded line must hold more than blanks.
+std::optional<QList<QByteArray>> foldedPlain(const QByteArray& text, int used)
 {
+    QList<QByteArray> lines{QByteArray()};
+    int width = used;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype end = i;
+        while (end < text.size() && text[end] == ' ')
+            ++end;
+        const bool onlyBlanks = end == text.size();
+        while (end < text.size() && text[end] != ' ')
+            ++end;
+        const QByteArray piece = text.mid(i, end - i);
+        if (!lines.last().isEmpty() && !onlyBlanks && width + piece.size() > kHeaderWidth) {
+            lines << QByteArray();
+            width = 0;
+        }
+        lines.last() += piece;
+        width += int(piece.size());
+        if (width > kHeaderWidth)
+            return std::nullopt;
+        i = end;
+    }
+    return lines;
+}
+
+// Encoded words of whole characters: the first within `firstRoom` characters, the others
+// within 75.
+QList<QByteArray> encodedWords(const QString& text, int firstRoom)
+{
+    const auto bytesFor = [](int room) { return (room - kEncodedWordFrame) / 4 * 3; };
     QList<QByteArray> words;
     QByteArray chunk;
+    int limit = bytesFor(firstRoom);
     const QList<uint> codePoints = text.toUcs4();
     for (uint codePoint : codePoints) {
         const QByteArray bytes =
             QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1).toUtf8();
-        if (chunk.size() + bytes.size() > kEncodedWordBytes) {
-            words << chunk;
+        if (!chunk.isEmpty() && chunk.size() + bytes.size() > limit) {
+            words << "=?utf-8?B?" + chunk.toBase64() + "?=";
             chunk.clear();
+            limit = bytesFor(kEncodedWordWidth);
         }
         chunk += bytes;
     }
     if (!chunk.isEmpty())
-        words << chunk;
-    QByteArray out;
-    for (const QByteArray& word : words) {
-        if (!out.isEmpty())
-            out += "\r\n ";
-        out += "=?utf-8?B?" + word.toBase64() + "?=";
-    }
-    return out;
+        words << "=?utf-8?B?" + chunk.toBase64() + "?=";
+    return words;
 }
 
 QByteArray quotedString(const QString& text)
@@ -67,16 +99,31 @@ QByteArray quotedString(const QString& text)
     return out + '"';
 }
 
-QByteArray mailbox(const QString& name, const QString& address)
+// "From:" with the name, quoted when it is plain and fits the first line, else as encoded
+// words; the address follows on the last line where it fits and on a line of its own
+// otherwise.
+QByteArray fromField(const QString& name, const QString& address)
 {
+    const QByteArray start = "From: ";
     if (name.isEmpty())
-        return address.toLatin1();
-    const QByteArray angle = " <" + address.toLatin1() + '>';
-    // Quoting can double a name; where the line would grow past what a server must take, the
-    // name goes as encoded words, which fold.
+        return start + address.toLatin1();
+    QList<QByteArray> lines;
+    int width = kHeaderWidth;
     const QByteArray quoted = quotedString(name);
-    const bool plain = isPlainHeaderText(name) && quoted.size() + angle.size() <= kMaxPlainMailbox;
-    return (plain ? quoted : encodedWords(name)) + angle;
+    if (isPlainHeaderText(name) && start.size() + quoted.size() <= kHeaderWidth) {
+        lines << start + quoted;
+    } else {
+        const QList<QByteArray> words = encodedWords(name, kEncodedLineWidth - int(start.size()));
+        for (qsizetype i = 0; i < words.size(); ++i)
+            lines << (i == 0 ? start : QByteArray(" ")) + words[i];
+        width = kEncodedLineWidth;
+    }
+    const QByteArray angle = '<' + address.toLatin1() + '>';
+    if (lines.last().size() + 1 + angle.size() <= width)
+        lines.last() += ' ' + angle;
+    else
+        lines << ' ' + angle;
+    return lines.join("\r\n");
 }
 
 QByteArray hexEscape(uchar byte)
@@ -108,8 +155,9 @@ QByteArray quotedPrintableLine(const QByteArray& line)
             out += "=\r\n";
             width = 0;
         }
-        // A "." opening a line would be taken for the end of the data by careless servers.
-        if (width == 0 && byte == '.')
+        // A "." opening a line would be taken for the end of the data by careless servers, and
+        // mbox stores turn a line opening with "From " into ">From ".
+        if (width == 0 && (byte == '.' || line.mid(i).startsWith("From ")))
             token = hexEscape(byte);
         out += token;
         width += token.size();
@@ -150,9 +198,16 @@ QByteArray rfc5322Date(const QDateTime& time)
         .toLatin1();
 }
 
-QByteArray encodeHeaderText(const QString& text)
+QByteArray unstructuredField(const QByteArray& name, const QString& text)
 {
-    return isPlainHeaderText(text) ? text.toLatin1() : encodedWords(text);
+    const QByteArray start = name + ':';
+    if (text.isEmpty())
+        return start;
+    const int used = int(start.size()) + 1;
+    if (isPlainHeaderText(text))
+        if (const auto lines = foldedPlain(text.toLatin1(), used))
+            return start + ' ' + lines->join("\r\n");
+    return start + ' ' + encodedWords(text, kEncodedLineWidth - used).join("\r\n ");
 }
 
 QByteArray encodeQuotedPrintable(const QString& text)
@@ -166,12 +221,9 @@ QByteArray encodeQuotedPrintable(const QString& text)
 QByteArray buildSmtpMessage(const SmtpRequest& r)
 {
     QByteArray m;
-    m += "From: " + mailbox(r.senderName, r.senderAddress) + "\r\n";
+    m += fromField(r.senderName, r.senderAddress) + "\r\n";
     m += "To: " + r.recipient.toLatin1() + "\r\n";
-    m += "Subject:";
-    if (!r.subject.isEmpty())
-        m += ' ' + encodeHeaderText(r.subject);
-    m += "\r\n";
+    m += unstructuredField("Subject", r.subject) + "\r\n";
     m += "Date: " + rfc5322Date(r.date) + "\r\n";
     m += "Message-ID: <" + r.messageId.toLatin1() + ">\r\n";
     m += "X-Mailer: " + smtpMailerText().toLatin1() + "\r\n";

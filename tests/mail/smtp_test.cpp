@@ -379,23 +379,43 @@ TEST(SmtpMessage, HeadersOfAPlainMessage)
     EXPECT_TRUE(buildSmtpMessage(r).startsWith("From: ann@example.org\r\n"));
 }
 
-TEST(SmtpMessage, NonAsciiHeadersAreEncodedWordsThatFold)
+// The lines of a header field, without their CR.
+QList<QByteArray> fieldLines(const QByteArray& field)
+{
+    QList<QByteArray> lines = field.split('\n');
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
+}
+
+// A field as a reader unfolds it: each CR LF taken out.
+QByteArray unfolded(const QByteArray& field)
+{
+    return QByteArray(field).replace("\r\n", "");
+}
+
+TEST(SmtpMessage, NonAsciiHeadersAreEncodedWordsThatFoldWithin76)
 {
     const QString subject = QStringLiteral("Partie gegen Zo\u00eb \u2013 ") +
                             QString(40, QChar(0x00e9)) + QStringLiteral(" \U0001F600 =?x?=");
-    const QByteArray encoded = encodeHeaderText(subject);
-    EXPECT_EQ(decodeEncodedWords(encoded), subject);
-    const QList<QByteArray> lines = encoded.split('\n');
+    const QByteArray field = unstructuredField("Subject", subject);
+    EXPECT_TRUE(field.startsWith("Subject: =?utf-8?B?"));
+    EXPECT_EQ(decodeEncodedWords(field), subject);
+    const QList<QByteArray> lines = fieldLines(field);
     EXPECT_GT(lines.size(), 1);
     for (const QByteArray& line : lines) {
-        EXPECT_LE(line.trimmed().size(), 75) << line.constData();
+        EXPECT_LE(line.size(), 76) << line.constData();
+        const QByteArray word = line.mid(line.indexOf("=?"));
+        EXPECT_LE(word.size(), 75) << line.constData();
         // Each word holds whole characters.
-        const QByteArray text = QByteArray::fromBase64(line.trimmed().mid(10).chopped(2));
+        const QByteArray text = QByteArray::fromBase64(word.mid(10).chopped(2));
         EXPECT_EQ(QString::fromUtf8(text).toUtf8(), text) << line.constData();
     }
-    EXPECT_EQ(encodeHeaderText(QStringLiteral("Game 1")), "Game 1");
+    EXPECT_EQ(unstructuredField("Subject", QStringLiteral("Game 1")), "Subject: Game 1");
+    EXPECT_EQ(unstructuredField("Subject", QString()), "Subject:");
     // Text that merely looks encoded is encoded, so that a reader shows it as it is.
-    EXPECT_EQ(decodeEncodedWords(encodeHeaderText(QStringLiteral("=?utf-8?B?QQ==?="))),
+    EXPECT_EQ(decodeEncodedWords(unstructuredField("Subject", QStringLiteral("=?utf-8?B?QQ==?="))),
               "=?utf-8?B?QQ==?=");
 
     SmtpRequest r = sampleRequest();
@@ -403,6 +423,56 @@ TEST(SmtpMessage, NonAsciiHeadersAreEncodedWordsThatFold)
     const QByteArray from = buildSmtpMessage(r).split('\r').first();
     EXPECT_TRUE(from.endsWith(" <ann@example.org>")) << from.constData();
     EXPECT_EQ(decodeEncodedWords(from), r.senderName);
+}
+
+TEST(SmtpMessage, HeadersFoldWithin78AndEncodedWordLinesWithin76)
+{
+    const QString longTitle = QStringLiteral(
+        "Club championship 2026, round 7: Anna Schach against Joerg Turm, board 3 of 12");
+    const struct {
+        const char* what;
+        QString name;
+        QString address;
+        QString subject;
+        bool plainSubject;
+    } rows[] = {
+        {"long plain title", QStringLiteral("Ann Player"), QStringLiteral("ann@example.org"),
+         longTitle + u' ' + longTitle, true},
+        {"title with blanks at the end", QStringLiteral("Ann"), QStringLiteral("ann@example.org"),
+         QString(70, u'x') + QString(20, u' '), false},
+        {"word longer than a line", QStringLiteral("Ann"), QStringLiteral("ann@example.org"),
+         QStringLiteral("Game ") + QString(80, u'x'), false},
+        {"long non-ASCII name", QString(30, QChar(0x00fc)) + QStringLiteral(" Schachfreund"),
+         QStringLiteral("ann@example.org"), QStringLiteral("Zug 12"), true},
+        {"long plain name", QString(75, u'n'), QStringLiteral("ann@example.org"),
+         QStringLiteral("Zug 12"), true},
+        {"long address", QStringLiteral("Ann Player"),
+         QString(70, u'a') + QStringLiteral("@example.org"), QStringLiteral("Zug 12"), true},
+    };
+    for (const auto& row : rows) {
+        SmtpRequest r = sampleRequest();
+        r.senderName = row.name;
+        r.senderAddress = row.address;
+        r.subject = row.subject;
+        const QByteArray message = buildSmtpMessage(r);
+        const QByteArray header = message.left(message.indexOf("\r\n\r\n"));
+        for (const QByteArray& line : fieldLines(header)) {
+            const bool encoded = line.contains("=?utf-8?B?");
+            const bool address = line == " <" + row.address.toLatin1() + '>';
+            if (!address)
+                EXPECT_LE(line.size(), encoded ? 76 : 78) << row.what << ": " << line.constData();
+            EXPECT_FALSE(line.trimmed().isEmpty()) << row.what;
+        }
+        const QByteArray subject = header.mid(header.indexOf("\r\nSubject:") + 2);
+        const QByteArray field = subject.left(subject.indexOf("\r\nDate:"));
+        const QByteArray text = unfolded(field).mid(9);
+        if (row.plainSubject)
+            EXPECT_EQ(text, row.subject.toLatin1()) << row.what;
+        else
+            EXPECT_EQ(decodeEncodedWords(field), row.subject) << row.what;
+        const QByteArray from = unfolded(header.left(header.indexOf("\r\nTo:")));
+        EXPECT_TRUE(from.endsWith(" <" + row.address.toLatin1() + '>')) << row.what;
+    }
 }
 
 TEST(SmtpMessage, DateIsEnglishWithTheTimesOwnOffset)
@@ -428,6 +498,10 @@ TEST(SmtpMessage, QuotedPrintableKeepsLinesShortAndNeverOpensWithADot)
         {QStringLiteral(".\r\n..x"), "=2E\r\n=2E.x"},
         {QStringLiteral("Gr\u00fc\u00dfe"), "Gr=C3=BC=C3=9Fe"},
         {QStringLiteral("one\ntwo\rthree\r\n"), "one\r\ntwo\r\nthree\r\n"},
+        // mbox stores would turn these into ">From", also after a soft break.
+        {QStringLiteral("From here\r\nFrom\r\n From x\r\nFromage"),
+         "=46rom here\r\nFrom\r\n From x\r\nFromage"},
+        {QString(75, u'x') + QStringLiteral("From me"), QByteArray(75, 'x') + "=\r\n=46rom me"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(encodeQuotedPrintable(row.text), row.encoded) << row.text.toStdString();
