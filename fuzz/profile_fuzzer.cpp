@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const MailSetupValues setup = readMailSetup(shell);
     readDefaultMailOptions(shell);
     for (const QString& value : {setup.userName, setup.smtpServer, setup.mailLogin})
-        FUZZ_CHECK(value.size() <= 99 && value == value.trimmed());
+        FUZZ_CHECK(value.size() <= 99 && value == value.trimmed() &&
+                   QString::fromUtf8(value.toUtf8()) == value);
 
     WriteProfile(shell, QStringLiteral("default"), QStringLiteral("txtFile"),
                  QStringLiteral("reply.txt"));

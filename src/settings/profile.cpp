@@ -40,6 +40,16 @@ IniLine parseLine(const QString& raw)
     return line;
 }
 
+// The first 99 characters, one fewer where the 99th would be the first half of a character
+// written with two (an emoji, say): half a character reads as "?" and would be stored so.
+QString readLimit(const QString& value)
+{
+    QString cut = value.left(kMaxValueLength);
+    if (cut.size() == kMaxValueLength && cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
+}
+
 bool sameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -155,7 +165,7 @@ QStringList GetProfileKeys(Shell& shell, const QString& section, const QStringLi
             continue;
         for (qsizetype i = 0; i < keys.size(); ++i) {
             if (!found[i] && sameName(line.name, keys[i])) {
-                values[i] = line.value.left(kMaxValueLength).trimmed();
+                values[i] = readLimit(line.value).trimmed();
                 found[i] = true;
             }
         }

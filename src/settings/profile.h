@@ -13,8 +13,9 @@ class Shell;
 // The settings file: $XDG_CONFIG_HOME/zugpost/zugpost.ini, or ~/.config/zugpost/zugpost.ini.
 QString settingsFilePath();
 
-// One value of the settings file, blanks trimmed, at most 99 characters; empty text when the
-// file, the section or the key is missing. Section and key names match in any letter case.
+// One value of the settings file, blanks trimmed, at most 99 characters and never half of one
+// written with two UTF-16 units; empty text when the file, the section or the key is missing.
+// Section and key names match in any letter case.
 // Only a plain file of at most 1 MiB is read: a folder, pipe, device, larger or unreadable file
 // is reported under "GetProfile", naming the file, and reads as empty. `found`, when given,
 // tells a stored value from a missing key.

@@ -129,6 +129,24 @@ TEST_F(Profile, ValuesReadBackAsAtMost99Characters)
     EXPECT_EQ(GetProfile(shell, "default", "txtApp"), QString(99, u'x'));
 }
 
+TEST_F(Profile, ReadLimitNeverCutsACharacterInTwo)
+{
+    const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
+    const struct {
+        int before;
+        QString expected;
+    } rows[] = {
+        {97, QString(97, u'x') + emoji}, // ends exactly at the limit
+        {98, QString(98, u'x')},         // would be cut inside it
+    };
+    for (const auto& row : rows) {
+        WriteProfile(shell, "mail", "txtUserName", QString(row.before, u'x') + emoji + u'y');
+        const QString read = GetProfile(shell, "mail", "txtUserName");
+        EXPECT_EQ(read, row.expected) << row.before;
+        EXPECT_EQ(QString::fromUtf8(read.toUtf8()), read) << row.before;
+    }
+}
+
 TEST_F(Profile, WriteCreatesReplacesAndAdds)
 {
     WriteProfile(shell, "mail", "txtServer", "one");
