@@ -175,15 +175,18 @@ void MainWindow::buildToolBar(QWidget* client)
     struct Button {
         const char* name;
         const char* picture;
+        const char* spoken; // the accessible name of a button that shows only a picture
         const char* tip;
         Command command;
     };
     const Button buttons[] = {
-        {"cmdOpen", "open", "Open a game", Command::Open},
-        {"cmdMail", "mail", "Send the game by mail", Command::MailSend},
-        {"SSCommand1", "mailoptions", "Mail options for this game", Command::MailOptions},
-        {"cmdCheck", "check", "Mark or unmark check on the last move", Command::CheckMark},
-        {"cmdExit", "exit", "Exit Zugpost", Command::Exit},
+        {"cmdOpen", "open", "Open", "Open a game", Command::Open},
+        {"cmdMail", "mail", "Mail Send", "Send the game by mail", Command::MailSend},
+        {"SSCommand1", "mailoptions", "Mail Options", "Mail options for this game",
+         Command::MailOptions},
+        {"cmdCheck", "check", "Check Mark", "Mark or unmark check on the last move",
+         Command::CheckMark},
+        {"cmdExit", "exit", "Exit", "Exit Zugpost", Command::Exit},
     };
     int left = 0;
     for (const Button& b : buttons) {
@@ -194,6 +197,8 @@ void MainWindow::buildToolBar(QWidget* client)
         button->setIcon(QIcon(
             namedPicture(QString::fromLatin1(b.picture), button->iconSize(), devicePixelRatioF())));
         button->setToolTip(QString::fromLatin1(b.tip));
+        button->setAccessibleName(QString::fromLatin1(b.spoken));
+        button->setAccessibleDescription(button->toolTip());
         button->setAutoRaise(true);
         const Command command = b.command;
         connect(button, &QToolButton::clicked, this, [this, command] { this->command(command); });
@@ -268,12 +273,14 @@ void MainWindow::buildBoard(QWidget* client)
     turn->setIcon(
         QIcon(namedPicture(QStringLiteral("switch"), turn->iconSize(), devicePixelRatioF())));
     turn->setToolTip(QStringLiteral("Turn the board"));
+    turn->setAccessibleName(turn->toolTip());
     connect(turn, &QToolButton::clicked, this, [this] { command(Command::Switch); });
 
     navyLabel(QStringLiteral("Title:"), client)->move(px(kLabel1Left), px(kLabel1Top));
     m_title = new QLineEdit(client);
     m_title->setObjectName(QStringLiteral("Title"));
     m_title->setGeometry(px(kTitleLeft), px(kTitleTop), px(kTitleWidth), px(kTitleHeight));
+    m_title->setAccessibleName(QStringLiteral("Title"));
     m_title->installEventFilter(this);
     connect(m_title, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_screen.title = text; });
@@ -283,6 +290,7 @@ void MainWindow::buildBoard(QWidget* client)
     m_moveList->setObjectName(QStringLiteral("move_list"));
     m_moveList->setGeometry(px(kListLeft), px(kListTop), px(kListWidth), px(kListHeight));
     m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_moveList->setAccessibleName(QStringLiteral("Move List"));
     m_moveList->installEventFilter(this);
     m_moveList->setItemDelegate(new TabStopDelegate(moveListTabStop(m_moveList->font()), this));
     m_moveList->raise(); // the list covers the right part of the spare square
@@ -435,6 +443,7 @@ void MainWindow::sync()
         if (m_screen.moveListTop >= 0 && m_screen.moveListTop < m_moveList->count())
             m_moveList->scrollToItem(m_moveList->item(m_screen.moveListTop),
                                      QAbstractItemView::PositionAtTop);
+        announceLastMove();
     }
 
     if (windowTitle() != m_screen.caption)
@@ -450,6 +459,18 @@ void MainWindow::sync()
         else
             QApplication::restoreOverrideCursor();
     }
+}
+
+void MainWindow::announceLastMove()
+{
+    // The list's description changes with its last line ("01. e4, e5"), which raises an
+    // accessibility event: a screen reader tells a move made, taken back or replayed.
+    QString last = m_screen.moveList.isEmpty() ? QString() : m_screen.moveList.last();
+    last.replace(QStringLiteral(", \t"), QStringLiteral(", "));
+    if (last.endsWith(QStringLiteral(", ")))
+        last.chop(2);
+    m_moveList->setAccessibleDescription(last.isEmpty() ? QString()
+                                                        : QStringLiteral("Last move ") + last);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

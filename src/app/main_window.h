@@ -57,6 +57,7 @@ private:
     void squareDragged(const QPoint& globalPos);
     void squareReleased(int k, const QPoint& globalPos);
     void placeDragPicture(const QPoint& globalPos);
+    void announceLastMove();
     // The square image under the pointer, -1 for none (kHand never counts).
     int squareAt(const QPoint& globalPos) const;
     int px(int twips) const;

@@ -19,6 +19,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setAccessibleName(QStringLiteral("Zugpost icon"));
     picture->setPixmap(programIcon().pixmap(px(480), px(480)));
     picture->setGeometry(px(240), px(240), px(480), px(480));
 

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>

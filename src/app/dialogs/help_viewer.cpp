@@ -29,6 +29,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
     setWindowTitle(QStringLiteral("Zugpost Help"));
     setObjectName(QStringLiteral("HelpViewer"));
     resize(560, 480);
+    m_browser->setAccessibleName(QStringLiteral("Help text"));
 
     QFile file(helpFilePath(helpFile));
     if (file.open(QIODevice::ReadOnly))

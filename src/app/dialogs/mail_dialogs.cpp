@@ -217,6 +217,10 @@ public:
         m_app = textBox(send, "txtApp");
         for (QLineEdit* box : {m_mailTo, m_file, m_app})
             keepQuotesOut(box);
+        // They stand beside option buttons, which cannot name them: a screen reader would
+        // call both after the frame.
+        m_mailTo->setAccessibleName(QStringLiteral("Recipient for Internet Mail"));
+        m_file->setAccessibleName(QStringLiteral("File to write the mail to"));
         auto* browse = named(new QPushButton(QStringLiteral("&Browse"), send), "cmdBrowse");
         connect(browse, &QPushButton::clicked, this, [this] { browseForApplication(); });
 

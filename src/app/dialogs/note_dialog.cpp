@@ -26,6 +26,7 @@ public:
 
         m_note = new QPlainTextEdit(this);
         m_note->setObjectName(QStringLiteral("txtNote"));
+        m_note->setAccessibleName(QStringLiteral("Comments"));
         m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_note->setTabChangesFocus(true);
         const QFontMetrics metrics = m_note->fontMetrics();

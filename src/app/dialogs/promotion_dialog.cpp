@@ -31,9 +31,12 @@ PromotionDialog::PromotionDialog(bool white, QWidget* parent)
     setFixedSize(px(3000), px(705));
 
     const int lefts[] = {120, 840, 1560, 2280};
+    const char* const pieces[] = {"queen", "rook", "bishop", "knight"};
     for (int i = 0; i < 4; ++i) {
         auto* image = new PromotionImage(this);
         image->setObjectName(QStringLiteral("imgPromotion%1").arg(i));
+        image->setAccessibleName((white ? QStringLiteral("White ") : QStringLiteral("Black ")) +
+                                 QLatin1String(pieces[i]));
         image->setGeometry(px(lefts[i]), px(120), px(615), px(495));
         image->setAlignment(Qt::AlignCenter);
         image->setPixmap(piecePicture(m_letters.mid(i, 1), px(495), devicePixelRatioF()));

@@ -1,6 +1,7 @@
 #include "app/widgets/board_widgets.h"
 
 #include "app/widgets/pictures.h"
+#include "core/game.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -11,10 +12,26 @@
 
 namespace zugpost {
 
+QString squareAccessibleName(int index, const QString& letter)
+{
+    static const QString kLetters = QStringLiteral("KQRBNP");
+    static const char* const kPieces[] = {"king", "queen", "rook", "bishop", "knight", "pawn"};
+    const QString square = index == kSpare  ? QStringLiteral("spare square")
+                           : index == kHand ? QStringLiteral("piece in hand")
+                                            : squareName(index);
+    const int kind = letter.size() == 1 ? int(kLetters.indexOf(letter[0].toUpper())) : -1;
+    if (kind < 0)
+        return square + QStringLiteral(", empty");
+    return square +
+           (letter[0].isUpper() ? QStringLiteral(", white ") : QStringLiteral(", black ")) +
+           QLatin1String(kPieces[kind]);
+}
+
 SquareImage::SquareImage(int index, QWidget* parent) : QWidget(parent), m_index(index)
 {
     setObjectName(QStringLiteral("sq%1").arg(index));
     setAttribute(Qt::WA_TranslucentBackground);
+    setAccessibleName(squareAccessibleName(index, QString()));
 }
 
 void SquareImage::setPicture(const QString& letter)
@@ -22,6 +39,7 @@ void SquareImage::setPicture(const QString& letter)
     if (letter == m_picture)
         return;
     m_picture = letter;
+    setAccessibleName(squareAccessibleName(m_index, letter));
     update();
 }
 

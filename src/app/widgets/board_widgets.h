@@ -9,7 +9,12 @@
 
 namespace zugpost {
 
-// One image of the `sq` array: draws its piece picture, reports press, drag and release.
+// What a screen reader reads for a square image: "e2, white pawn", "e4, empty", "spare
+// square, black queen".
+QString squareAccessibleName(int index, const QString& letter);
+
+// One image of the `sq` array: draws its piece picture, reports press, drag and release. Its
+// accessible name follows the picture.
 class SquareImage : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,144 @@
+#include "app/dialogs/help_viewer.h"
+#include "app/dialogs/note_dialog.h"
+#include "app/dialogs/password_store.h"
+#include "app/dialogs/promotion_dialog.h"
+#include "app/main_window.h"
+#include "app/widgets/board_widgets.h"
+#include "board_fixture.h"
+#include "settings/mail_commands.h"
+#include "widget_helpers.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+#include <map>
+
+using namespace zugpost;
+using namespace zugpost::test;
+
+namespace {
+
+// A text of an object as a screen reader gets it from Qt's accessibility interface.
+QString spoken(QObject* object, QAccessible::Text text = QAccessible::Name)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(text) : QString();
+}
+
+// The controls of a window, reached by keyboard or pointer, that have no accessible name.
+QStringList unnamedControls(QWidget* window)
+{
+    QStringList unnamed;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<SquareImage*>(w) ||
+                             qobject_cast<PromotionImage*>(w);
+        if (control && w->isVisibleTo(window) && spoken(w).trimmed().isEmpty())
+            unnamed << w->objectName() + u'/' + QLatin1String(w->metaObject()->className());
+    }
+    return unnamed;
+}
+
+class Accessibility : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget* control(const char* name) { return window.findChild<QWidget*>(name); }
+
+    ScratchEnvironment scratch;
+    MainWindow window;
+};
+
+} // namespace
+
+TEST_F(Accessibility, EveryControlOfTheMainWindowHasAName)
+{
+    EXPECT_EQ(unnamedControls(&window), QStringList());
+    const std::pair<const char*, const char*> names[] = {
+        {"cmdOpen", "Open"},        {"cmdMail", "Mail Send"},   {"SSCommand1", "Mail Options"},
+        {"cmdCheck", "Check Mark"}, {"cmdExit", "Exit"},        {"switch", "Turn the board"},
+        {"Title", "Title"},         {"move_list", "Move List"},
+    };
+    for (const auto& [object, name] : names)
+        EXPECT_EQ(spoken(control(object)), name) << object;
+}
+
+TEST_F(Accessibility, SquaresAreNamedByTheirSquareAndPieceAsTheBoardChanges)
+{
+    const std::pair<const char*, const char*> atStart[] = {{"e2", "e2, white pawn"},
+                                                           {"e4", "e4, empty"},
+                                                           {"e8", "e8, black king"},
+                                                           {"b1", "b1, white knight"},
+                                                           {"b0", "spare square, empty"}};
+    for (const auto& [square, name] : atStart)
+        EXPECT_EQ(spoken(window.square(cell(square))), name) << square;
+
+    playMoves(window.context(), "e2e4");
+    window.sync();
+    QTest::mouseClick(window.findChild<QToolButton*>("switch"), Qt::LeftButton); // turned
+    EXPECT_EQ(spoken(window.square(cell("e2"))), "e2, empty");
+    EXPECT_EQ(spoken(window.square(cell("e4"))), "e4, white pawn");
+}
+
+// The offscreen platform has no accessibility bridge to carry events; Qt raises one whenever
+// the description changes, so the description read back is what a screen reader is told.
+TEST_F(Accessibility, AMoveMadeTakenBackOrReplayedIsAnnouncedOnTheMoveList)
+{
+    QWidget* list = control("move_list");
+    EXPECT_EQ(spoken(list, QAccessible::Description), "");
+    playMoves(window.context(), "e2e4");
+    window.sync();
+    EXPECT_EQ(spoken(list, QAccessible::Description), "Last move 01. e4");
+    playMoves(window.context(), "e7e5");
+    window.sync();
+    EXPECT_EQ(spoken(list, QAccessible::Description), "Last move 01. e4, e5");
+    window.action(Command::TakeBack)->trigger(); // replays the game without e5
+    EXPECT_EQ(spoken(list, QAccessible::Description), "Last move 01. e4");
+    answerMessageBox(QMessageBox::No); // the save question
+    window.action(Command::New)->trigger();
+    EXPECT_EQ(spoken(list, QAccessible::Description), "");
+}
+
+TEST_F(Accessibility, EveryControlOfTheDialogsHasAName)
+{
+    Context& cx = window.context();
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"Mail Setup", [&cx] { editMailSetup(cx); }},
+        {"Mail Options", [&cx] { editMailOptions(cx); }},
+        {"note", [this] { runNoteDialog(&window); }},
+        {"password", [this] { askPassword(&window, "anna", "mail.example.org"); }},
+        {"promotion", [this] { runPromotionDialog(&window, true); }},
+        {"About", [this] { window.action(Command::About)->trigger(); }},
+    };
+    std::map<std::string, QStringList> unnamed;
+    QStringList sendFields;
+    for (const auto& [what, open] : dialogs) {
+        whenModalOpens([&, what = what](QWidget* d) {
+            unnamed[what] = unnamedControls(d);
+            for (const char* field : {"txtInternet", "txtFile"})
+                if (QWidget* w = d->findChild<QWidget*>(field))
+                    sendFields << spoken(w);
+            if (auto* queen = d->findChild<PromotionImage*>("imgPromotion0"))
+                QTest::mouseClick(queen, Qt::LeftButton);
+            else
+                d->close();
+        });
+        open();
+        EXPECT_EQ(unnamed[what], QStringList()) << what;
+    }
+    window.action(Command::HelpContents)->trigger();
+    auto* help = window.findChild<HelpViewer*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(unnamedControls(help), QStringList());
+    help->close();
+
+    ASSERT_EQ(sendFields.size(), 2);
+    EXPECT_NE(sendFields[0], sendFields[1]);
+    EXPECT_FALSE(sendFields.contains("How Would You Like To Send Your Mail"));
+}
