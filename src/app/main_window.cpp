@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -463,10 +464,11 @@ void MainWindow::sync()
 
 void MainWindow::announceLastMove()
 {
-    // The list's description changes with its last line ("01. e4, e5"), which raises an
+    // The list's description changes with its last line ("1. e4, e5"), which raises an
     // accessibility event: a screen reader tells a move made, taken back or replayed.
+    static const QRegularExpression leadingZeros(QStringLiteral("^0+(?=\\d)"));
     QString last = m_screen.moveList.isEmpty() ? QString() : m_screen.moveList.last();
-    last.replace(QStringLiteral(", \t"), QStringLiteral(", "));
+    last.replace(QStringLiteral(", \t"), QStringLiteral(", ")).remove(leadingZeros);
     if (last.endsWith(QStringLiteral(", ")))
         last.chop(2);
     m_moveList->setAccessibleDescription(last.isEmpty() ? QString()

@@ -94,12 +94,12 @@ TEST_F(Accessibility, AMoveMadeTakenBackOrReplayedIsAnnouncedOnTheMoveList)
     EXPECT_EQ(spoken(list, QAccessible::Description), "");
     playMoves(window.context(), "e2e4");
     window.sync();
-    EXPECT_EQ(spoken(list, QAccessible::Description), "Last move 01. e4");
+    EXPECT_EQ(spoken(list, QAccessible::Description), "Last move 1. e4");
     playMoves(window.context(), "e7e5");
     window.sync();
-    EXPECT_EQ(spoken(list, QAccessible::Description), "Last move 01. e4, e5");
+    EXPECT_EQ(spoken(list, QAccessible::Description), "Last move 1. e4, e5");
     window.action(Command::TakeBack)->trigger(); // replays the game without e5
-    EXPECT_EQ(spoken(list, QAccessible::Description), "Last move 01. e4");
+    EXPECT_EQ(spoken(list, QAccessible::Description), "Last move 1. e4");
     answerMessageBox(QMessageBox::No); // the save question
     window.action(Command::New)->trigger();
     EXPECT_EQ(spoken(list, QAccessible::Description), "");

@@ -36,7 +36,7 @@ public:
         cancel->setObjectName(QStringLiteral("cmdCancel"));
         auto* ok = new QPushButton(QStringLiteral("&OK"), this);
         ok->setObjectName(QStringLiteral("cmdOK"));
-        ok->setDefault(true); // else Cancel Mail, the first button, takes Return
+        ok->setDefault(true); // not Cancel Mail, which as the first button would be
         connect(cancel, &QPushButton::clicked, this, [this] { done(CancelMail); });
         connect(ok, &QPushButton::clicked, this, [this] { done(Confirmed); });
 
