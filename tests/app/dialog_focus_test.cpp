@@ -63,10 +63,10 @@ TEST_F(DialogFocus, TabFollowsTheScreenAndStopsOnTheChosenOptionOnly)
     game.mailOptionsSet = true;
     game.mailOptions.mailMethod = 2;
     game.mailOptions.notationStyle = 1;
-    EXPECT_EQ(walk([this] { editMailOptions(cx); }, 13),
+    EXPECT_EQ(walk([this] { editMailOptions(cx); }, 14),
               QStringList({"txtInternet", "optMail2", "txtFile", "chkLaunch", "txtApp", "cmdBrowse",
-                           "chkMoveList", "chkCharBoard", "optNotation1", "cmdDefault", "cmdCancel",
-                           "CmdOK", "txtInternet"}));
+                           "chkMoveList", "chkCharBoard", "chkData", "optNotation1", "cmdDefault",
+                           "cmdCancel", "CmdOK", "txtInternet"}));
 
     EXPECT_EQ(walk([] { runNoteDialog(nullptr); }, 4),
               QStringList({"txtNote", "cmdCancel", "cmdOK", "txtNote"}));

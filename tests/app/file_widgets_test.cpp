@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 #include "app/widgets/board_widgets.h"
+#include "files/file_commands.h"
 #include "files/game_file.h"
+#include "files/games_folder.h"
 #include "scratch.h"
 #include "widget_helpers.h"
 
@@ -169,7 +171,7 @@ Step chooseUnderAll(const QString& name, QStringList* filters, QStringList* firs
         *firstListed = listedFiles(dialog);
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         types->setFocus();
-        QTest::keyClick(types, Qt::Key_Down);
+        QTest::keyClick(types, Qt::Key_End); // "All", the last
         QTest::qWaitFor([&] { return listedFiles(dialog).size() > firstListed->size(); }, 5000);
         *allListed = listedFiles(dialog);
         *cut = cutTexts(dialog);
@@ -388,8 +390,9 @@ TEST_F(FileWidgets, LaunchQuestionAnsweredNo)
 
 TEST_F(FileWidgets, FileDialogsListEveryFileUnderAllAndReadInFull)
 {
-    writeFile(scratch.path("club.zgp"), QByteArray(210, 'x'));
-    writeFile(scratch.path("notes"), "Not a game\r\n");
+    const QDir games(gamesFolder(window.shell())); // where both dialogs open
+    writeFile(games.filePath("club.zgp"), QByteArray(210, 'x'));
+    writeFile(games.filePath("notes"), "Not a game\r\n");
     QStringList filters, first, all, cut;
 
     // A name without a dot opens as it is.
@@ -397,30 +400,32 @@ TEST_F(FileWidgets, FileDialogsListEveryFileUnderAllAndReadInFull)
         run(Command::Open, {chooseUnderAll(QStringLiteral("notes"), &filters, &first, &all, &cut),
                             answer(QMessageBox::Ok)}),
         QStringList({"OpenDialog", "box: Data file is not valid."}));
-    EXPECT_EQ(filters, QStringList({"Zugpost (*.zgp)", "All (*.*)"}));
+    EXPECT_EQ(filters, QStringList({"Zugpost games and mail (*.zgp *.eml *.mbox *.txt)",
+                                    "Zugpost (*.zgp)", "All (*.*)"}));
     EXPECT_EQ(first, QStringList({"club.zgp"}));
     EXPECT_EQ(all, QStringList({"club.zgp", "notes"}));
     EXPECT_EQ(cut, QStringList());
 
     // Save As adds the extension to a name typed without one.
+    QTest::keyClicks(title(), "Club game");
     EXPECT_EQ(run(Command::SaveAs,
                   {chooseUnderAll(QStringLiteral("round 2"), &filters, &first, &all, &cut)}),
               QStringList({"SaveDialog"}));
     EXPECT_EQ(filters, QStringList({"Zugpost (*.zgp)", "All (*.*)"}));
     EXPECT_EQ(all, QStringList({"club.zgp", "notes"}));
     EXPECT_EQ(cut, QStringList());
-    EXPECT_TRUE(QFileInfo::exists(scratch.path("round 2.zgp")));
+    EXPECT_TRUE(QFileInfo::exists(games.filePath("round 2.zgp")));
 }
 
-TEST_F(FileWidgets, OpenAddsTheExtensionOnlyToANameThatIsNotThere)
+TEST_F(FileWidgets, OpenGivesTheExtensionOnlyToANameThatIsNoFile)
 {
-    QTest::keyClicks(title(), "Club game");
-    ASSERT_TRUE(SaveGame(window.context(), scratch.path("club.zgp")));
-    window.action(Command::New)->trigger();
-    ASSERT_EQ(title()->text(), "");
-
-    EXPECT_EQ(run(Command::Open, {acceptFile(scratch.path("club"))}),
-              QStringList({"OpenDialog: "}));
-    EXPECT_EQ(title()->text(), "Club game");
-    EXPECT_EQ(window.game().gamePath, scratch.path("club.zgp"));
+    writeFile(scratch.path("club.zgp"), "game");
+    writeFile(scratch.path("notes"), "text");
+    for (const auto& [typed, chosen] : {std::pair{"club", "club.zgp"}, {"notes", "notes"}}) {
+        const ModalScript script({acceptFile(scratch.path(QString::fromLatin1(typed)))});
+        EXPECT_EQ(window.shell().openFileDialog(
+                      {kGameFileFilter, kGameFileExtension, QString(), scratch.path(QString())}),
+                  scratch.path(QString::fromLatin1(chosen)))
+            << typed;
+    }
 }
