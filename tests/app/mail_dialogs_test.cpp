@@ -181,7 +181,7 @@ struct Shown {
 Shown readOptions(QWidget* d)
 {
     Shown s;
-    s.method = selected(d, "optMail", 3);
+    s.method = selected(d, "optMail", 4);
     s.notation = selected(d, "optNotation", 2);
     s.mailTo = text(d, "txtInternet");
     s.file = text(d, "txtFile");
@@ -448,4 +448,23 @@ TEST_F(MailDialogs, MailOptionsCloseBoxDoesWhatCancelDoes)
     });
     EXPECT_EQ(game.mailOptions.mailMethod, 2);
     EXPECT_FALSE(QFileInfo::exists(scratch.settingsFile()));
+}
+
+// "My mail program" is the fourth method: confirmed with OK it is the game's, Make Default keeps
+// it for new games, and a new game's dialog offers it again.
+TEST_F(MailDialogs, MailProgramMethodRoundTripsThroughTheDialogAndMakeDefault)
+{
+    openOptions(cx, [](QWidget* d) {
+        EXPECT_EQ(child<QRadioButton>(d, "optMail3")->text(), "My mail program");
+        click(d, "optMail3");
+        click(d, "cmdDefault");
+        click(d, "CmdOK");
+    });
+    EXPECT_EQ(game.mailOptions.mailMethod, 3);
+    EXPECT_TRUE(readFile(scratch.settingsFile()).contains("optMail= 3\n"));
+
+    game.gameModified = false; // nothing to ask before New
+    newGame(cx);
+    const Shown afterNew = openOptions(cx, [](QWidget* d) { click(d, "cmdCancel"); });
+    EXPECT_EQ(afterNew.method, 3);
 }

@@ -234,12 +234,19 @@ public:
         sendGrid->addWidget(
             optionButton(m_method, QStringLiteral("Write Mail To a File"), "optMail2", 2), 2, 0);
         sendGrid->addWidget(m_file, 2, 1, 1, 2);
-        sendGrid->addWidget(m_launch, 3, 0, 1, 3);
+        // The desktop's mail program sends it, with the account it already knows.
+        auto* mailProgram =
+            optionButton(m_method, QStringLiteral("My mail program"), "optMail3", 3);
+        mailProgram->setToolTip(QStringLiteral(
+            "Opens a new message in your desktop's mail program, with the game attached; "
+            "you send it from there."));
+        sendGrid->addWidget(mailProgram, 3, 0, 1, 3);
+        sendGrid->addWidget(m_launch, 4, 0, 1, 3);
         auto* appLabel = named(new QLabel(QStringLiteral("Application:"), send), "lblApp");
         appLabel->setBuddy(m_app);
-        sendGrid->addWidget(appLabel, 4, 0, Qt::AlignRight);
-        sendGrid->addWidget(m_app, 4, 1);
-        sendGrid->addWidget(browse, 4, 2);
+        sendGrid->addWidget(appLabel, 5, 0, Qt::AlignRight);
+        sendGrid->addWidget(m_app, 5, 1);
+        sendGrid->addWidget(browse, 5, 2);
 
         auto* include = named(
             new QGroupBox(QStringLiteral("What Would You Like To Include In Your Message"), this),
@@ -288,9 +295,9 @@ public:
         tabToChosenOnly(m_method);
         tabToChosenOnly(m_notation);
         tabInScreenOrder({m_method->button(0), m_mailTo, m_method->button(1), m_method->button(2),
-                          m_file, m_launch, m_app, browse, m_moveList, m_charBoard, m_data,
-                          m_notation->button(0), m_notation->button(1), makeDefaultButton, cancel,
-                          ok});
+                          m_file, m_method->button(3), m_launch, m_app, browse, m_moveList,
+                          m_charBoard, m_data, m_notation->button(0), m_notation->button(1),
+                          makeDefaultButton, cancel, ok});
         finishLayout(this, layout);
     }
 
@@ -314,7 +321,7 @@ private:
     // choice: SMTP, Algebraic, and a ticked box for any value but 0, as the message treats it.
     void fill(const MailOptionsValues& v)
     {
-        m_method->button(v.mailMethod >= 0 && v.mailMethod <= 2 ? v.mailMethod : 0)
+        m_method->button(v.mailMethod >= 0 && v.mailMethod <= 3 ? v.mailMethod : 0)
             ->setChecked(true);
         m_mailTo->setText(fileSafeText(v.mailTo));
         m_file->setText(fileSafeText(v.mailFile));
