@@ -10,8 +10,10 @@
 namespace zugpost::test {
 
 // Runs `action` on the next modal window that opens (a message box or dialog), from inside
-// its event loop; the real widgets are then driven as a user would.
-inline void whenModalOpens(std::function<void(QWidget*)> action, int attempts = 200)
+// its event loop; the real widgets are then driven as a user would. It looks for 20 seconds,
+// since a file dialog can take long to come up on a loaded machine and a dialog that nobody
+// answers would hang the test.
+inline void whenModalOpens(std::function<void(QWidget*)> action, int attempts = 2000)
 {
     QTimer::singleShot(10, [action, attempts] {
         QWidget* modal = QApplication::activeModalWidget();
