@@ -119,7 +119,7 @@ QStringList xdgEmailArguments(const QString& recipient, const QString& subject, 
     return args;
 }
 
-void sendWithMailProgram(Context& cx, const QString& message)
+SendOutcome sendWithMailProgram(Context& cx, const QString& message)
 {
     const QString& recipient = cx.game.mailOptions.mailTo;
     const QString& subject = cx.screen.title;
@@ -129,7 +129,7 @@ void sendWithMailProgram(Context& cx, const QString& message)
                                                                                : 0;
     if (refused) {
         cx.shell.messageBox(errorCodeMessage(refused), MsgIcon::Exclamation, MsgButtons::Ok);
-        return;
+        return SendOutcome::Failed;
     }
 
     const QString block = gameBlockForOpponent(cx.game, subject);
@@ -144,7 +144,7 @@ void sendWithMailProgram(Context& cx, const QString& message)
                                 .arg(attachment.isEmpty() ? QStringLiteral("no temporary folder")
                                                           : file.errorString()),
                             MsgIcon::Exclamation, MsgButtons::Ok);
-        return;
+        return SendOutcome::Failed;
     }
     file.close();
 
@@ -153,11 +153,13 @@ void sendWithMailProgram(Context& cx, const QString& message)
     const ProgramRun run = cx.shell.runProgram(
         QStringLiteral("xdg-email"), xdgEmailArguments(recipient, subject, body, attachment),
         kWaitForMailProgramMs);
-    if (run.started && (!run.finished || run.exitCode == 0))
+    if (run.started && (!run.finished || run.exitCode == 0)) {
         cx.shell.messageBox(QStringLiteral("The message is ready in your mail program."),
                             MsgIcon::Information, MsgButtons::Ok);
-    else
-        cx.shell.messageBox(failureText(run), MsgIcon::Exclamation, MsgButtons::Ok);
+        return SendOutcome::Sent;
+    }
+    cx.shell.messageBox(failureText(run), MsgIcon::Exclamation, MsgButtons::Ok);
+    return SendOutcome::Failed;
 }
 
 } // namespace zugpost

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "mail/send_internet_mail.h"
 
 namespace zugpost {
 
@@ -21,6 +22,6 @@ QStringList xdgEmailArguments(const QString& recipient, const QString& subject, 
 // The "My mail program" method: hands the message to the desktop's mail program through
 // xdg-email, with the game attached as "<title>.zgp", and tells the user the outcome. The user
 // sends from the mail program.
-void sendWithMailProgram(Context& cx, const QString& message);
+SendOutcome sendWithMailProgram(Context& cx, const QString& message);
 
 } // namespace zugpost

@@ -102,8 +102,7 @@ SendOutcome deliver(Context& cx, const QString& message)
     case 2:
         return writeMailFile(cx, message);
     case 3:
-        sendWithMailProgram(cx, message); // tells the outcome itself
-        return SendOutcome::Sent;
+        return sendWithMailProgram(cx, message);
     default:
         tellProblem(cx, QStringLiteral("Nothing was sent: the mail options name no known way "
                                        "of sending. Choose one in Mail Options."));
