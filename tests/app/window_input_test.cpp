@@ -211,6 +211,30 @@ TEST_F(DragTest, PromotionAnsweredByClickingTheKnight)
     EXPECT_EQ(window.game().sideToMove, 1);
 }
 
+// The promotion is answered from the keyboard too: a piece's letter, or the arrows and Space.
+TEST_F(DragTest, PromotionAnsweredFromTheKeyboard)
+{
+    const struct {
+        std::vector<Qt::Key> keys;
+        const char* piece;
+    } rows[] = {{{Qt::Key_N}, "N"},
+                {{Qt::Key_R}, "R"},
+                {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}, "B"}};
+    for (const auto& row : rows) {
+        placePieces(window.context(), "Pe7 ke1");
+        window.game().sideToMove = 0;
+        window.sync();
+        whenModalOpens([&row](QWidget* modal) {
+            for (Qt::Key key : row.keys)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal,
+                                key);
+        });
+        press(12);
+        moveAndRelease(12, window.square(4));
+        EXPECT_EQ(window.game().board[4].piece, row.piece);
+    }
+}
+
 TEST_F(DragTest, PromotionDialogOpensOverThePawnOnItsNewSquare)
 {
     placePieces(window.context(), "Pe7 rd8 ke1 Ka1");

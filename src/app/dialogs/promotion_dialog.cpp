@@ -4,9 +4,44 @@
 #include "app/widgets/pictures.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace zugpost {
+
+PromotionImage::PromotionImage(QWidget* parent) : QLabel(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PromotionImage::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        emit clicked();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void PromotionImage::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
 
 void PromotionImage::mousePressEvent(QMouseEvent* event)
 {
@@ -54,6 +89,20 @@ void PromotionDialog::choose(int i)
 void PromotionDialog::reject()
 {
     // Escape must not leave the promotion without a piece.
+}
+
+void PromotionDialog::keyPressEvent(QKeyEvent* event)
+{
+    const int i = QStringLiteral("QRBN").indexOf(event->text().toUpper());
+    if (!event->text().isEmpty() && i >= 0) {
+        choose(i);
+        return;
+    }
+    if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
+        focusNextPrevChild(event->key() == Qt::Key_Right);
+        return;
+    }
+    CentredDialog::keyPressEvent(event);
 }
 
 void PromotionDialog::closeEvent(QCloseEvent* event)

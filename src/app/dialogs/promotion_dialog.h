@@ -10,11 +10,12 @@ class QWidget;
 
 namespace zugpost {
 
-// One of the dialog's four piece pictures; a click (press and release on it) chooses it.
+// One of the dialog's four piece pictures; a click (press and release on it) chooses it, and so
+// do Space and Return while it has the keyboard focus.
 class PromotionImage : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit PromotionImage(QWidget* parent);
 
 signals:
     void clicked();
@@ -22,6 +23,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The dialog `frmPromotion`: the queen, rook, bishop and knight of the promoting side. It can
@@ -38,6 +41,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Q, R, B and N choose their piece; the arrow keys go from picture to picture.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void choose(int i);
