@@ -47,18 +47,22 @@ private:
         bool over = false;
     };
 
-    static void playNext(const std::shared_ptr<State>& state, std::vector<Step> steps)
+    static void playNext(const std::shared_ptr<State>& state, std::vector<Step> steps,
+                         QWidget* previous = nullptr)
     {
         if (steps.empty())
             return;
         const Step step = steps.front();
         steps.erase(steps.begin());
-        whenModalOpens([state, step, steps](QWidget* modal) {
-            if (state->over)
-                return;
-            playNext(state, steps); // armed now, it looks for the window that opens next
-            step(modal, state->seen);
-        });
+        whenModalOpens(
+            [state, step, steps](QWidget* modal) {
+                if (state->over)
+                    return;
+                // Armed now, it looks for the window that this step opens or that opens next.
+                playNext(state, steps, modal);
+                step(modal, state->seen);
+            },
+            previous);
     }
 
     std::shared_ptr<State> m_state;
@@ -328,7 +332,7 @@ Step pressKey(Qt::Key key)
     return [key](QWidget* modal, QStringList& seen) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         seen << (box ? QStringLiteral("box: ") + box->text() : modal->objectName());
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, key);
+        pressInModal(modal, key);
     };
 }
 

@@ -226,8 +226,7 @@ TEST_F(DragTest, PromotionAnsweredFromTheKeyboard)
         window.sync();
         whenModalOpens([&row](QWidget* modal) {
             for (Qt::Key key : row.keys)
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal,
-                                key);
+                pressInModal(modal, key);
         });
         press(12);
         moveAndRelease(12, window.square(4));

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -10,18 +12,29 @@
 namespace zugpost::test {
 
 // Runs `action` on the next modal window that opens (a message box or dialog), from inside
-// its event loop; the real widgets are then driven as a user would. It looks for 20 seconds,
-// since a file dialog can take long to come up on a loaded machine and a dialog that nobody
-// answers would hang the test.
-inline void whenModalOpens(std::function<void(QWidget*)> action, int attempts = 2000)
+// its event loop, once it is the active window, so that keys reach it as a user's would; a
+// window still open from an earlier step (`previous`) is not the next one. It looks for 20
+// seconds, since a file dialog can take long to come up on a loaded machine and a dialog that
+// nobody answers would hang the test; a modal window that never becomes active is acted on
+// when the time is up.
+inline void whenModalOpens(std::function<void(QWidget*)> action, QPointer<QWidget> previous = {},
+                           int attempts = 2000)
 {
-    QTimer::singleShot(10, [action, attempts] {
+    QTimer::singleShot(10, [action, previous, attempts] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal)
+        if (modal == previous)
+            modal = nullptr;
+        if (modal && (QApplication::activeWindow() == modal || attempts == 0))
             action(modal);
         else if (attempts > 0)
-            whenModalOpens(action, attempts - 1);
+            whenModalOpens(action, previous, attempts - 1);
     });
+}
+
+// Presses `key` where the open modal window has its focus.
+inline void pressInModal(QWidget* modal, Qt::Key key)
+{
+    QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, key);
 }
 
 // Presses the button of the open message box that has the given standard role.
