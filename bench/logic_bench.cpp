@@ -53,13 +53,14 @@ void play(Context& cx, const char* from, const char* to)
     }
 }
 
-// Eight rows with an en passant capture, a promotion with capture and both castlings, then
+// Eight rows of chess with an en passant capture, a promotion with capture and both castlings
+// (a move chess refuses would be asked about, and the quiet shell answers No), then
 // knights going out and back until the game has `rows` rows.
 void playGame(Context& cx, int rows)
 {
     static const char* const opening[][2] = {
         {"e2", "e4"}, {"g8", "h6"}, {"e4", "e5"}, {"d7", "d5"}, {"e5", "d6"}, {"e7", "e6"},
-        {"d6", "c7"}, {"f8", "e7"}, {"c7", "d8"}, {"e8", "g8"}, {"g1", "f3"}, {"e7", "d8"},
+        {"d6", "c7"}, {"f8", "e7"}, {"c7", "d8"}, {"e7", "d8"}, {"g1", "f3"}, {"e8", "g8"},
         {"f1", "e2"}, {"b8", "c6"}, {"e1", "g1"}, {"c6", "b8"}};
     static const char* const shuffle[][2] = {
         {"b1", "c3"}, {"b8", "c6"}, {"c3", "b1"}, {"c6", "b8"}};
