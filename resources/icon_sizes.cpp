@@ -1,6 +1,9 @@
-// Build step: draws the program icon in the sizes a window manager picks from, as PNG files,
-// so that the program only decodes small pictures when it starts.
-// Usage: zugpost_icon_sizes ICON.svg FOLDER SIZE... (writes FOLDER/icon-SIZE.png)
+// Build step: draws the program icon in the sizes a window manager picks from, as raw pixels
+// (premultiplied ARGB, 32 bits each in the machine's byte order, row by row), which the
+// program shows without decoding anything: decoding even a PNG file makes Qt look through
+// all its picture format plugins first.
+// Usage: zugpost_icon_sizes ICON.svg FOLDER SIZE... (writes FOLDER/icon-SIZE.argb)
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -28,8 +31,12 @@ int main(int argc, char* argv[])
         renderer.render(&painter);
         painter.end();
         const QString path =
-            QStringLiteral("%1/icon-%2.png").arg(QString::fromLocal8Bit(argv[2])).arg(size);
-        if (size < 1 || !image.save(path, "PNG")) {
+            QStringLiteral("%1/icon-%2.argb").arg(QString::fromLocal8Bit(argv[2])).arg(size);
+        QFile file(path);
+        if (size < 1 || !file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) !=
+                image.sizeInBytes() ||
+            !file.flush()) {
             std::fprintf(stderr, "zugpost_icon_sizes: cannot write %s\n", qPrintable(path));
             return 1;
         }

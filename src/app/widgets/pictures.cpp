@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -97,11 +98,16 @@ QIcon pictureIcon(const QString& name)
 
 QIcon programIcon()
 {
-    // Drawn from icon.svg when building: a window shows it from its first frame, and nothing
-    // is drawn for it at start-up.
+    // Drawn from icon.svg when building, as raw pixels: nothing is drawn or decoded here.
     QIcon icon;
-    for (int size : {ZUGPOST_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    for (int size : {ZUGPOST_ICON_SIZES}) {
+        const QResource pixels(QStringLiteral(":/pictures/icon-%1.argb").arg(size));
+        if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64(size) * size * 4)
+            continue;
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied)));
+    }
     return icon;
 }
 
