@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
-#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
