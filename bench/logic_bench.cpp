@@ -1,7 +1,9 @@
 // Timings of the logic on its own, without a window. The games are played through the same
 // pick-up and drop as a player's mouse, then saved, so they are games the program itself wrote.
-#include "core/board_setup.h"
+#include "bench_game.h"
 #include "files/game_file.h"
+#include "files/game_format.h"
+#include "files/games_folder.h"
 #include "mail/compose.h"
 #include "mail/smtp_message.h"
 #include "notation/drop.h"
@@ -11,14 +13,19 @@
 #include "quiet_shell.h"
 #include "settings/profile.h"
 
+#include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 
 using namespace zugpost;
+using zugpost::bench::cellOf;
+using zugpost::bench::playGame;
+using zugpost::bench::Session;
 
 namespace {
 
@@ -28,50 +35,6 @@ fuzz::ScratchHome& home()
     return h;
 }
 
-int cellOf(const char* square)
-{
-    return (8 - (square[1] - '0')) * 8 + (square[0] - 'a');
-}
-
-// A program's worth of state around one game.
-struct Session {
-    Game game;
-    Screen screen;
-    fuzz::QuietShell shell;
-    Context cx{game, screen, shell};
-    Session() { new_board(cx); }
-};
-
-void play(Context& cx, const char* from, const char* to)
-{
-    const qint16 side = cx.game.sideToMove;
-    glbMouseDown(cx, qint16(cellOf(from)));
-    glbDragDrop(cx, qint16(cellOf(to)));
-    if (cx.game.sideToMove == side) {
-        std::fprintf(stderr, "the move %s-%s was refused\n", from, to);
-        std::abort();
-    }
-}
-
-// Eight rows with an en passant capture, a promotion with capture and both castlings, then
-// knights going out and back until the game has `rows` rows.
-void playGame(Context& cx, int rows)
-{
-    static const char* const opening[][2] = {
-        {"e2", "e4"}, {"g8", "h6"}, {"e4", "e5"}, {"d7", "d5"}, {"e5", "d6"}, {"e7", "e6"},
-        {"d6", "c7"}, {"f8", "e7"}, {"c7", "d8"}, {"e8", "g8"}, {"g1", "f3"}, {"e7", "d8"},
-        {"f1", "e2"}, {"b8", "c6"}, {"e1", "g1"}, {"c6", "b8"}};
-    static const char* const shuffle[][2] = {
-        {"b1", "c3"}, {"b8", "c6"}, {"c3", "b1"}, {"c6", "b8"}};
-    for (const auto& m : opening)
-        play(cx, m[0], m[1]);
-    for (int half = 0; cx.game.upperBound() < rows || cx.game.sideToMove != 0; ++half)
-        play(cx, shuffle[half % 4][0], shuffle[half % 4][1]);
-    cx.game.noteText = QStringLiteral("Your move.");
-    cx.game.mailOptions.includeMoveList = 1;
-    cx.game.mailOptions.includeBoard = 1;
-}
-
 // The saved game of `rows` rows, made once.
 QString savedGame(int rows)
 {
@@ -79,12 +42,8 @@ QString savedGame(int rows)
     auto found = paths.find(rows);
     if (found != paths.end())
         return found->second;
-    home();
-    Session s;
-    playGame(s.cx, rows);
     const QString path = home().path(QStringLiteral("game%1.zgp").arg(rows));
-    if (!SaveGame(s.cx, path) || s.shell.messageCount != 0)
-        std::abort();
+    bench::saveGame(rows, path);
     return paths[rows] = path;
 }
 
@@ -170,6 +129,34 @@ void BM_GetProfile(benchmark::State& state)
             GetProfile(shell, QStringLiteral("default"), QStringLiteral("txtFile")));
 }
 BENCHMARK(BM_GetProfile)->Unit(benchmark::kMicrosecond);
+
+// The Games window's listing of a folder of 200 games from 20 to 300 rows: every file is read
+// and parsed whole.
+void BM_ListGames(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const QString folder = home().path(QStringLiteral("games%1").arg(count));
+    QDir().mkpath(folder);
+    const int lengths[] = {20, 60, 120, 200, 300};
+    const int kinds = int(std::size(lengths));
+    for (int kind = 0; kind < kinds; ++kind) {
+        Session s;
+        playGame(s.cx, lengths[kind]);
+        for (int i = kind; i < count; i += kinds) {
+            const QString title = QStringLiteral("Game %1").arg(i);
+            QFile file(QStringLiteral("%1/%2.zgp").arg(folder, title));
+            if (!file.open(QIODevice::WriteOnly) || file.write(gameFileText(s.game, title)) < 0)
+                std::abort();
+        }
+    }
+    for (auto _ : state) {
+        const QList<GameSummary> games = listGames(folder);
+        if (games.size() != count)
+            state.SkipWithError("not every game was listed");
+        benchmark::DoNotOptimize(games);
+    }
+}
+BENCHMARK(BM_ListGames)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_ComposeMessage(benchmark::State& state)
 {

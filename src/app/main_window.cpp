@@ -75,8 +75,11 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Board"));
-    setWindowIcon(programIcon());
-    m_shell.setWindow(this, [this] { sync(); });
+    // Each asks the screen: once is enough, the window keeps its size.
+    m_dpi = logicalDpiY();
+    m_squarePixels = px(kSquareSize);
+    m_shell.setWindow(
+        this, [this] { sync(); }, &m_game);
     connect(m_shell.dragTimer(), &QTimer::timeout, this, [this] {
         DragTimeout(m_cx);
         sync();
@@ -103,7 +106,7 @@ MainWindow::~MainWindow()
 
 int MainWindow::px(int twips) const
 {
-    return twipsToPixels(twips, this);
+    return twipsToPixels(twips, m_dpi);
 }
 
 void MainWindow::buildMenus()
@@ -195,8 +198,7 @@ void MainWindow::buildToolBar(QWidget* client)
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(left, 0, px(kToolButton), px(kToolButton));
         button->setIconSize(QSize(px(480), px(480)));
-        button->setIcon(QIcon(
-            namedPicture(QString::fromLatin1(b.picture), button->iconSize(), devicePixelRatioF())));
+        button->setIcon(pictureIcon(QString::fromLatin1(b.picture)));
         button->setToolTip(QString::fromLatin1(b.tip));
         button->setAccessibleName(QString::fromLatin1(b.spoken));
         button->setAccessibleDescription(button->toolTip());
@@ -271,8 +273,7 @@ void MainWindow::buildBoard(QWidget* client)
     turn->setObjectName(QStringLiteral("switch"));
     turn->setGeometry(px(kSwitchLeft), px(kSwitchTop), px(kSwitchWidth), px(kSwitchHeight));
     turn->setIconSize(turn->size() - QSize(4, 4));
-    turn->setIcon(
-        QIcon(namedPicture(QStringLiteral("switch"), turn->iconSize(), devicePixelRatioF())));
+    turn->setIcon(pictureIcon(QStringLiteral("switch")));
     turn->setToolTip(QStringLiteral("Turn the board"));
     turn->setAccessibleName(turn->toolTip());
     connect(turn, &QToolButton::clicked, this, [this] { command(Command::Switch); });
@@ -291,6 +292,8 @@ void MainWindow::buildBoard(QWidget* client)
     m_moveList->setObjectName(QStringLiteral("move_list"));
     m_moveList->setGeometry(px(kListLeft), px(kListTop), px(kListWidth), px(kListHeight));
     m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line has the font's height: no need to measure hundreds of them on a refill.
+    m_moveList->setUniformItemSizes(true);
     m_moveList->setAccessibleName(QStringLiteral("Move List"));
     m_moveList->installEventFilter(this);
     m_moveList->setItemDelegate(new TabStopDelegate(moveListTabStop(m_moveList->font()), this));
@@ -299,7 +302,7 @@ void MainWindow::buildBoard(QWidget* client)
     m_dragPicture = new QLabel(client);
     m_dragPicture->setObjectName(QStringLiteral("dragPicture"));
     m_dragPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_dragPicture->resize(px(kSquareSize), px(kSquareSize));
+    m_dragPicture->resize(m_squarePixels, m_squarePixels);
     m_dragPicture->hide();
 }
 
@@ -404,7 +407,7 @@ void MainWindow::placeDragPicture(const QPoint& globalPos)
         return;
     }
     m_dragPicture->setPixmap(
-        piecePicture(m_screen.dragPicture, px(kSquareSize), devicePixelRatioF()));
+        piecePicture(m_screen.dragPicture, m_squarePixels, devicePixelRatioF()));
     const QPoint centre = m_client->mapFromGlobal(globalPos);
     m_dragPicture->move(centre - QPoint(m_dragPicture->width() / 2, m_dragPicture->height() / 2));
     m_dragPicture->show();
@@ -417,7 +420,9 @@ void MainWindow::sync()
     for (int k = 0; k < kCellCount; ++k) {
         const ImageState& s = m_screen.sq[k];
         SquareImage* square = m_squares[k];
-        square->setGeometry(px(s.left), px(s.top), px(kSquareSize), px(kSquareSize));
+        const QRect place(px(s.left), px(s.top), m_squarePixels, m_squarePixels);
+        if (square->geometry() != place)
+            square->setGeometry(place);
         square->setPicture(s.picture);
         square->setTinted(k == last.from || k == last.to);
         square->setHint(m_screen.hints[k]);
@@ -434,13 +439,11 @@ void MainWindow::sync()
     if (m_title->text() != m_screen.title)
         m_title->setText(m_screen.title);
 
-    QStringList shown;
-    for (int i = 0; i < m_moveList->count(); ++i)
-        shown << m_moveList->item(i)->text();
     // Only a refill scrolls: a user reading earlier moves keeps the place over other redraws.
-    if (shown != m_screen.moveList) {
+    if (m_shownMoveList != m_screen.moveList) {
+        m_shownMoveList = m_screen.moveList;
         m_moveList->clear();
-        m_moveList->addItems(m_screen.moveList);
+        m_moveList->addItems(m_shownMoveList);
         if (m_screen.moveListTop >= 0 && m_screen.moveListTop < m_moveList->count())
             m_moveList->scrollToItem(m_moveList->item(m_screen.moveListTop),
                                      QAbstractItemView::PositionAtTop);

@@ -62,6 +62,8 @@ private:
     int squareAt(const QPoint& globalPos) const;
     int px(int twips) const;
 
+    int m_dpi = 96;
+    int m_squarePixels = 0;
     Game m_game;
     Screen m_screen;
     QtShell m_shell;
@@ -74,6 +76,7 @@ private:
     QLineEdit* m_title = nullptr;
     QLineEdit* m_move = nullptr;
     QListWidget* m_moveList = nullptr;
+    QStringList m_shownMoveList; // the lines m_moveList holds
     QLabel* m_dragPicture = nullptr;
     QLabel* m_position = nullptr;
     QLabel* m_chess = nullptr;

@@ -10,6 +10,7 @@
 #include "app/dialogs/progress_dialog.h"
 #include "app/dialogs/promotion_dialog.h"
 #include "app/widgets/center_form.h"
+#include "core/game.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,10 +39,11 @@ void QtShell::setKeyring(std::unique_ptr<Keyring> keyring)
     m_keyring = std::move(keyring);
 }
 
-void QtShell::setWindow(QWidget* window, std::function<void()> repaint)
+void QtShell::setWindow(QWidget* window, std::function<void()> repaint, const Game* game)
 {
     m_window = window;
     m_repaint = std::move(repaint);
+    m_game = game;
 }
 
 void QtShell::repaint()
@@ -103,7 +105,18 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
 std::optional<QString> QtShell::fileDialog(const FileDialogRequest& request, bool save)
 {
     repaint();
-    QFileDialog dialog(m_window);
+    // Qt's file dialog writes its settings as it is destroyed, which takes longer than opening
+    // the game chosen: over a window, it goes once the window has drawn that game, its
+    // deletion queued behind the repaint (which Qt queues at low priority).
+    const auto destroyLater = [](QFileDialog* d) {
+        if (d->parent())
+            QCoreApplication::postEvent(d, new QDeferredDeleteEvent, Qt::LowEventPriority - 1);
+        else
+            delete d;
+    };
+    const std::unique_ptr<QFileDialog, decltype(destroyLater)> owner(new QFileDialog(m_window),
+                                                                     destroyLater);
+    QFileDialog& dialog = *owner;
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -208,6 +221,11 @@ void QtShell::runInBackground(const std::function<void()>& work, const QString& 
 
 void QtShell::processPendingEvents()
 {
+    // A replay hides the board until its end, when the window draws it once: there is nothing
+    // to show before, and events let in would run timers and posted work inside it, hundreds of
+    // times for a long game. Even the longest game replays in a fraction of a second.
+    if (m_game && m_game->replaying)
+        return;
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace zugpost {
 
+struct Game;
 class HelpViewer;
 class Keyring;
 
@@ -22,8 +23,10 @@ public:
     explicit QtShell(QObject* parent = nullptr);
     ~QtShell() override;
 
-    // The window that owns the dialogs, and how it draws the procedures' screen state.
-    void setWindow(QWidget* window, std::function<void()> repaint);
+    // The window that owns the dialogs, how it draws the procedures' screen state, and the game
+    // it shows: a replay of that game is not drawn move by move but once, by the window, at its
+    // end.
+    void setWindow(QWidget* window, std::function<void()> repaint, const Game* game = nullptr);
     QTimer* dragTimer() const { return m_dragTimer; }
     // The keyring for SMTP passwords; the desktop's unless replaced.
     void setKeyring(std::unique_ptr<Keyring> keyring);
@@ -63,6 +66,7 @@ private:
 
     QWidget* m_window = nullptr;
     std::function<void()> m_repaint;
+    const Game* m_game = nullptr;
     QTimer* m_dragTimer;
     QString m_lastDirectory;
     QPointer<HelpViewer> m_help;

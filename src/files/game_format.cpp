@@ -2,6 +2,8 @@
 
 #include "core/text_codec.h"
 
+#include <algorithm>
+
 namespace zugpost {
 
 const QString kGameFileStartMarker = QStringLiteral("zugpost file starts here:");
@@ -56,7 +58,7 @@ bool isLineEnd(QChar c)
 }
 
 struct Item {
-    QString text;
+    QStringView text; // within the text read
     int line = 0;
 };
 
@@ -87,7 +89,7 @@ public:
             ++end;
             while (end < size && m_text[end] != u'"' && !isLineEnd(m_text[end]))
                 ++end;
-            item.text = m_text.mid(m_pos + 1, end - m_pos - 1);
+            item.text = QStringView(m_text).mid(m_pos + 1, end - m_pos - 1);
             while (end < size && m_text[end] != u',' && !isLineEnd(m_text[end]))
                 ++end;
         } else {
@@ -96,7 +98,7 @@ public:
             qsizetype last = end;
             while (last > m_pos && isBlank(m_text[last - 1]))
                 --last;
-            item.text = m_text.mid(m_pos, last - m_pos);
+            item.text = QStringView(m_text).mid(m_pos, last - m_pos);
         }
         m_pos = end;
         m_lineStart = false;
@@ -126,14 +128,34 @@ private:
 };
 
 // An item as a message may quote it: short, and without control characters from junk.
-QString shown(const QString& text)
+QString shown(QStringView text)
 {
-    QString s = text.left(24);
+    QString s = text.left(24).toString();
     for (QChar& c : s)
         if (c.category() == QChar::Other_Control || c.isNonCharacter())
             c = u'?';
     return text.size() > s.size() ? s + QStringLiteral("...") : s;
 }
+
+QString sideName(int half)
+{
+    return half == 0 ? QStringLiteral("White's") : QStringLiteral("Black's");
+}
+
+// What an item is, as a problem names it: "the title", "the piece of Black's move 12". Put
+// into words only for a problem, which keeps reading a long game quick.
+struct Field {
+    const char* name;
+    int row = 0; // of a half-move; 0 for the other items
+    int half = 0;
+
+    QString text() const
+    {
+        const QString field = QString::fromLatin1(name);
+        return row == 0 ? field
+                        : QStringLiteral("%1 of %2 move %3").arg(field, sideName(half)).arg(row);
+    }
+};
 
 // Takes the items after the start marker one by one into game fields. A field is written only
 // when its item is there and readable; every other case is noted as a problem.
@@ -147,7 +169,7 @@ public:
     int line() const { return m_next < m_items.size() ? m_items[m_next].line : lastLine(); }
 
     // A text of at most `maxLength` characters, when one is given.
-    bool text(QString& target, const QString& what, int maxLength = -1)
+    bool text(QString& target, const Field& what, int maxLength = -1)
     {
         const Item* item = take(what);
         if (!item)
@@ -155,18 +177,18 @@ public:
         if (maxLength >= 0 && item->text.size() > maxLength) {
             m_problems << QStringLiteral("Line %1: %2 is %3 characters long, longer than any "
                                          "move's notation")
-                              .arg(QString::number(item->line), what,
+                              .arg(QString::number(item->line), what.text(),
                                    QString::number(item->text.size()));
             return false;
         }
         // Read as Save would write it, so that a stranger's control characters go no further
         // and a game saved again opens as the same game.
-        target = fileSafeText(item->text);
+        target = fileSafeText(item->text.toString());
         return true;
     }
 
     // A number in low..high; `spare` also allows the spare square.
-    bool number(qint16& target, const QString& what, int low, int high, bool spare = false)
+    bool number(qint16& target, const Field& what, int low, int high, bool spare = false)
     {
         const Item* item = take(what);
         if (!item)
@@ -179,7 +201,7 @@ public:
         }
         // One arg() call: text from the file must not be scanned for further placeholders.
         m_problems << QStringLiteral("Line %1: %2 reads \"%3\", not a number from %4 to %5%6")
-                          .arg(QString::number(item->line), what, shown(item->text),
+                          .arg(QString::number(item->line), what.text(), shown(item->text),
                                QString::number(low), QString::number(high),
                                spare ? QStringLiteral(" or %1").arg(kSpare) : QString());
         return false;
@@ -188,13 +210,13 @@ public:
 private:
     int lastLine() const { return m_items.isEmpty() ? 1 : m_items.constLast().line; }
 
-    const Item* take(const QString& what)
+    const Item* take(const Field& what)
     {
         if (m_next < m_items.size())
             return &m_items[m_next++];
         if (!m_endNoted)
             m_problems << QStringLiteral("The file ends after line %1, before %2")
-                              .arg(QString::number(lastLine()), what);
+                              .arg(QString::number(lastLine()), what.text());
         m_endNoted = true;
         return nullptr;
     }
@@ -205,23 +227,17 @@ private:
     QStringList& m_problems;
 };
 
-QString sideName(int half)
-{
-    return half == 0 ? QStringLiteral("White's") : QStringLiteral("Black's");
-}
-
 // Reads one half-move; true when all six items were there and readable. Its texts are never
 // longer than a notation: a received file could otherwise hand the move list, the replay and
 // every later message megabytes, or a shell command.
 bool readHalfMove(FieldReader& r, HalfMove& h, int row, int half)
 {
-    const QString of = QStringLiteral(" of %1 move %2").arg(sideName(half)).arg(row);
-    bool ok = r.number(h.fromSquare, QStringLiteral("the source square") + of, -1, 63);
-    ok = r.number(h.toSquare, QStringLiteral("the target square") + of, 0, 63, true) && ok;
-    ok = r.text(h.piece, QStringLiteral("the piece") + of, kMaxNotationLength) && ok;
-    ok = r.text(h.captured, QStringLiteral("the captured piece") + of, kMaxNotationLength) && ok;
-    ok = r.text(h.promotion, QStringLiteral("the promotion") + of, kMaxNotationLength) && ok;
-    ok = r.text(h.notation, QStringLiteral("the notation") + of, kMaxNotationLength) && ok;
+    bool ok = r.number(h.fromSquare, {"the source square", row, half}, -1, 63);
+    ok = r.number(h.toSquare, {"the target square", row, half}, 0, 63, true) && ok;
+    ok = r.text(h.piece, {"the piece", row, half}, kMaxNotationLength) && ok;
+    ok = r.text(h.captured, {"the captured piece", row, half}, kMaxNotationLength) && ok;
+    ok = r.text(h.promotion, {"the promotion", row, half}, kMaxNotationLength) && ok;
+    ok = r.text(h.notation, {"the notation", row, half}, kMaxNotationLength) && ok;
     return ok;
 }
 
@@ -263,6 +279,13 @@ void readMoves(FieldReader& r, QVector<MoveRow>& moves, int n, QStringList& prob
 
 QString fileSafeText(const QString& text)
 {
+    // Nearly every text is safe already: then it is passed on without a copy.
+    const auto unsafe = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'"' || u < 0x20 || (u >= 0x7f && u <= 0x9f);
+    };
+    if (std::none_of(text.begin(), text.end(), unsafe))
+        return text;
     QString safe = text;
     safe.remove(u'"');
     for (QChar& c : safe)
@@ -307,12 +330,12 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
 
     QStringList& problems = reading.problems;
     FieldReader r(std::move(block), problems);
-    r.text(title, QStringLiteral("the title"));
-    r.number(game.boardFlipped, QStringLiteral("the board orientation"), 0, 1);
+    r.text(title, {"the title"});
+    r.number(game.boardFlipped, {"the board orientation"}, 0, 1);
 
     qint16 n = 0;
     const int countLine = r.line();
-    if (!r.number(n, QStringLiteral("the number of moves"), 0, kMaxRows)) {
+    if (!r.number(n, {"the number of moves"}, 0, kMaxRows)) {
         game.moves = QVector<MoveRow>(1);
         game.mailOptions = MailOptionsValues();
         return reading; // without a row count the items after it have no known place
@@ -332,15 +355,15 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
     // with another game's choice to use it.
     MailOptionsValues o;
     // 3 is the desktop's mail program; a copy that knows only 0 to 2 sends nothing by it.
-    bool all = r.number(o.mailMethod, QStringLiteral("the mail method"), 0, 3);
-    all = r.text(o.mailTo, QStringLiteral("the recipient")) && all;
-    all = r.text(o.mailFile, QStringLiteral("the mail file")) && all;
-    all = r.number(o.launchAfterSend, QStringLiteral("the launch choice"), 0, 1) && all;
-    all = r.text(o.launchApp, QStringLiteral("the program to launch")) && all;
-    all = r.number(o.includeMoveList, QStringLiteral("the move list choice"), 0, 1) && all;
-    all = r.number(o.includeBoard, QStringLiteral("the board choice"), 0, 1) && all;
-    all = r.number(o.includeData, QStringLiteral("the game data choice"), 0, 1) && all;
-    all = r.number(o.notationStyle, QStringLiteral("the notation style"), 0, 1) && all;
+    bool all = r.number(o.mailMethod, {"the mail method"}, 0, 3);
+    all = r.text(o.mailTo, {"the recipient"}) && all;
+    all = r.text(o.mailFile, {"the mail file"}) && all;
+    all = r.number(o.launchAfterSend, {"the launch choice"}, 0, 1) && all;
+    all = r.text(o.launchApp, {"the program to launch"}) && all;
+    all = r.number(o.includeMoveList, {"the move list choice"}, 0, 1) && all;
+    all = r.number(o.includeBoard, {"the board choice"}, 0, 1) && all;
+    all = r.number(o.includeData, {"the game data choice"}, 0, 1) && all;
+    all = r.number(o.notationStyle, {"the notation style"}, 0, 1) && all;
     game.mailOptions = all ? o : MailOptionsValues();
     reading.mailOptionsRead = all;
     return reading;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
-#include <QSslCertificate>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -34,7 +34,9 @@ struct SmtpRequest {
     int wholeSendTimeoutMs = 60000;
     // Raised by the caller to end the send; polled while it waits. May be null.
     const std::atomic<bool>* cancel = nullptr;
-    QList<QSslCertificate> extraCaCertificates;
+    // Certificates in PEM trusted besides the system's. Kept as text: the logic that makes a
+    // request needs no network library, which is loaded only to send.
+    QList<QByteArray> extraCaCertificates;
     QString peerVerifyName; // the name the certificate must carry; empty: `host`
 };
 

@@ -313,9 +313,12 @@ bool Session::encrypt(SmtpStage stage)
         return fail(stage, SmtpFault::TlsFailed, 0, QStringLiteral("TLS is not available"));
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!m_request.extraCaCertificates.isEmpty())
-        config.setCaCertificates(QSslConfiguration::systemCaCertificates() +
-                                 m_request.extraCaCertificates);
+    if (!m_request.extraCaCertificates.isEmpty()) {
+        QList<QSslCertificate> trusted = QSslConfiguration::systemCaCertificates();
+        for (const QByteArray& pem : m_request.extraCaCertificates)
+            trusted += QSslCertificate::fromData(pem);
+        config.setCaCertificates(trusted);
+    }
     m_socket.setSslConfiguration(config);
     m_socket.setPeerVerifyName(m_request.peerVerifyName.isEmpty() ? m_request.host
                                                                   : m_request.peerVerifyName);

@@ -32,6 +32,10 @@ app_pid=$!
 
 find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 wid=$(find_window '^Zugpost 2\.1$') || fail "main window did not appear"
+# Mail delivery is loaded at the first send: starting maps none of its libraries.
+if grep -m1 -E 'libQt6Network|qt6keychain|zugpost-delivery' "/proc/$app_pid/maps"; then
+    fail "start-up loaded mail delivery"
+fi
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 # The client area (409 pixels high at 96 dpi) lies below the menu bar and above the status bar
 # (22 pixels).

@@ -1,6 +1,6 @@
 # Sends to servers given on its command line; the network namespace test runs it.
 add_executable(smtp_probe mail/smtp_probe.cpp)
-target_link_libraries(smtp_probe PRIVATE zugpost_logic)
+target_link_libraries(smtp_probe PRIVATE zugpost_delivery)
 
 zugpost_add_tests(mail_delivery_tests
     mail/smtp_test.cpp

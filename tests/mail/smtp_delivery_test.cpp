@@ -43,7 +43,8 @@ protected:
         r.messageId = QStringLiteral("1234@example.org");
         r.connectTimeoutMs = 3000;
         r.replyTimeoutMs = 3000;
-        r.extraCaCertificates = server.caCertificates();
+        for (const QSslCertificate& ca : server.caCertificates())
+            r.extraCaCertificates << ca.toPem();
         r.peerVerifyName = SmtpTestServer::kServerName;
         return r;
     }

@@ -20,7 +20,8 @@ AboutDialog::AboutDialog(QWidget* parent)
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setAccessibleName(QStringLiteral("Zugpost icon"));
-    picture->setPixmap(programIcon().pixmap(px(480), px(480)));
+    picture->setPixmap(
+        namedPicture(QStringLiteral("icon"), QSize(px(480), px(480)), devicePixelRatioF()));
     picture->setGeometry(px(240), px(240), px(480), px(480));
 
     auto* product = new QLabel(QStringLiteral("Zugpost 2.1"), this);

@@ -10,10 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#ifdef ZUGPOST_WITH_KEYCHAIN
-#include <qt6keychain/keychain.h>
-#endif
-
 namespace zugpost {
 
 namespace {
@@ -28,51 +24,6 @@ QHash<QString, QString>& passwordsThisRun()
     static QHash<QString, QString> passwords;
     return passwords;
 }
-
-#ifdef ZUGPOST_WITH_KEYCHAIN
-const QString kKeyringService = QStringLiteral("zugpost");
-
-class SecretServiceKeyring : public Keyring {
-public:
-    void read(const QString& key, std::function<void(std::optional<QString>)> done) override
-    {
-        auto* job = new QKeychain::ReadPasswordJob(kKeyringService);
-        job->setKey(key);
-        QObject::connect(job, &QKeychain::Job::finished, [done](QKeychain::Job* finished) {
-            auto* read = static_cast<QKeychain::ReadPasswordJob*>(finished);
-            done(read->error() == QKeychain::NoError ? std::optional<QString>(read->textData())
-                                                     : std::nullopt);
-        });
-        job->start();
-    }
-
-    void write(const QString& key, const QString& password, std::function<void()> done) override
-    {
-        auto* job = new QKeychain::WritePasswordJob(kKeyringService);
-        job->setKey(key);
-        job->setTextData(password);
-        QObject::connect(job, &QKeychain::Job::finished, [done](QKeychain::Job*) { done(); });
-        job->start();
-    }
-
-    void remove(const QString& key) override
-    {
-        auto* job = new QKeychain::DeletePasswordJob(kKeyringService);
-        job->setKey(key);
-        job->start(); // deletes itself when it ends
-    }
-};
-#endif
-
-class NoKeyring : public Keyring {
-public:
-    void read(const QString&, std::function<void(std::optional<QString>)> done) override
-    {
-        done(std::nullopt);
-    }
-    void write(const QString&, const QString&, std::function<void()> done) override { done(); }
-    void remove(const QString&) override {}
-};
 
 // Runs one keyring call behind the progress window; no value when it did not answer within
 // `waitMs` or the user stopped waiting. An answer that comes later is dropped.
@@ -136,15 +87,6 @@ std::optional<QString> askPassword(QWidget* parent, const QString& login, const 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return field->text();
-}
-
-std::unique_ptr<Keyring> desktopKeyring()
-{
-#ifdef ZUGPOST_WITH_KEYCHAIN
-    return std::make_unique<SecretServiceKeyring>();
-#else
-    return std::make_unique<NoKeyring>();
-#endif
 }
 
 std::optional<QString> smtpPasswordFor(QWidget* parent, Keyring& keyring, const QString& login,

@@ -111,8 +111,12 @@ void CenterForm(QWidget* window)
 
 int twipsToPixels(int twips, const QWidget* widget)
 {
-    const int dpi = widget ? widget->logicalDpiY() : 96;
-    return int(std::lround(double(twips) * dpi / 1440.0));
+    return twipsToPixels(twips, widget ? widget->logicalDpiY() : 96);
+}
+
+int twipsToPixels(int twips, int logicalDpi)
+{
+    return int(std::lround(double(twips) * logicalDpi / 1440.0));
 }
 
 void CentredDialog::showEvent(QShowEvent* event)

@@ -13,6 +13,7 @@ void CenterForm(QWidget* window);
 
 // Pixels for a length in twips at the widget's logical dpi (15 twips a pixel at 96 dpi).
 int twipsToPixels(int twips, const QWidget* widget);
+int twipsToPixels(int twips, int logicalDpi);
 
 // A dialog that centres itself when it first shows, once its window frame is known.
 class CentredDialog : public QDialog {

@@ -1,7 +1,12 @@
 #include "app/widgets/pictures.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
+#include <QResource>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 namespace zugpost {
@@ -39,6 +44,37 @@ QPixmap render(const QString& resource, QSize size, qreal dpr)
     return pixmap;
 }
 
+// A picture of the resources as an icon, drawn at the size asked for when it is first painted.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(const QString& name) : m_name(name) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap pixmap = namedPicture(m_name, size);
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return pixmap;
+        // As a picture icon is shown disabled or selected.
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap(rect.size() * dpr, mode, state);
+        picture.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QIconEngine* clone() const override { return new PictureIconEngine(m_name); }
+    QString key() const override { return QStringLiteral("zugpost-picture"); }
+
+private:
+    QString m_name;
+};
+
 } // namespace
 
 QPixmap piecePicture(const QString& letter, int size, qreal devicePixelRatio)
@@ -55,11 +91,23 @@ QPixmap namedPicture(const QString& name, QSize size, qreal devicePixelRatio)
                   devicePixelRatio);
 }
 
+QIcon pictureIcon(const QString& name)
+{
+    return QIcon(new PictureIconEngine(name));
+}
+
 QIcon programIcon()
 {
+    // Drawn from icon.svg when building, as raw pixels: nothing is drawn or decoded here.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(namedPicture(QStringLiteral("icon"), QSize(size, size)));
+    for (int size : {ZUGPOST_ICON_SIZES}) {
+        const QResource pixels(QStringLiteral(":/pictures/icon-%1.argb").arg(size));
+        if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64(size) * size * 4)
+            continue;
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied)));
+    }
     return icon;
 }
 

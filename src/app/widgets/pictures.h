@@ -13,7 +13,10 @@ QPixmap piecePicture(const QString& letter, int size, qreal devicePixelRatio = 1
 // A named picture of the resources (board, open, mail, ...) drawn at the given size.
 QPixmap namedPicture(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
 
-// The program icon.
+// A named picture as an icon, drawn when it is painted, at the size it is painted at.
+QIcon pictureIcon(const QString& name);
+
+// The program icon, for window frames and task bars.
 QIcon programIcon();
 
 } // namespace zugpost

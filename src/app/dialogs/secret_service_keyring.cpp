@@ -1,0 +1,69 @@
+// The desktop's keyring for SMTP passwords. Built into the mail delivery module with the SMTP
+// session (see app/delivery_module.h), since the keyring library is only needed to send.
+#include "app/dialogs/password_store.h"
+
+#ifdef ZUGPOST_WITH_KEYCHAIN
+#include <qt6keychain/keychain.h>
+#endif
+
+namespace zugpost {
+
+namespace {
+
+#ifdef ZUGPOST_WITH_KEYCHAIN
+const QString kKeyringService = QStringLiteral("zugpost");
+
+class SecretServiceKeyring : public Keyring {
+public:
+    void read(const QString& key, std::function<void(std::optional<QString>)> done) override
+    {
+        auto* job = new QKeychain::ReadPasswordJob(kKeyringService);
+        job->setKey(key);
+        QObject::connect(job, &QKeychain::Job::finished, [done](QKeychain::Job* finished) {
+            auto* read = static_cast<QKeychain::ReadPasswordJob*>(finished);
+            done(read->error() == QKeychain::NoError ? std::optional<QString>(read->textData())
+                                                     : std::nullopt);
+        });
+        job->start();
+    }
+
+    void write(const QString& key, const QString& password, std::function<void()> done) override
+    {
+        auto* job = new QKeychain::WritePasswordJob(kKeyringService);
+        job->setKey(key);
+        job->setTextData(password);
+        QObject::connect(job, &QKeychain::Job::finished, [done](QKeychain::Job*) { done(); });
+        job->start();
+    }
+
+    void remove(const QString& key) override
+    {
+        auto* job = new QKeychain::DeletePasswordJob(kKeyringService);
+        job->setKey(key);
+        job->start(); // deletes itself when it ends
+    }
+};
+#endif
+
+class NoKeyring : public Keyring {
+public:
+    void read(const QString&, std::function<void(std::optional<QString>)> done) override
+    {
+        done(std::nullopt);
+    }
+    void write(const QString&, const QString&, std::function<void()> done) override { done(); }
+    void remove(const QString&) override {}
+};
+
+} // namespace
+
+std::unique_ptr<Keyring> desktopKeyring()
+{
+#ifdef ZUGPOST_WITH_KEYCHAIN
+    return std::make_unique<SecretServiceKeyring>();
+#else
+    return std::make_unique<NoKeyring>();
+#endif
+}
+
+} // namespace zugpost
