@@ -2,10 +2,13 @@
 // top-level window with the expected title was mapped, and reads the program's peak resident
 // memory. No polling: the wait blocks on X events (CreateNotify, MapNotify, PropertyNotify).
 //
-// Usage: startup_probe RUNS TITLE_A PROGRAM_A [ARGS...] -- TITLE_B PROGRAM_B [ARGS...]
+// Usage: startup_probe [--samples FILE] RUNS TITLE_A PROGRAM_A [ARGS...] -- TITLE_B PROGRAM_B
+//        [ARGS...]
 // Runs A and B alternately (one warm-up each, not counted), then prints both rows side by side
-// with the ratio A/B. In B's arguments, %W and %H become the width and height of A's window,
-// so that B can open a window of the same size.
+// with the ratio A/B, and the median and quartiles of the ratios of each pair of runs, which a
+// machine that slows down and speeds up disturbs least. In B's arguments, %W and %H become the
+// width and height of A's window, so that B can open a window of the same size. --samples
+// writes every run as a line "A|B <tab> milliseconds <tab> peak KiB".
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -245,8 +248,15 @@ std::string substituteSize(std::string arg, int width, int height)
 
 int main(int argc, char** argv)
 {
+    const char* samplesFile = nullptr;
+    if (argc > 2 && std::strcmp(argv[1], "--samples") == 0) {
+        samplesFile = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 6)
-        die("usage: startup_probe RUNS TITLE_A PROGRAM_A [ARGS...] -- TITLE_B PROGRAM_B [ARGS...]");
+        die("usage: startup_probe [--samples FILE] RUNS TITLE_A PROGRAM_A [ARGS...] -- TITLE_B "
+            "PROGRAM_B [ARGS...]");
     const int runs = std::atoi(argv[1]);
     if (runs < 1)
         die("RUNS must be at least 1");
@@ -286,5 +296,22 @@ int main(int argc, char** argv)
     row(b.title, rb);
     std::printf("  %-16s %9.2fx %18s %18s %11.2fx\n", "ratio", ra.median / rb.median, "", "",
                 ra.peakMib / rb.peakMib);
+    std::vector<double> timeRatios, memoryRatios;
+    for (int i = 0; i < runs; ++i) {
+        timeRatios.push_back(sa[size_t(i)].milliseconds / sb[size_t(i)].milliseconds);
+        memoryRatios.push_back(sa[size_t(i)].peakKib / sb[size_t(i)].peakKib);
+    }
+    std::printf("  %-16s %9.3fx %8.3f..%.3fx %25.3fx\n", "ratio of pairs",
+                quantile(timeRatios, 0.5), quantile(timeRatios, 0.25), quantile(timeRatios, 0.75),
+                quantile(memoryRatios, 0.5));
+    if (samplesFile) {
+        FILE* out = std::fopen(samplesFile, "w");
+        if (!out)
+            die(std::string("cannot write ") + samplesFile);
+        for (int i = 0; i < runs; ++i)
+            std::fprintf(out, "A\t%.3f\t%.0f\nB\t%.3f\t%.0f\n", sa[size_t(i)].milliseconds,
+                         sa[size_t(i)].peakKib, sb[size_t(i)].milliseconds, sb[size_t(i)].peakKib);
+        std::fclose(out);
+    }
     return 0;
 }

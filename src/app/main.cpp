@@ -1,5 +1,4 @@
 #include "app/main_window.h"
-#include "app/widgets/pictures.h"
 #include "core/report_error.h"
 
 #include <QApplication>
@@ -9,7 +8,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zugpost"));
-    QApplication::setWindowIcon(zugpost::programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 
     zugpost::MainWindow board;

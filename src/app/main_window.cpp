@@ -250,11 +250,7 @@ void MainWindow::buildBoard(QWidget* client)
     board->setGeometry(px(kImage1Left), px(kImage1Top), px(kImage1Width), px(kImage1Height));
 
     for (int k = 0; k < kCellCount; ++k) {
-        auto* square = new SquareImage(k, client);
-        m_squares[k] = square;
-        connect(square, &SquareImage::pressed, this, &MainWindow::squarePressed);
-        connect(square, &SquareImage::dragged, this, &MainWindow::squareDragged);
-        connect(square, &SquareImage::released, this, &MainWindow::squareReleased);
+        m_squares[k] = new SquareImage(k, *this, client);
     }
 
     for (int j = 0; j < 8; ++j) {
@@ -296,7 +292,7 @@ void MainWindow::buildBoard(QWidget* client)
     m_moveList->setUniformItemSizes(true);
     m_moveList->setAccessibleName(QStringLiteral("Move List"));
     m_moveList->installEventFilter(this);
-    m_moveList->setItemDelegate(new TabStopDelegate(moveListTabStop(m_moveList->font()), this));
+    m_moveList->setItemDelegate(new TabStopDelegate(m_moveList->font(), this));
     m_moveList->raise(); // the list covers the right part of the spare square
 
     m_dragPicture = new QLabel(client);
@@ -354,6 +350,9 @@ void MainWindow::start(const QString& file)
     sync();
     CenterForm(this);
     show();
+    // Once the window has asked to be mapped: the X server then maps it before it takes in the
+    // icon's pixels.
+    useProgramIcon();
     m_title->setFocus(); // typing a title must not reach the buttons
 }
 

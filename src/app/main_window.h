@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/qt_shell.h"
+#include "app/widgets/board_widgets.h"
 #include "core/context.h"
 #include "program/commands.h"
 
@@ -15,12 +16,11 @@ class QToolButton;
 
 namespace zugpost {
 
-class SquareImage;
 class FileLabel;
 
 // The main window `Board`: draws the screen state and turns mouse, keyboard and menu events
 // into calls of the procedures. It judges nothing itself.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private SquareInput {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -53,9 +53,9 @@ private:
     void buildMoveField(QWidget* panel);
     void typedMove();
     void command(Command command);
-    void squarePressed(int k, const QPoint& globalPos);
-    void squareDragged(const QPoint& globalPos);
-    void squareReleased(int k, const QPoint& globalPos);
+    void squarePressed(int k, const QPoint& globalPos) override;
+    void squareDragged(const QPoint& globalPos) override;
+    void squareReleased(int k, const QPoint& globalPos) override;
     void placeDragPicture(const QPoint& globalPos);
     void announceLastMove();
     // The square image under the pointer, -1 for none (kHand never counts).

@@ -10,6 +10,7 @@
 #include "app/dialogs/progress_dialog.h"
 #include "app/dialogs/promotion_dialog.h"
 #include "app/widgets/center_form.h"
+#include "app/widgets/pictures.h"
 #include "core/game.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
                               const QString& detail)
 {
     repaint();
+    useProgramIcon(); // a message before the main window shows comes before its icon
     QMessageBox box(m_window);
     box.setWindowTitle(QStringLiteral("Zugpost"));
     // The text may quote a file or a server: never read as rich text.

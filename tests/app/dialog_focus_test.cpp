@@ -18,7 +18,7 @@ namespace {
 // The controls that Tab visits from where the focus starts when the dialog opens.
 QStringList tabWalk(QWidget* dialog, int steps)
 {
-    QTest::qWaitForWindowActive(dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     QStringList visited;
     for (int i = 0; i < steps; ++i) {
         QWidget* focus = QApplication::focusWidget();
@@ -79,7 +79,7 @@ TEST_F(DialogFocus, SpaceOnTheMethodTabReachesKeepsTheChoice)
     game.mailOptionsSet = true;
     game.mailOptions.mailMethod = 2;
     whenModalOpens([](QWidget* d) {
-        QTest::qWaitForWindowActive(d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         for (int i = 0; i < 12 && !QApplication::focusWidget()->objectName().startsWith("optMail");
              ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -170,13 +170,13 @@ Step chooseUnderAll(const QString& name, QStringList* filters, QStringList* firs
             return;
         }
         seen << dialog->objectName();
-        QTest::qWaitFor([&] { return !listedFiles(dialog).isEmpty(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !listedFiles(dialog).isEmpty(); }, 5000));
         *filters = shownFilters(dialog);
         *firstListed = listedFiles(dialog);
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         types->setFocus();
         QTest::keyClick(types, Qt::Key_End); // "All", the last
-        QTest::qWaitFor([&] { return listedFiles(dialog).size() > firstListed->size(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedFiles(dialog).size() > firstListed->size(); }, 5000));
         *allListed = listedFiles(dialog);
         *cut = cutTexts(dialog);
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);

@@ -3,6 +3,8 @@
 #include "app/widgets/pictures.h"
 #include "core/game.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -27,11 +29,44 @@ QString squareAccessibleName(int index, const QString& letter)
            QLatin1String(kPieces[kind]);
 }
 
-SquareImage::SquareImage(int index, QWidget* parent) : QWidget(parent), m_index(index)
+namespace {
+
+// A square's accessible name is worked out from the square when a screen reader asks, not
+// stored in it: storing 66 names, and again each time a piece moves, costs Qt an accessibility
+// event each, screen reader or not.
+class SquareAccessible : public QAccessibleWidget {
+public:
+    explicit SquareAccessible(SquareImage* square) : QAccessibleWidget(square) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* square = static_cast<const SquareImage*>(widget());
+        return squareAccessibleName(square->index(), square->picture());
+    }
+};
+
+QAccessibleInterface* squareAccessible(const QString& className, QObject* object)
 {
+    auto* square = qobject_cast<SquareImage*>(object);
+    return square && className == QLatin1String(SquareImage::staticMetaObject.className())
+               ? new SquareAccessible(square)
+               : nullptr;
+}
+
+} // namespace
+
+SquareImage::SquareImage(int index, SquareInput& input, QWidget* parent)
+    : QWidget(parent), m_index(index), m_input(input)
+{
+    static const bool named = [] {
+        QAccessible::installFactory(squareAccessible);
+        return true;
+    }();
+    Q_UNUSED(named);
     setObjectName(QStringLiteral("sq%1").arg(index));
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(squareAccessibleName(index, QString()));
 }
 
 void SquareImage::setPicture(const QString& letter)
@@ -39,7 +74,10 @@ void SquareImage::setPicture(const QString& letter)
     if (letter == m_picture)
         return;
     m_picture = letter;
-    setAccessibleName(squareAccessibleName(m_index, letter));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     update();
 }
 
@@ -91,19 +129,19 @@ void SquareImage::paintEvent(QPaintEvent*)
 void SquareImage::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    emit pressed(m_index, event->globalPosition().toPoint());
+    m_input.squarePressed(m_index, event->globalPosition().toPoint());
 }
 
 void SquareImage::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    emit dragged(event->globalPosition().toPoint());
+    m_input.squareDragged(event->globalPosition().toPoint());
 }
 
 void SquareImage::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    emit released(m_index, event->globalPosition().toPoint());
+    m_input.squareReleased(m_index, event->globalPosition().toPoint());
 }
 
 void BoardPicture::paintEvent(QPaintEvent*)
@@ -158,17 +196,24 @@ qreal moveListTabStop(const QFont& font)
     return qMax(50.0 * dialogUnit, std::floor(widestWhite) + 1);
 }
 
-TabStopDelegate::TabStopDelegate(qreal tabStop, QObject* parent)
-    : QStyledItemDelegate(parent), m_tabStop(tabStop)
+TabStopDelegate::TabStopDelegate(const QFont& font, QObject* parent)
+    : QStyledItemDelegate(parent), m_font(font)
 {}
+
+qreal TabStopDelegate::tabStop() const
+{
+    if (m_tabStop < 0)
+        m_tabStop = moveListTabStop(m_font);
+    return m_tabStop;
+}
 
 QTextOption TabStopDelegate::textOption() const
 {
     QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
     // A stop of its own: Qt rounds the position against default stops to 1/64 of their
     // distance, which pushes text ending just before the first one on to the second.
-    option.setTabs({QTextOption::Tab(m_tabStop, QTextOption::LeftTab)});
-    option.setTabStopDistance(m_tabStop);
+    option.setTabs({QTextOption::Tab(tabStop(), QTextOption::LeftTab)});
+    option.setTabStopDistance(tabStop());
     option.setWrapMode(QTextOption::NoWrap);
     return option;
 }

@@ -13,12 +13,24 @@ namespace zugpost {
 // square, black queen".
 QString squareAccessibleName(int index, const QString& letter);
 
+// Where the squares report the mouse: the window that owns the board. A call rather than 198
+// signal connections, which cost start-up nearly as much as making the squares.
+class SquareInput {
+public:
+    virtual void squarePressed(int index, const QPoint& globalPos) = 0;
+    virtual void squareDragged(const QPoint& globalPos) = 0;
+    virtual void squareReleased(int index, const QPoint& globalPos) = 0;
+
+protected:
+    ~SquareInput() = default;
+};
+
 // One image of the `sq` array: draws its piece picture, reports press, drag and release. Its
-// accessible name follows the picture.
+// accessible name (squareAccessibleName) follows the picture.
 class SquareImage : public QWidget {
     Q_OBJECT
 public:
-    SquareImage(int index, QWidget* parent);
+    SquareImage(int index, SquareInput& input, QWidget* parent);
     int index() const { return m_index; }
     QString picture() const { return m_picture; }
     void setPicture(const QString& letter);
@@ -30,11 +42,6 @@ public:
     Screen::Hint hint() const { return m_hint; }
     void setHint(Screen::Hint hint);
 
-signals:
-    void pressed(int index, const QPoint& globalPos);
-    void dragged(const QPoint& globalPos);
-    void released(int index, const QPoint& globalPos);
-
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -43,6 +50,7 @@ protected:
 
 private:
     int m_index;
+    SquareInput& m_input;
     QString m_picture;
     bool m_tinted = false;
     Screen::Hint m_hint = Screen::Hint::None;
@@ -78,18 +86,21 @@ private:
 // pass it, so that Black's move never jumps to a second stop out of view.
 qreal moveListTabStop(const QFont& font);
 
-// Draws move list lines with one tab stop, so that Black's moves form a second column.
+// Draws move list lines with one tab stop, so that Black's moves form a second column. The
+// stop is that of moveListTabStop(font), worked out when first needed: a window that shows
+// the list does so after it has mapped.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
-    TabStopDelegate(qreal tabStop, QObject* parent);
-    qreal tabStop() const { return m_tabStop; }
+    TabStopDelegate(const QFont& font, QObject* parent);
+    qreal tabStop() const;
     // How the lines are laid out.
     QTextOption textOption() const;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
 private:
-    qreal m_tabStop;
+    QFont m_font;
+    mutable qreal m_tabStop = -1;
 };
 
 } // namespace zugpost

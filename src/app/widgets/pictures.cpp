@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 namespace zugpost {
 
@@ -31,14 +31,16 @@ QPixmap render(const QString& resource, QSize size, qreal dpr)
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    QSvgRenderer renderer(resource);
-    QPixmap pixmap(size * dpr);
-    pixmap.fill(Qt::transparent);
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
+    // Read through Qt's SVG image plugin, which is loaded at the first picture drawn: the
+    // program does not link the SVG library, so that starting does not load it.
+    QImageReader reader(resource, "svg");
+    reader.setScaledSize(size * dpr);
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != size * dpr) {
+        image = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
     }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
     cache.insert(key, pixmap);
     return pixmap;
@@ -109,6 +111,12 @@ QIcon programIcon()
             QImage(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied)));
     }
     return icon;
+}
+
+void useProgramIcon()
+{
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(programIcon());
 }
 
 } // namespace zugpost

@@ -19,4 +19,7 @@ QIcon pictureIcon(const QString& name);
 // The program icon, for window frames and task bars.
 QIcon programIcon();
 
+// Makes the program icon that of every window, unless it is already.
+void useProgramIcon();
+
 } // namespace zugpost
