@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <xcb/xcb.h>
 
 namespace zugpost {
 
@@ -95,7 +96,6 @@ MainWindow::MainWindow(QWidget* parent)
     buildToolBar(m_client);
     buildStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    sync();
 }
 
 MainWindow::~MainWindow()
@@ -315,15 +315,11 @@ void MainWindow::buildStatusBar()
     m_turn = new QLabel(bar);
     m_turn->setObjectName(QStringLiteral("lblTurn"));
     m_turn->setTextFormat(Qt::PlainText);
-    QFont bold = m_turn->font();
-    bold.setBold(true);
-    m_turn->setFont(bold);
     m_turn->setContentsMargins(0, 0, px(90), 0);
     m_position->setContentsMargins(px(45), 0, 0, 0);
     m_chess = new QLabel(bar);
     m_chess->setObjectName(QStringLiteral("lblChess"));
     m_chess->setTextFormat(Qt::PlainText);
-    m_chess->setFont(bold);
     QPalette red = m_chess->palette();
     red.setColor(QPalette::WindowText, QColor(160, 0, 0));
     m_chess->setPalette(red);
@@ -347,9 +343,22 @@ void MainWindow::start(const QString& file)
     // Opened before the window shows, so that it is drawn once, with the game.
     if (!file.isEmpty())
         LoadGame(m_cx, QFileInfo(file).absoluteFilePath());
-    sync();
+    setWindowTitle(m_screen.caption); // the frame has it from the start
     CenterForm(this);
     show();
+    // The board, texts and move list are put in once the window has asked to be mapped:
+    // nothing is painted before the window system exposes it, so the first frame shows them
+    // all the same, and the map does not wait for their text layout. Qt would send the map
+    // request only when its event loop first waits.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection())
+        xcb_flush(x11->connection());
+    // The bold face, loaded from the font system, is first needed there too.
+    QFont bold = m_turn->font();
+    bold.setBold(true);
+    m_turn->setFont(bold);
+    m_chess->setFont(bold);
+    sync();
     // Once the window has asked to be mapped: the X server then maps it before it takes in the
     // icon's pixels.
     useProgramIcon();
