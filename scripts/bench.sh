@@ -1,11 +1,12 @@
 #!/bin/bash
-# Builds Zugpost in Release with the benchmarks (installing what is missing) and prints the
-# timings of the logic and the start-up figures, with their ratios. Not part of the tests.
-# STARTUP_RUNS (default 15) sets the number of launches of each program.
+# Builds Zugpost in Release with the benchmarks (installing what is missing) and prints one
+# table: the start-up and window goals with their quartiles, then the logic and chess timings.
+# Not part of the tests. STARTUP_RUNS (default 21) sets the launches of each program; the
+# exit status is 1 when a goal is missed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-runs=${STARTUP_RUNS:-15}
+runs=${STARTUP_RUNS:-21}
 BUILD_DIR=$root/build-bench BUILD_TYPE=Release \
     CMAKE_EXTRA_ARGS="-DZUGPOST_BENCH=ON -DZUGPOST_WITH_TESTS=OFF" \
     bash "$root/scripts/setup.sh" >/dev/null
@@ -20,15 +21,22 @@ cleanup() {
 trap cleanup EXIT
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
-echo
 
-if ! "$bin/bench/zugpost_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_out="$work/logic.json" --benchmark_out_format=json >"$work/logic.log" 2>&1; then
-    cat "$work/logic.log" >&2
-    exit 1
-fi
-python3 "$root/bench/print_logic.py" "$work/logic.json"
-echo
+run_logged() { # log file, command...
+    local log=$1
+    shift
+    if ! "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        exit 1
+    fi
+}
+
+run_logged "$work/logic.log" "$bin/bench/zugpost_bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/logic.json" --benchmark_out_format=json
+# Open and Take back through the real window on the offscreen platform.
+run_logged "$work/window.log" env -u DISPLAY QT_QPA_PLATFORMTHEME= "$bin/bench/window_bench" 31 300
+grep -E '^(open|takeback)' "$work/window.log" >"$work/window.tsv"
 
 # Start-up under a private X server, with a scratch home so no user settings are read.
 mkdir -p "$work/home" "$work/run" "$work/xdg"
@@ -42,7 +50,19 @@ read -r -t 20 display <"$work/display" || {
     exit 1
 }
 cd "$work/run"
-env DISPLAY=":$display" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-    XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
-    "$bin/bench/startup_probe" "$runs" "Zugpost 2.1" "$bin/zugpost" -- \
+"$bin/bench/window_bench" --write-game "$work/run/long.zgp" 300 >/dev/null 2>&1
+probe() { # samples file, then the probe's programs
+    local samples=$1
+    shift
+    run_logged "$work/probe.log" env DISPLAY=":$display" HOME="$work/home" \
+        XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=xcb \
+        QT_QPA_PLATFORMTHEME= "$bin/bench/startup_probe" --samples "$samples" "$runs" "$@"
+}
+probe "$work/startup.tsv" "Zugpost 2.1" "$bin/zugpost" -- \
     "Bare Qt window" "$bin/bench/bare_window" %W %H
+probe "$work/game.tsv" "Zugpost (long.zgp)" "$bin/zugpost" "$work/run/long.zgp" -- \
+    "Zugpost 2.1" "$bin/zugpost"
+
+echo "Release build; start-up: $runs launches of each program, taken in turn under Xvfb"
+python3 "$root/bench/print_table.py" "$work/logic.json" "$work/startup.tsv" "$work/game.tsv" \
+    "$work/window.tsv"

@@ -344,6 +344,7 @@ void MainWindow::start(const QString& file)
     if (!file.isEmpty())
         LoadGame(m_cx, QFileInfo(file).absoluteFilePath());
     setWindowTitle(m_screen.caption); // the frame has it from the start
+    placeSquares(); // placed, they are neither sized to a guess nor shown in vain
     CenterForm(this);
     show();
     // The board, texts and move list are put in once the window has asked to be mapped:
@@ -422,19 +423,27 @@ void MainWindow::placeDragPicture(const QPoint& globalPos)
     m_dragPicture->raise();
 }
 
+void MainWindow::placeSquares()
+{
+    for (int k = 0; k < kCellCount; ++k) {
+        const QRect place(px(m_screen.sq[k].left), px(m_screen.sq[k].top), m_squarePixels,
+                          m_squarePixels);
+        if (m_squares[k]->geometry() != place)
+            m_squares[k]->setGeometry(place);
+        m_squares[k]->setVisible(m_screen.sq[k].visible);
+    }
+}
+
 void MainWindow::sync()
 {
+    placeSquares();
     const LastMove last = lastMove(m_game);
     for (int k = 0; k < kCellCount; ++k) {
         const ImageState& s = m_screen.sq[k];
         SquareImage* square = m_squares[k];
-        const QRect place(px(s.left), px(s.top), m_squarePixels, m_squarePixels);
-        if (square->geometry() != place)
-            square->setGeometry(place);
         square->setPicture(s.picture);
         square->setTinted(k == last.from || k == last.to);
         square->setHint(m_screen.hints[k]);
-        square->setVisible(s.visible);
     }
     const GameStatus status = gameStatus(m_game);
     m_position->setText(m_screen.statusMessage.isEmpty() ? status.position

@@ -57,6 +57,8 @@ private:
     void squareDragged(const QPoint& globalPos) override;
     void squareReleased(int k, const QPoint& globalPos) override;
     void placeDragPicture(const QPoint& globalPos);
+    // Puts the square images where the screen state has them, shown or hidden.
+    void placeSquares();
     void announceLastMove();
     // The square image under the pointer, -1 for none (kHand never counts).
     int squareAt(const QPoint& globalPos) const;
