@@ -1,6 +1,8 @@
 // Start-up timing under X: launches a program, waits for the X server to report that a
-// top-level window with the expected title was mapped, and reads the program's peak resident
-// memory. No polling: the wait blocks on X events (CreateNotify, MapNotify, PropertyNotify).
+// top-level window with the expected title was mapped, then for the first drawing into it (the
+// first frame, seen through the DAMAGE extension), and reads the program's peak resident
+// memory. No polling: the wait blocks on X events (CreateNotify, MapNotify, PropertyNotify,
+// DamageNotify).
 //
 // Usage: startup_probe [--samples FILE] RUNS TITLE_A PROGRAM_A [ARGS...] -- TITLE_B PROGRAM_B
 //        [ARGS...]
@@ -8,7 +10,8 @@
 // with the ratio A/B, and the median and quartiles of the ratios of each pair of runs, which a
 // machine that slows down and speeds up disturbs least. In B's arguments, %W and %H become the
 // width and height of A's window, so that B can open a window of the same size. --samples
-// writes every run as a line "A|B <tab> milliseconds <tab> peak KiB".
+// writes every run as a line "A|B <tab> ms to the map <tab> peak KiB <tab> ms to the first
+// frame".
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -23,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -34,6 +38,7 @@ struct Program {
 
 struct Sample {
     double milliseconds = 0;
+    double firstFrameMs = 0;
     double peakKib = 0;
     int width = 0, height = 0;
 };
@@ -86,6 +91,13 @@ public:
             die("cannot open the X display (is DISPLAY set?)");
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
         m_netWmName = atom(m_c, "_NET_WM_NAME");
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(m_c, &xcb_damage_id);
+        if (!damage || !damage->present)
+            die("the X server has no DAMAGE extension");
+        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(
+            m_c, xcb_damage_query_version(m_c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
         m_utf8 = atom(m_c, "UTF8_STRING");
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
@@ -111,7 +123,14 @@ public:
 
         std::set<xcb_window_t> mapped;
         xcb_window_t found = XCB_NONE;
-        while (found == XCB_NONE) {
+        double mapMs = 0;
+        bool drawn = false;
+        const auto since = [&start] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             start)
+                .count();
+        };
+        while (!drawn) {
             xcb_generic_event_t* e = xcb_poll_for_event(m_c);
             if (!e) {
                 if (xcb_connection_has_error(m_c))
@@ -122,32 +141,51 @@ public:
                     if (waitpid(pid, &status, WNOHANG) == pid)
                         die(p.argv[0] + " ended before its window was mapped");
                     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60))
-                        die(p.argv[0] + ": no window titled \"" + p.title + "\" within 60 s");
+                        die(p.argv[0] + (found == XCB_NONE
+                                             ? ": no window titled \"" + p.title + "\" within 60 s"
+                                             : ": its window was not drawn within 60 s"));
                 }
                 continue;
             }
-            switch (e->response_type & 0x7f) {
+            const uint8_t type = e->response_type & 0x7f;
+            if (type == m_damageEvent) {
+                auto* de = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+                if (found != XCB_NONE && de->drawable == found)
+                    drawn = true;
+                std::free(e);
+                continue;
+            }
+            switch (type) {
             case XCB_CREATE_NOTIFY: {
-                // Titles may arrive after the map; watch the new window's properties.
+                // Titles may arrive after the map; watch the new window's properties. Its
+                // drawing is watched from the start, so that no first frame is missed.
                 auto* ce = reinterpret_cast<xcb_create_notify_event_t*>(e);
                 const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
                 xcb_change_window_attributes(m_c, ce->window, XCB_CW_EVENT_MASK, &mask);
+                // The damage object goes with the window.
+                xcb_damage_create(m_c, xcb_generate_id(m_c), ce->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(m_c);
                 break;
             }
             case XCB_MAP_NOTIFY: {
                 auto* me = reinterpret_cast<xcb_map_notify_event_t*>(e);
-                if (me->event == m_root) {
+                if (me->event == m_root && found == XCB_NONE) {
                     mapped.insert(me->window);
-                    if (hasTitle(me->window, p.title))
+                    if (hasTitle(me->window, p.title)) {
                         found = me->window;
+                        mapMs = since();
+                    }
                 }
                 break;
             }
             case XCB_PROPERTY_NOTIFY: {
                 auto* pe = reinterpret_cast<xcb_property_notify_event_t*>(e);
-                if (mapped.count(pe->window) && hasTitle(pe->window, p.title))
+                if (found == XCB_NONE && mapped.count(pe->window) &&
+                    hasTitle(pe->window, p.title)) {
                     found = pe->window;
+                    mapMs = since();
+                }
                 break;
             }
             default:
@@ -156,9 +194,8 @@ public:
             std::free(e);
         }
         Sample s;
-        s.milliseconds =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
+        s.milliseconds = mapMs;
+        s.firstFrameMs = since();
         xcb_get_geometry_reply_t* g =
             xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, found), nullptr);
         if (g) {
@@ -196,6 +233,7 @@ private:
     xcb_connection_t* m_c = nullptr;
     xcb_window_t m_root = XCB_NONE;
     xcb_atom_t m_netWmName = XCB_NONE, m_utf8 = XCB_NONE;
+    uint8_t m_damageEvent = 0;
 };
 
 double quantile(std::vector<double> v, double q)
@@ -296,21 +334,29 @@ int main(int argc, char** argv)
     row(b.title, rb);
     std::printf("  %-16s %9.2fx %18s %18s %11.2fx\n", "ratio", ra.median / rb.median, "", "",
                 ra.peakMib / rb.peakMib);
-    std::vector<double> timeRatios, memoryRatios;
+    std::vector<double> timeRatios, memoryRatios, frameRatios, frameA, frameB;
     for (int i = 0; i < runs; ++i) {
-        timeRatios.push_back(sa[size_t(i)].milliseconds / sb[size_t(i)].milliseconds);
-        memoryRatios.push_back(sa[size_t(i)].peakKib / sb[size_t(i)].peakKib);
+        const Sample &x = sa[size_t(i)], &y = sb[size_t(i)];
+        timeRatios.push_back(x.milliseconds / y.milliseconds);
+        memoryRatios.push_back(x.peakKib / y.peakKib);
+        frameRatios.push_back(x.firstFrameMs / y.firstFrameMs);
+        frameA.push_back(x.firstFrameMs);
+        frameB.push_back(y.firstFrameMs);
     }
     std::printf("  %-16s %9.3fx %8.3f..%.3fx %25.3fx\n", "ratio of pairs",
                 quantile(timeRatios, 0.5), quantile(timeRatios, 0.25), quantile(timeRatios, 0.75),
                 quantile(memoryRatios, 0.5));
+    std::printf("  first frame: %.1f ms and %.1f ms, ratio of pairs %.3fx (%.3f..%.3fx)\n",
+                quantile(frameA, 0.5), quantile(frameB, 0.5), quantile(frameRatios, 0.5),
+                quantile(frameRatios, 0.25), quantile(frameRatios, 0.75));
     if (samplesFile) {
         FILE* out = std::fopen(samplesFile, "w");
         if (!out)
             die(std::string("cannot write ") + samplesFile);
         for (int i = 0; i < runs; ++i)
-            std::fprintf(out, "A\t%.3f\t%.0f\nB\t%.3f\t%.0f\n", sa[size_t(i)].milliseconds,
-                         sa[size_t(i)].peakKib, sb[size_t(i)].milliseconds, sb[size_t(i)].peakKib);
+            for (const auto& [who, x] : {std::pair{'A', sa[size_t(i)]}, {'B', sb[size_t(i)]}})
+                std::fprintf(out, "%c\t%.3f\t%.0f\t%.3f\n", who, x.milliseconds, x.peakKib,
+                             x.firstFrameMs);
         std::fclose(out);
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "app/dialogs/help_viewer.h"
 #include "app/main_window.h"
 #include "app/widgets/board_widgets.h"
+#include "app/widgets/pictures.h"
 #include "scratch.h"
 #include "widget_helpers.h"
 
@@ -54,6 +55,16 @@ QStringList menuEntries(QMenuBar* bar)
 }
 
 } // namespace
+
+// The pictures of the first frame come drawn when building; one drawn from its SVG costs the
+// first frame milliseconds. A size that drifts from the built ones shows here.
+TEST_F(MainWindowTest, FirstFrameDrawsNoPictureFromSvg)
+{
+    if (window.logicalDpiY() != 96 || window.devicePixelRatio() != 1)
+        GTEST_SKIP() << "the pictures come drawn for 96 dpi";
+    window.grab(); // every part of the window painted, whether or not it was already
+    EXPECT_EQ(picturesDrawnFromSvg(), 0);
+}
 
 TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
 {

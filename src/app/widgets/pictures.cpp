@@ -13,32 +13,54 @@ namespace zugpost {
 
 namespace {
 
-QString pieceResource(const QString& letter)
+int svgDrawn = 0;
+
+QString pieceName(const QString& letter)
 {
     static const QString kLetters = QStringLiteral("KQRBNP");
     if (letter.size() != 1 || !kLetters.contains(letter[0].toUpper()))
         return QString();
     const QChar colour = letter[0].isUpper() ? u'w' : u'b';
-    return QStringLiteral(":/pictures/") + colour + letter[0].toLower() + QStringLiteral(".svg");
+    return QString(colour) + letter[0].toLower();
 }
 
-QPixmap render(const QString& resource, QSize size, qreal dpr)
+// The picture as drawn when building, in the sizes of the first frame at 96 dpi; a null image
+// for any other size. The image reads the pixels where they lie in the program file.
+QImage prerendered(const QString& name, QSize pixels)
+{
+    const QResource raw(QStringLiteral(":/pictures/%1-%2x%3.argb")
+                            .arg(name)
+                            .arg(pixels.width())
+                            .arg(pixels.height()));
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
+        raw.size() != qint64(pixels.width()) * pixels.height() * 4)
+        return QImage();
+    return QImage(raw.data(), pixels.width(), pixels.height(),
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+QPixmap render(const QString& name, QSize size, qreal dpr)
 {
     // Rendering SVG is slow next to a copy; the board asks for the same few pictures often.
     static QHash<QString, QPixmap> cache;
-    const QString key = resource + u'@' + QString::number(size.width()) + u'x' +
+    const QString key = name + u'@' + QString::number(size.width()) + u'x' +
                         QString::number(size.height()) + u'@' + QString::number(dpr);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    // Read through Qt's SVG image plugin, which is loaded at the first picture drawn: the
-    // program does not link the SVG library, so that starting does not load it.
-    QImageReader reader(resource, "svg");
-    reader.setScaledSize(size * dpr);
-    QImage image = reader.read();
-    if (image.isNull() || image.size() != size * dpr) {
-        image = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+    const QSize pixels = size * dpr;
+    QImage image = prerendered(name, pixels);
+    if (image.isNull()) {
+        // Read through Qt's SVG image plugin, loaded at the first picture drawn: the program
+        // does not link the SVG library, so that starting does not load it.
+        ++svgDrawn;
+        QImageReader reader(QStringLiteral(":/pictures/") + name + QStringLiteral(".svg"), "svg");
+        reader.setScaledSize(pixels);
+        image = reader.read();
+        if (image.isNull() || image.size() != pixels) {
+            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
@@ -81,16 +103,15 @@ private:
 
 QPixmap piecePicture(const QString& letter, int size, qreal devicePixelRatio)
 {
-    const QString resource = pieceResource(letter);
-    if (resource.isEmpty())
+    const QString name = pieceName(letter);
+    if (name.isEmpty())
         return QPixmap();
-    return render(resource, QSize(size, size), devicePixelRatio);
+    return render(name, QSize(size, size), devicePixelRatio);
 }
 
 QPixmap namedPicture(const QString& name, QSize size, qreal devicePixelRatio)
 {
-    return render(QStringLiteral(":/pictures/") + name + QStringLiteral(".svg"), size,
-                  devicePixelRatio);
+    return render(name, size, devicePixelRatio);
 }
 
 QIcon pictureIcon(const QString& name)
@@ -100,17 +121,19 @@ QIcon pictureIcon(const QString& name)
 
 QIcon programIcon()
 {
-    // Drawn from icon.svg when building, as raw pixels: nothing is drawn or decoded here.
+    // Drawn from icon.svg when building: nothing is drawn or decoded here.
     QIcon icon;
     for (int size : {ZUGPOST_ICON_SIZES}) {
-        const QResource pixels(QStringLiteral(":/pictures/icon-%1.argb").arg(size));
-        if (pixels.compressionAlgorithm() != QResource::NoCompression ||
-            pixels.size() != qint64(size) * size * 4)
-            continue;
-        icon.addPixmap(QPixmap::fromImage(
-            QImage(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied)));
+        const QImage pixels = prerendered(QStringLiteral("icon"), QSize(size, size));
+        if (!pixels.isNull())
+            icon.addPixmap(QPixmap::fromImage(pixels));
     }
     return icon;
+}
+
+int picturesDrawnFromSvg()
+{
+    return svgDrawn;
 }
 
 void useProgramIcon()

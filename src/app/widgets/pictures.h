@@ -22,4 +22,7 @@ QIcon programIcon();
 // Makes the program icon that of every window, unless it is already.
 void useProgramIcon();
 
+// How many pictures were drawn from their SVG so far; the others came drawn when building.
+int picturesDrawnFromSvg();
+
 } // namespace zugpost
