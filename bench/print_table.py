@@ -4,7 +4,7 @@
 usage: print_table.py LOGIC_JSON STARTUP_SAMPLES GAME_SAMPLES WINDOW_SAMPLES
 
 The start-up files come from startup_probe --samples (program A against program B, runs taken
-in turn); a ratio's quartiles are those of the ratios of the runs taken side by side, which a
+in turn: milliseconds to the map, peak KiB, milliseconds to the first frame); a ratio's quartiles are those of the ratios of the runs taken side by side, which a
 machine that slows down and speeds up disturbs least. The window file has lines
 "open MS" and "takeback MS" from window_bench. The logic rows are the medians of the
 repetitions of a Google Benchmark JSON file.
@@ -46,14 +46,16 @@ def read_samples(path):
     runs = {"A": [], "B": []}
     with open(path) as f:
         for line in f:
-            who, ms, kib = line.split("\t")
-            runs[who].append((float(ms), float(kib)))
+            who, ms, kib, frame = line.split("\t")
+            runs[who].append((float(ms), float(kib), float(frame)))
     return runs["A"], runs["B"]
 
 
-def ratio_row(label, a, b, index, goal):
+def ratio_row(label, a, b, index, goal=None):
     pairs = [x[index] / y[index] for x, y in zip(a, b)]
     median, q1, q3 = quartiles(pairs)
+    if goal is None:
+        return label, f"{median:.3f}x", f"{q1:.3f}..{q3:.3f}x", "", None
     return label, f"{median:.3f}x", f"{q1:.3f}..{q3:.3f}x", f"<= {goal:.2f}x", median <= goal
 
 
@@ -79,16 +81,24 @@ def main(logic_path, startup_path, game_path, window_path):
         time_row("Take back in 300 moves, to drawn", window["takeback"], 5),
     ]
     print(f"{'':44} {'median':>10} {'quartiles':>17} {'goal':>10}")
+    first_frames = [
+        ratio_row("first frame, Zugpost / floor", zugpost, floor, 2),
+        ratio_row("first frame with a 300-move game / plain", with_game, plain, 2),
+    ]
     print("Goals")
     for label, median, spread, goal, met in goals:
         print(f"  {label:42} {median:>10} {spread:>17} {goal:>10}  {'met' if met else 'MISSED'}")
+    print("First frame drawn (no goal)")
+    for label, median, spread, _, _ in first_frames:
+        print(f"  {label:42} {median:>10} {spread:>17}")
 
-    print("Start-up, absolute")
+    print("Start-up, absolute: to the map, to the first frame, peak memory")
     for label, runs in (("Zugpost", zugpost), ("floor window", floor),
                         ("Zugpost with a 300-move game", with_game), ("Zugpost (its pair)", plain)):
-        median, q1, q3 = quartiles([ms for ms, _ in runs])
-        memory = statistics.median(kib for _, kib in runs) / 1024
-        print(f"  {label:42} {median:7.1f} ms {q1:7.1f}..{q3:.1f} ms {memory:7.1f} MiB")
+        to_map = statistics.median(ms for ms, _, _ in runs)
+        to_frame = statistics.median(frame for _, _, frame in runs)
+        memory = statistics.median(kib for _, kib, _ in runs) / 1024
+        print(f"  {label:42} {to_map:7.1f} ms {to_frame:9.1f} ms {memory:9.1f} MiB")
 
     with open(logic_path) as f:
         data = json.load(f)
