@@ -34,8 +34,11 @@ run_logged() { # log file, command...
 run_logged "$work/logic.log" "$bin/bench/zugpost_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/logic.json" --benchmark_out_format=json
-# Open and Take back through the real window on the offscreen platform.
-run_logged "$work/window.log" env -u DISPLAY QT_QPA_PLATFORMTHEME= "$bin/bench/window_bench" 31 300
+# Open and Take back through the real window on the offscreen platform, held on one CPU: moved
+# between CPUs by the scheduler, a run here took 5.5 ms instead of 3.3.
+cpu=$(python3 -c 'import os; print(min(os.sched_getaffinity(0)))')
+run_logged "$work/window.log" env -u DISPLAY QT_QPA_PLATFORMTHEME= \
+    taskset -c "$cpu" "$bin/bench/window_bench" 31 300
 grep -E '^(open|takeback)' "$work/window.log" >"$work/window.tsv"
 
 # Start-up under a private X server, with a scratch home so no user settings are read.
@@ -63,6 +66,7 @@ probe "$work/startup.tsv" "Zugpost 2.1" "$bin/zugpost" -- \
 probe "$work/game.tsv" "Zugpost (long.zgp)" "$bin/zugpost" "$work/run/long.zgp" -- \
     "Zugpost 2.1" "$bin/zugpost"
 
-echo "Release build; start-up: $runs launches of each program, taken in turn under Xvfb"
+echo "Release build; start-up: $runs launches of each program, taken in turn under Xvfb; Open and"
+echo "Take back: 31 runs through the real window, held on CPU $cpu"
 python3 "$root/bench/print_table.py" "$work/logic.json" "$work/startup.tsv" "$work/game.tsv" \
     "$work/window.tsv"
