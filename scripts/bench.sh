@@ -1,12 +1,12 @@
 #!/bin/bash
 # Builds Zugpost in Release with the benchmarks (installing what is missing) and prints one
 # table: the start-up and window goals with their quartiles, then the logic and chess timings.
-# Not part of the tests. STARTUP_RUNS (default 21) sets the launches of each program; the
+# Not part of the tests. STARTUP_RUNS (default 41) sets the launches of each program; the
 # exit status is 1 when a goal is missed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-runs=${STARTUP_RUNS:-21}
+runs=${STARTUP_RUNS:-41}
 BUILD_DIR=$root/build-bench BUILD_TYPE=Release \
     CMAKE_EXTRA_ARGS="-DZUGPOST_BENCH=ON -DZUGPOST_WITH_TESTS=OFF" \
     bash "$root/scripts/setup.sh" >/dev/null
