@@ -68,6 +68,15 @@ bool typesCharacter(const QKeyEvent* key)
     }
 }
 
+// Sends what Qt has queued for the X server, the map request of a window just shown among it,
+// which Qt would send only when its event loop first waits.
+void sendMapRequest()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection())
+        xcb_flush(x11->connection());
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -349,11 +358,8 @@ void MainWindow::start(const QString& file)
     show();
     // The board, texts and move list are put in once the window has asked to be mapped:
     // nothing is painted before the window system exposes it, so the first frame shows them
-    // all the same, and the map does not wait for their text layout. Qt would send the map
-    // request only when its event loop first waits.
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection())
-        xcb_flush(x11->connection());
+    // all the same, and the map does not wait for their text layout.
+    sendMapRequest();
     // The bold face, loaded from the font system, is first needed there too.
     QFont bold = m_turn->font();
     bold.setBold(true);
