@@ -223,9 +223,9 @@ void QtShell::runInBackground(const std::function<void()>& work, const QString& 
 
 void QtShell::processPendingEvents()
 {
-    // A replay hides the board until its end, when the window draws it once: there is nothing
-    // to show before, and events let in would run timers and posted work inside it, hundreds of
-    // times for a long game. Even the longest game replays in a fraction of a second.
+    // A replay is drawn once, at its end: a position halfway through is no use to show, and
+    // events let in would run timers and posted work inside it, hundreds of times for a long
+    // game. Even the longest game replays in a fraction of a second.
     if (m_game && m_game->replaying)
         return;
     repaint();

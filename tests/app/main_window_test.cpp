@@ -56,6 +56,15 @@ QStringList menuEntries(QMenuBar* bar)
 
 } // namespace
 
+// Window frames and task bars find the icon in every size it comes in.
+TEST_F(MainWindowTest, WindowHasTheProgramIconInEverySize)
+{
+    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    EXPECT_FALSE(window.windowIcon().pixmap(32).toImage().allGray()); // drawn, not left blank
+}
+
 // The pictures of the first frame come drawn when building; one drawn from its SVG costs the
 // first frame milliseconds. A size that drifts from the built ones shows here.
 TEST_F(MainWindowTest, FirstFrameDrawsNoPictureFromSvg)

@@ -226,17 +226,6 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveFailure,
                                            SaveFailureCase{"MissingFolder", "gone/club.zgp"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct FullDiskCase {
-    const char* name;
-    int rows;  // of the game saved over the first one
-    bool fill; // leave the disk no room at all, or let the game outgrow it
-};
-
-void PrintTo(const FullDiskCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class FullDisk : public GameFile, public ::testing::WithParamInterface<FullDiskCase> {};
 
 TEST_P(FullDisk, KeepsThePreviousFileByteForByte)
@@ -251,8 +240,8 @@ TEST_P(FullDisk, KeepsThePreviousFileByteForByte)
     const QByteArray before = readFile(path);
 
     // A small game waits in the writer's buffer until the flush; a large one fails on the way.
-    game.moves.resize(GetParam().rows + 1);
-    for (int i = 1; i <= GetParam().rows; ++i)
+    game.moves.resize(GetParam().size + 1);
+    for (int i = 1; i <= GetParam().size; ++i)
         game.moves[i] = clubGame().moves[1];
     game.gameModified = true;
     if (GetParam().fill)
@@ -274,7 +263,7 @@ TEST_P(FullDisk, KeepsThePreviousFileByteForByte)
 INSTANTIATE_TEST_SUITE_P(Games, FullDisk,
                          ::testing::Values(FullDiskCase{"SmallGame", 5, true},
                                            FullDiskCase{"LargeGame", 4000, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         fullDiskCaseName);
 
 TEST_F(GameFile, FolderWithoutRoomForNewFilesSuggestsSaveAs)
 {

@@ -425,17 +425,6 @@ TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
     EXPECT_EQ(shell.calls.filter("runInBackground").size(), 0);
 }
 
-struct FullDiskCase {
-    const char* name;
-    int noteLength;
-    bool fill; // leave the disk no room at all, or let the mail outgrow it
-};
-
-void PrintTo(const FullDiskCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class MailFileFullDisk : public MailSend, public ::testing::WithParamInterface<FullDiskCase> {};
 
 TEST_P(MailFileFullDisk, KeepsTheOldMailByteForByte)
@@ -447,7 +436,7 @@ TEST_P(MailFileFullDisk, KeepsTheOldMailByteForByte)
     game.mailOptions.mailFile = scratch.path("disk/mail.txt");
     const QByteArray before = "\"An older mail\r\n\"\r\n";
     writeFile(game.mailOptions.mailFile, before);
-    shell.noteAnswers.push_back(NoteAnswer::send(QString(GetParam().noteLength, u'n')));
+    shell.noteAnswers.push_back(NoteAnswer::send(QString(GetParam().size, u'n')));
     if (GetParam().fill)
         disk.fill();
 
@@ -464,4 +453,4 @@ TEST_P(MailFileFullDisk, KeepsTheOldMailByteForByte)
 INSTANTIATE_TEST_SUITE_P(Mails, MailFileFullDisk,
                          ::testing::Values(FullDiskCase{"ShortNote", 10, true},
                                            FullDiskCase{"LongNote", 100 * 1024, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         fullDiskCaseName);

@@ -292,17 +292,6 @@ TEST_F(Profile, FileThatCanBeWrittenButNotReadIsNeverReplaced)
     EXPECT_TRUE(readFile("zgperror.log").endsWith("/WriteProfile\r\n"));
 }
 
-struct FullDiskCase {
-    const char* name;
-    int valueLength;
-    bool fill; // leave the disk no room at all, or let the file outgrow it
-};
-
-void PrintTo(const FullDiskCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class ProfileFullDisk : public Profile, public ::testing::WithParamInterface<FullDiskCase> {};
 
 TEST_P(ProfileFullDisk, KeepsTheSettingsFileByteForByte)
@@ -319,7 +308,7 @@ TEST_P(ProfileFullDisk, KeepsTheSettingsFileByteForByte)
 
     if (GetParam().fill)
         disk.fill();
-    WriteProfile(shell, "default", "txtApp", QString(GetParam().valueLength, u'x'));
+    WriteProfile(shell, "default", "txtApp", QString(GetParam().size, u'x'));
 
     EXPECT_EQ(readFile(settingsFilePath()), before);
     EXPECT_EQ(QDir(config + "/zugpost").entryList(QDir::Files).filter("zugpost.ini"),
@@ -330,7 +319,7 @@ TEST_P(ProfileFullDisk, KeepsTheSettingsFileByteForByte)
 INSTANTIATE_TEST_SUITE_P(Values, ProfileFullDisk,
                          ::testing::Values(FullDiskCase{"SmallValue", 20, true},
                                            FullDiskCase{"LargeValue", 100 * 1024, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         fullDiskCaseName);
 
 struct UnusableCase {
     const char* name;

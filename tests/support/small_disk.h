@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 #include <sys/resource.h>
 
 namespace zugpost::test {
@@ -25,5 +28,24 @@ private:
     rlimit m_oldLimit{};
     void (*m_oldSignal)(int) = nullptr;
 };
+
+// One way to run out of room: a write on a disk left no room at all (a small write waits in
+// the writer's buffer until the flush), or one that outgrows the disk on the way.
+struct FullDiskCase {
+    const char* name;
+    int size;  // how much is written: characters, or move rows for a game
+    bool fill; // leave the disk no room at all, or let the write outgrow it
+};
+
+inline void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Names a parameterised test's instance after its case.
+inline std::string fullDiskCaseName(const ::testing::TestParamInfo<FullDiskCase>& info)
+{
+    return info.param.name;
+}
 
 } // namespace zugpost::test

@@ -119,18 +119,6 @@ QIcon pictureIcon(const QString& name)
     return QIcon(new PictureIconEngine(name));
 }
 
-QIcon programIcon()
-{
-    // Drawn from icon.svg when building: nothing is drawn or decoded here.
-    QIcon icon;
-    for (int size : {ZUGPOST_ICON_SIZES}) {
-        const QImage pixels = prerendered(QStringLiteral("icon"), QSize(size, size));
-        if (!pixels.isNull())
-            icon.addPixmap(QPixmap::fromImage(pixels));
-    }
-    return icon;
-}
-
 int picturesDrawnFromSvg()
 {
     return svgDrawn;
@@ -138,8 +126,16 @@ int picturesDrawnFromSvg()
 
 void useProgramIcon()
 {
-    if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(programIcon());
+    if (!QGuiApplication::windowIcon().isNull())
+        return;
+    // Drawn from icon.svg when building: nothing is drawn or decoded here.
+    QIcon icon;
+    for (int size : {ZUGPOST_ICON_SIZES}) {
+        const QImage pixels = prerendered(QStringLiteral("icon"), QSize(size, size));
+        if (!pixels.isNull())
+            icon.addPixmap(QPixmap::fromImage(pixels));
+    }
+    QGuiApplication::setWindowIcon(icon);
 }
 
 } // namespace zugpost

@@ -16,10 +16,8 @@ QPixmap namedPicture(const QString& name, QSize size, qreal devicePixelRatio = 1
 // A named picture as an icon, drawn when it is painted, at the size it is painted at.
 QIcon pictureIcon(const QString& name);
 
-// The program icon, for window frames and task bars.
-QIcon programIcon();
-
-// Makes the program icon that of every window, unless it is already.
+// Makes the program icon, in the sizes window frames and task bars pick from, that of every
+// window, unless it is already.
 void useProgramIcon();
 
 // How many pictures were drawn from their SVG so far; the others came drawn when building.
