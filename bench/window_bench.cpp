@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/widgets/board_widgets.h"
 #include "bench_game.h"
+#include "delivery/direct_delivery.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -99,7 +100,8 @@ int main(int argc, char* argv[])
     const QString path = home.path(QStringLiteral("game%1.zgp").arg(rows));
     bench::saveGame(rows, path);
 
-    MainWindow window;
+    DirectDelivery delivery;
+    MainWindow window(delivery);
     window.start();
     LoopRun loop;
     QElapsedTimer clock;

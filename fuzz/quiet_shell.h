@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell.h"
+#include "delivery/direct_delivery.h"
 
 #include <QTemporaryDir>
 
@@ -28,6 +29,7 @@ public:
     {
         return {};
     }
+    Delivery& delivery() override { return m_delivery; }
     std::optional<QString> smtpPassword(const QString&, const QString&) override { return {}; }
     void runInBackground(const std::function<void()>& work, const QString&, CancelFlag&) override
     {
@@ -43,6 +45,9 @@ public:
     void showHelpContents(const QString&) override {}
     void showAbout() override {}
     QDate today() override { return QDate(2026, 12, 23); }
+
+private:
+    DirectDelivery m_delivery;
 };
 
 // A private HOME, XDG_CONFIG_HOME (with the settings folder made) and working directory for

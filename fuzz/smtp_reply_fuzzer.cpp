@@ -4,7 +4,8 @@
 // Input: one byte of choices (bit 0: log in, bit 1: STARTTLS), then the server's replies, one
 // after the other, each ended by the byte 0x1E.
 #include "check.h"
-#include "mail/smtp_session.h"
+#include "delivery/direct_delivery.h"
+#include "delivery/smtp_session.h"
 
 #include <QCoreApplication>
 #include <arpa/inet.h>
@@ -133,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     std::thread server(serve, listener.fd, std::cref(replies));
-    const SmtpOutcome outcome = sendSmtpMessage(r);
+    const SmtpOutcome outcome = DirectDelivery().sendSmtp(r);
     server.join();
     static const bool verbose = qEnvironmentVariableIsSet("ZUGPOST_FUZZ_VERBOSE");
     if (verbose)

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/module_delivery.h"
 #include "core/report_error.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("zugpost"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    zugpost::MainWindow board;
+    // Mail delivery stays unloaded until the first send.
+    zugpost::ModuleDelivery delivery;
+    zugpost::MainWindow board(delivery);
     try {
         // A file manager hands over the file to open (a game, or a saved mail).
         const QStringList arguments = QApplication::arguments();

@@ -79,10 +79,11 @@ void sendMapRequest()
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(Delivery& delivery, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint)
+                              Qt::MSWindowsFixedSizeDialogHint),
+      m_shell(delivery)
 {
     setObjectName(QStringLiteral("Board"));
     // Each asks the screen: once is enough, the window keeps its size.

@@ -23,7 +23,8 @@ class FileLabel;
 class MainWindow : public QMainWindow, private SquareInput {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `delivery` sends the mail (see QtShell); it outlives the window.
+    explicit MainWindow(Delivery& delivery, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Start-up: settings, load handling (New), the game of `file` when one is named (a game

@@ -26,19 +26,15 @@
 
 namespace zugpost {
 
-QtShell::QtShell(QObject* parent)
-    : QObject(parent), m_dragTimer(new QTimer(this)), m_keyring(desktopKeyring())
+QtShell::QtShell(Delivery& delivery, QObject* parent)
+    : QObject(parent), m_delivery(delivery), m_dragTimer(new QTimer(this)),
+      m_keyring(delivery.keyring())
 {
     m_dragTimer->setObjectName(QStringLiteral("DragTimer"));
     m_dragTimer->setInterval(5000);
 }
 
 QtShell::~QtShell() = default;
-
-void QtShell::setKeyring(std::unique_ptr<Keyring> keyring)
-{
-    m_keyring = std::move(keyring);
-}
 
 void QtShell::setWindow(QWidget* window, std::function<void()> repaint, const Game* game)
 {
@@ -190,6 +186,11 @@ QtShell::mailOptionsDialog(const MailOptionsValues& initial,
                            const std::function<void(const MailOptionsValues&)>& makeDefault)
 {
     return runMailOptionsDialog(m_window, initial, makeDefault);
+}
+
+Delivery& QtShell::delivery()
+{
+    return m_delivery;
 }
 
 std::optional<QString> QtShell::smtpPassword(const QString& login, const QString& server)

@@ -14,13 +14,13 @@ namespace zugpost {
 
 struct Game;
 class HelpViewer;
-class Keyring;
 
 // The shell on the desktop: Qt message boxes and dialogs, the drag timer, clipboard, processes.
 class QtShell : public QObject, public Shell {
     Q_OBJECT
 public:
-    explicit QtShell(QObject* parent = nullptr);
+    // `delivery` sends the mail and gives the keyring; it outlives the shell.
+    explicit QtShell(Delivery& delivery, QObject* parent = nullptr);
     ~QtShell() override;
 
     // The window that owns the dialogs, how it draws the procedures' screen state, and the game
@@ -28,8 +28,6 @@ public:
     // end.
     void setWindow(QWidget* window, std::function<void()> repaint, const Game* game = nullptr);
     QTimer* dragTimer() const { return m_dragTimer; }
-    // The keyring for SMTP passwords; the desktop's unless replaced.
-    void setKeyring(std::unique_ptr<Keyring> keyring);
 
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
                          const QString& detail = QString()) override;
@@ -44,6 +42,7 @@ public:
     std::optional<MailOptionsValues>
     mailOptionsDialog(const MailOptionsValues& initial,
                       const std::function<void(const MailOptionsValues&)>& makeDefault) override;
+    Delivery& delivery() override;
     std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
     void forgetSmtpPassword(const QString& login, const QString& server) override;
     void runInBackground(const std::function<void()>& work, const QString& text,
@@ -64,6 +63,7 @@ private:
     std::optional<QString> fileDialog(const FileDialogRequest& request, bool save);
     void repaint();
 
+    Delivery& m_delivery;
     QWidget* m_window = nullptr;
     std::function<void()> m_repaint;
     const Game* m_game = nullptr;

@@ -5,6 +5,9 @@
 
 namespace zugpost {
 
+// How the SMTP connection is secured; the numbers are those stored as optSecurity.
+enum class SmtpSecurity : qint16 { None = 0, StartTls = 1, Tls = 2 };
+
 // The mail account, as Mail Setup edits it and the settings file keeps it.
 struct MailSetupValues {
     QString userName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/delivery.h"
 #include "core/mail_values.h"
 
 #include <QDate>
@@ -97,6 +98,9 @@ public:
     virtual std::optional<MailOptionsValues>
     mailOptionsDialog(const MailOptionsValues& initial,
                       const std::function<void(const MailOptionsValues&)>& makeDefault) = 0;
+
+    // Mail delivery: the module the program loads, or the linked code in tests.
+    virtual Delivery& delivery() = 0;
 
     // The SMTP password for `login` at `server`: from the desktop keyring, or asked once per run.
     virtual std::optional<QString> smtpPassword(const QString& login, const QString& server) = 0;

@@ -1,26 +1,11 @@
 #pragma once
 
+#include "core/smtp_values.h"
+
 #include <QString>
 #include <QtGlobal>
 
 namespace zugpost {
-
-// The steps of one delivery, in order.
-enum class SmtpStage {
-    Validate,
-    Lookup,
-    Connect,
-    Tls, // the handshake of implicit TLS
-    Greeting,
-    Ehlo, // EHLO, HELO when EHLO is refused, and the EHLO after STARTTLS
-    StartTls,
-    Auth,
-    Mail,
-    Rcpt,
-    Data,
-    EndOfData,
-    Quit,
-};
 
 // What went wrong in a stage.
 enum class SmtpFault {

@@ -2,7 +2,6 @@
 
 #include "core/report_error.h"
 #include "mail/error_codes.h"
-#include "mail/smtp_session.h"
 
 #include <QUuid>
 #include <exception>
@@ -101,10 +100,11 @@ SendOutcome SendInternetMail(Context& cx, const QString& message)
     CancelFlag cancel{false};
     request.cancel = &cancel;
     if (code == 0) {
+        Delivery& delivery = cx.shell.delivery(); // asked here: the shell is the window thread's
         cx.shell.runInBackground(
             [&] {
                 try {
-                    const SmtpOutcome outcome = sendSmtpMessage(request);
+                    const SmtpOutcome outcome = delivery.sendSmtp(request);
                     code = outcome.code;
                     cancelled = outcome.cancelled;
                     detail = outcomeDetail(outcome);

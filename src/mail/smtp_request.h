@@ -1,44 +1,12 @@
 #pragma once
 
-#include <QByteArray>
-#include <QDateTime>
-#include <QList>
+#include "core/smtp_values.h"
+
 #include <QString>
 #include <QtGlobal>
-#include <atomic>
 #include <optional>
 
 namespace zugpost {
-
-// The numbers are those stored as optSecurity.
-enum class SmtpSecurity : qint16 { None = 0, StartTls = 1, Tls = 2 };
-
-// Everything one delivery needs; the session reads nothing else.
-struct SmtpRequest {
-    QString host;
-    quint16 port = 25;
-    SmtpSecurity security = SmtpSecurity::None;
-    QString heloDomain; // empty: the address literal of our end of the connection
-    QString senderAddress;
-    QString senderName;
-    QString recipient;
-    QString subject;
-    QString body;  // lines ended by CR LF
-    QString login; // empty: no AUTH
-    QString password;
-    QDateTime date;
-    QString messageId; // without the angle brackets
-    int connectTimeoutMs = 15000;
-    int replyTimeoutMs = 20000; // for each reply, and for each write
-    // For the whole send, however the server drips its replies.
-    int wholeSendTimeoutMs = 60000;
-    // Raised by the caller to end the send; polled while it waits. May be null.
-    const std::atomic<bool>* cancel = nullptr;
-    // Certificates in PEM trusted besides the system's. Kept as text: the logic that makes a
-    // request needs no network library, which is loaded only to send.
-    QList<QByteArray> extraCaCertificates;
-    QString peerVerifyName; // the name the certificate must carry; empty: `host`
-};
 
 quint16 defaultSmtpPort(SmtpSecurity security);
 

@@ -6,4 +6,3 @@ target_sources(zugpost_logic PRIVATE
     src/mail/send_internet_mail.h src/mail/send_internet_mail.cpp
     src/mail/mail_program.h src/mail/mail_program.cpp
     src/mail/mail_send.h src/mail/mail_send.cpp)
-target_sources(zugpost_delivery PRIVATE src/mail/smtp_session.h src/mail/smtp_session.cpp)

@@ -52,7 +52,7 @@ protected:
     QWidget* control(const char* name) { return window.findChild<QWidget*>(name); }
 
     ScratchEnvironment scratch;
-    MainWindow window;
+    MainWindow window{linkedDelivery()};
 };
 
 } // namespace

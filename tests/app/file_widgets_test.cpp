@@ -209,7 +209,7 @@ protected:
     }
 
     ScratchEnvironment scratch;
-    MainWindow window;
+    MainWindow window{linkedDelivery()};
 };
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
     ScratchEnvironment scratch;
     Game game;
     Screen screen;
-    QtShell shell;
+    QtShell shell{linkedDelivery()};
     Context cx{game, screen, shell};
 };
 

@@ -37,7 +37,7 @@ protected:
     }
 
     ScratchEnvironment scratch;
-    MainWindow window;
+    MainWindow window{linkedDelivery()};
 };
 
 QStringList menuEntries(QMenuBar* bar)
@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, AboutShowsTheProductAndNoticeOnOneLineCentred)
 TEST(StartUpFailure, MessageBoxBeforeTheMainWindowIsCentredOnTheScreen)
 {
     ScratchEnvironment scratch;
-    MainWindow window; // not shown yet, as when start-up fails
+    MainWindow window{linkedDelivery()}; // not shown yet, as when start-up fails
     QPointF off(99, 99);
     whenModalOpens([&off](QWidget* box) {
         off = offCentre(box);
@@ -269,7 +269,7 @@ TEST(StartWithAFile, OpensTheGameOrReportsTheFile)
 {
     ScratchEnvironment scratch;
     {
-        MainWindow window;
+        MainWindow window{linkedDelivery()};
         window.start(QStringLiteral(ZUGPOST_TEST_DATA "/club_game.zgp"));
         EXPECT_EQ(window.windowTitle(), "Zugpost (club_game.zgp)");
         EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Title"))->text(), "Club game");
@@ -278,7 +278,7 @@ TEST(StartWithAFile, OpensTheGameOrReportsTheFile)
     }
     QString shown;
     answerMessageBox(QMessageBox::Ok, &shown);
-    MainWindow window;
+    MainWindow window{linkedDelivery()};
     window.start(scratch.path("missing.zgp"));
     EXPECT_TRUE(shown.startsWith("Cannot read \"" + scratch.path("missing.zgp") + "\""))
         << shown.toStdString();

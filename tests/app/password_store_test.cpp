@@ -1,4 +1,5 @@
 #include "app/dialogs/password_store.h"
+#include "delivery/direct_delivery.h"
 #include "scratch.h"
 
 #include <QApplication>
@@ -95,7 +96,7 @@ TEST(PasswordStore, WithoutAKeyringAsksOnceARunAndForgetsOnRequest)
     qApp->installEventFilter(&typer);
     const QString login = QStringLiteral("player");
     const QString server = QStringLiteral("mail.example.org:587");
-    const std::unique_ptr<Keyring> keyring = desktopKeyring();
+    const std::unique_ptr<Keyring> keyring = DirectDelivery().keyring();
 
     typer.answers = {QStringLiteral("first s\u00e9cret")};
     EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server),

@@ -14,7 +14,7 @@ using namespace zugpost::test;
 
 TEST(QtShell, MessageBoxShowsOutsideTextAsText)
 {
-    QtShell shell;
+    QtShell shell{linkedDelivery()};
     Qt::TextFormat format = Qt::AutoText;
     QString shown;
     whenModalOpens([&](QWidget* modal) {
@@ -32,7 +32,7 @@ TEST(QtShell, MessageBoxShowsOutsideTextAsText)
 
 TEST(QtShell, QuestionWhoseYesCostsSomethingAnswersNoToEnterAndEscape)
 {
-    QtShell shell;
+    QtShell shell{linkedDelivery()};
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         whenModalOpens([key](QWidget* modal) { QTest::keyClick(modal, key); });
         EXPECT_EQ(shell.messageBox(QStringLiteral("Replace it?"), MsgIcon::Question,
@@ -44,7 +44,7 @@ TEST(QtShell, QuestionWhoseYesCostsSomethingAnswersNoToEnterAndEscape)
 
 TEST(QtShell, ProgressWindowShowsTheSendAndItsCancelEndsTheWork)
 {
-    QtShell shell;
+    QtShell shell{linkedDelivery()};
     CancelFlag cancel{false};
     bool sawCancel = false;
     QString label;

@@ -56,7 +56,7 @@ protected:
     }
 
     ScratchEnvironment scratch;
-    MainWindow window;
+    MainWindow window{linkedDelivery()};
 };
 
 TEST_F(DragTest, PawnFromE2ToE4)

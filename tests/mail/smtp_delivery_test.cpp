@@ -1,6 +1,6 @@
+#include "delivery/direct_delivery.h"
 #include "mail/mail_send.h"
 #include "mail/send_internet_mail.h"
-#include "mail/smtp_session.h"
 #include "scratch.h"
 #include "smtp_test_server.h"
 
@@ -19,7 +19,7 @@ using namespace zugpost::test;
 
 namespace {
 
-class Delivery : public ::testing::Test {
+class SmtpDelivery : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -50,6 +50,7 @@ protected:
     }
 
     SmtpTestServer server;
+    DirectDelivery delivery;
 };
 
 QString text(const QJsonObject& o, const char* key)
@@ -93,7 +94,7 @@ private:
 
 } // namespace
 
-TEST_F(Delivery, MessageArrivesWithItsHeadersAndBodyIntact)
+TEST_F(SmtpDelivery, MessageArrivesWithItsHeadersAndBodyIntact)
 {
     SmtpRequest r = requestTo(QStringLiteral("plain"));
     r.senderName = QStringLiteral("Zo\u00eb M\u00fcller");
@@ -102,7 +103,7 @@ TEST_F(Delivery, MessageArrivesWithItsHeadersAndBodyIntact)
     r.body = QStringLiteral("Gr\u00fc\u00dfe aus K\u00f6ln!\r\n.\r\n.. two dots\r\n") + longLine +
              QStringLiteral("\r\n=3D stays\r\nblank at the end \r\n");
 
-    const SmtpOutcome outcome = sendSmtpMessage(r);
+    const SmtpOutcome outcome = delivery.sendSmtp(r);
     ASSERT_EQ(outcome.code, 0) << outcome.detail.toStdString();
 
     const QList<QJsonObject> received = server.received();
@@ -125,7 +126,7 @@ TEST_F(Delivery, MessageArrivesWithItsHeadersAndBodyIntact)
     EXPECT_LE(m.value("longest_line").toInt(), 78);
 }
 
-TEST_F(Delivery, EachRefusalHasTheNumberOfItsStageAndHeloStandsInForEhlo)
+TEST_F(SmtpDelivery, EachRefusalHasTheNumberOfItsStageAndHeloStandsInForEhlo)
 {
     const struct {
         const char* mode;
@@ -143,14 +144,14 @@ TEST_F(Delivery, EachRefusalHasTheNumberOfItsStageAndHeloStandsInForEhlo)
     for (const auto& row : rows) {
         const QString mode = QString::fromLatin1(row.mode);
         const int before = server.received().size();
-        const SmtpOutcome outcome = sendSmtpMessage(requestTo(mode));
+        const SmtpOutcome outcome = delivery.sendSmtp(requestTo(mode));
         EXPECT_EQ(outcome.code, row.code) << row.mode << ": " << outcome.detail.toStdString();
         EXPECT_EQ(outcome.stage, row.stage) << row.mode;
         EXPECT_EQ(server.received().size() - before, row.stored ? 1 : 0) << row.mode;
     }
 }
 
-TEST_F(Delivery, AcceptedMessageIsSentWhateverTheServerSaysToQuit)
+TEST_F(SmtpDelivery, AcceptedMessageIsSentWhateverTheServerSaysToQuit)
 {
     const struct {
         const char* mode;
@@ -160,7 +161,7 @@ TEST_F(Delivery, AcceptedMessageIsSentWhateverTheServerSaysToQuit)
         const int before = server.received().size();
         QElapsedTimer clock;
         clock.start();
-        const SmtpOutcome outcome = sendSmtpMessage(requestTo(QString::fromLatin1(row.mode)));
+        const SmtpOutcome outcome = delivery.sendSmtp(requestTo(QString::fromLatin1(row.mode)));
         EXPECT_EQ(outcome.code, 0) << row.mode << ": " << outcome.detail.toStdString();
         EXPECT_EQ(outcome.stage, SmtpStage::Quit) << row.mode;
         EXPECT_EQ(outcome.replyCode, row.replyCode) << row.mode;
@@ -170,7 +171,7 @@ TEST_F(Delivery, AcceptedMessageIsSentWhateverTheServerSaysToQuit)
     }
 }
 
-TEST_F(Delivery, DrippingServerEndsAtTheDeadlineOfTheWholeSend)
+TEST_F(SmtpDelivery, DrippingServerEndsAtTheDeadlineOfTheWholeSend)
 {
     // Every reply comes well within the limit for one reply; the whole send does not.
     SmtpRequest r = requestTo(QStringLiteral("drip"));
@@ -178,7 +179,7 @@ TEST_F(Delivery, DrippingServerEndsAtTheDeadlineOfTheWholeSend)
     r.wholeSendTimeoutMs = 1500;
     QElapsedTimer clock;
     clock.start();
-    const SmtpOutcome outcome = sendSmtpMessage(r);
+    const SmtpOutcome outcome = delivery.sendSmtp(r);
     EXPECT_EQ(outcome.code, 60) << outcome.detail.toStdString();
     EXPECT_FALSE(outcome.cancelled);
     EXPECT_TRUE(outcome.detail.contains("whole send")) << outcome.detail.toStdString();
@@ -187,7 +188,7 @@ TEST_F(Delivery, DrippingServerEndsAtTheDeadlineOfTheWholeSend)
     EXPECT_TRUE(server.received().isEmpty());
 }
 
-TEST_F(Delivery, CancelEndsTheSendPromptlyInEveryWait)
+TEST_F(SmtpDelivery, CancelEndsTheSendPromptlyInEveryWait)
 {
     // While connecting to a port that never answers, while the greeting drips in, and while a
     // silent server keeps us waiting for its greeting.
@@ -210,7 +211,7 @@ TEST_F(Delivery, CancelEndsTheSendPromptlyInEveryWait)
         });
         QElapsedTimer clock;
         clock.start();
-        const SmtpOutcome outcome = sendSmtpMessage(r);
+        const SmtpOutcome outcome = delivery.sendSmtp(r);
         user.join();
         EXPECT_TRUE(outcome.cancelled) << row.what << ": " << outcome.detail.toStdString();
         EXPECT_NE(outcome.code, 0) << row.what;
@@ -219,35 +220,35 @@ TEST_F(Delivery, CancelEndsTheSendPromptlyInEveryWait)
     EXPECT_TRUE(server.received().isEmpty());
 }
 
-TEST_F(Delivery, SilentServerTimesOutWithinTheDeadline)
+TEST_F(SmtpDelivery, SilentServerTimesOutWithinTheDeadline)
 {
     SmtpRequest r = requestTo(QStringLiteral("silent"));
     r.replyTimeoutMs = 400;
     QElapsedTimer clock;
     clock.start();
-    const SmtpOutcome outcome = sendSmtpMessage(r);
+    const SmtpOutcome outcome = delivery.sendSmtp(r);
     EXPECT_EQ(outcome.code, 60);
     EXPECT_EQ(outcome.stage, SmtpStage::Greeting);
     EXPECT_LT(clock.elapsed(), 2000);
 }
 
-TEST_F(Delivery, ClosedPortIsRefused)
+TEST_F(SmtpDelivery, ClosedPortIsRefused)
 {
     QTcpServer probe;
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
     SmtpRequest r = requestTo(QStringLiteral("plain"));
     r.port = probe.serverPort();
     probe.close();
-    const SmtpOutcome outcome = sendSmtpMessage(r);
+    const SmtpOutcome outcome = delivery.sendSmtp(r);
     EXPECT_EQ(outcome.code, 61);
     EXPECT_EQ(outcome.stage, SmtpStage::Connect);
 }
 
-TEST_F(Delivery, StartTlsAndImplicitTlsCarryTheMessage)
+TEST_F(SmtpDelivery, StartTlsAndImplicitTlsCarryTheMessage)
 {
     for (const auto& [mode, security] :
          {std::pair{"starttls", SmtpSecurity::StartTls}, std::pair{"tls", SmtpSecurity::Tls}}) {
-        const SmtpOutcome outcome = sendSmtpMessage(requestTo(mode, security));
+        const SmtpOutcome outcome = delivery.sendSmtp(requestTo(mode, security));
         EXPECT_EQ(outcome.code, 0) << mode << ": " << outcome.detail.toStdString();
     }
     const QList<QJsonObject> received = server.received();
@@ -256,7 +257,7 @@ TEST_F(Delivery, StartTlsAndImplicitTlsCarryTheMessage)
         EXPECT_TRUE(m.value("tls").toBool()) << text(m, "mode").toStdString();
 }
 
-TEST_F(Delivery, CertificateForAnotherNameOrFromAnUnknownCaIsRefused)
+TEST_F(SmtpDelivery, CertificateForAnotherNameOrFromAnUnknownCaIsRefused)
 {
     for (const auto& [mode, security] :
          {std::pair{"starttls", SmtpSecurity::StartTls}, std::pair{"tls", SmtpSecurity::Tls}}) {
@@ -265,7 +266,7 @@ TEST_F(Delivery, CertificateForAnotherNameOrFromAnUnknownCaIsRefused)
         SmtpRequest unknownCa = requestTo(mode, security);
         unknownCa.extraCaCertificates.clear();
         for (const SmtpRequest& r : {wrongName, unknownCa}) {
-            const SmtpOutcome outcome = sendSmtpMessage(r);
+            const SmtpOutcome outcome = delivery.sendSmtp(r);
             EXPECT_EQ(outcome.code, 1013) << mode;
             EXPECT_EQ(outcome.stage,
                       security == SmtpSecurity::Tls ? SmtpStage::Tls : SmtpStage::StartTls)
@@ -275,26 +276,26 @@ TEST_F(Delivery, CertificateForAnotherNameOrFromAnUnknownCaIsRefused)
     EXPECT_TRUE(server.received().isEmpty());
 }
 
-TEST_F(Delivery, StartTlsThatIsNotOfferedFailsInsteadOfSendingInTheClear)
+TEST_F(SmtpDelivery, StartTlsThatIsNotOfferedFailsInsteadOfSendingInTheClear)
 {
     const SmtpOutcome outcome =
-        sendSmtpMessage(requestTo(QStringLiteral("plain"), SmtpSecurity::StartTls));
+        delivery.sendSmtp(requestTo(QStringLiteral("plain"), SmtpSecurity::StartTls));
     EXPECT_EQ(outcome.code, 1013);
     EXPECT_EQ(outcome.stage, SmtpStage::StartTls);
     EXPECT_TRUE(server.received().isEmpty());
 }
 
-TEST_F(Delivery, LogsInWithPlainOrLogin)
+TEST_F(SmtpDelivery, LogsInWithPlainOrLogin)
 {
     for (const auto& [mode, mechanism] :
          {std::pair{"starttls", "PLAIN"}, std::pair{"login-only", "LOGIN"}}) {
         SmtpRequest r = requestTo(mode, SmtpSecurity::StartTls);
         r.login = SmtpTestServer::kLogin;
         r.password = SmtpTestServer::kPassword;
-        const SmtpOutcome outcome = sendSmtpMessage(r);
+        const SmtpOutcome outcome = delivery.sendSmtp(r);
         EXPECT_EQ(outcome.code, 0) << mode << ": " << outcome.detail.toStdString();
         r.password = QStringLiteral("wrong");
-        const SmtpOutcome refused = sendSmtpMessage(r);
+        const SmtpOutcome refused = delivery.sendSmtp(r);
         EXPECT_EQ(refused.code, 530) << mode;
         EXPECT_EQ(refused.stage, SmtpStage::Auth) << mode;
         EXPECT_EQ(refused.replyCode, 535) << mode;
@@ -307,12 +308,12 @@ TEST_F(Delivery, LogsInWithPlainOrLogin)
         EXPECT_EQ(text(m, "login"), SmtpTestServer::kLogin);
 }
 
-TEST_F(Delivery, LoginThatTheServerDoesNotOfferIsRefused)
+TEST_F(SmtpDelivery, LoginThatTheServerDoesNotOfferIsRefused)
 {
     SmtpRequest r = requestTo(QStringLiteral("plain"));
     r.login = SmtpTestServer::kLogin;
     r.password = SmtpTestServer::kPassword;
-    const SmtpOutcome outcome = sendSmtpMessage(r);
+    const SmtpOutcome outcome = delivery.sendSmtp(r);
     EXPECT_EQ(outcome.code, 530);
     EXPECT_EQ(outcome.stage, SmtpStage::Auth);
     EXPECT_TRUE(server.received().isEmpty());
@@ -336,11 +337,11 @@ private:
     const Screen& m_screen;
 };
 
-class SendMail : public Delivery {
+class SendMail : public SmtpDelivery {
 protected:
     void SetUp() override
     {
-        Delivery::SetUp();
+        SmtpDelivery::SetUp();
         game.mailSetup.userName = QStringLiteral("Ann Player");
         game.mailSetup.userAddress = QStringLiteral("ann@example.org");
         game.mailSetup.mailDomain = QStringLiteral("player.example.org");

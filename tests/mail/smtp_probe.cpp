@@ -1,7 +1,8 @@
 // Sends a short test message to each server named on the command line ("host" or
 // "host:port") and prints the error number of each, one a line. The network namespace test
 // runs it where there is no network.
-#include "mail/smtp_session.h"
+#include "delivery/direct_delivery.h"
+#include "mail/smtp_request.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -12,6 +13,7 @@ using namespace zugpost;
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    DirectDelivery delivery;
     for (const QString& server : app.arguments().mid(1)) {
         SmtpRequest r;
         if (const auto address = parseServerField(server, SmtpSecurity::None)) {
@@ -25,7 +27,7 @@ int main(int argc, char** argv)
         r.messageId = QStringLiteral("probe@example.org");
         r.connectTimeoutMs = 2000;
         r.replyTimeoutMs = 2000;
-        std::printf("%d\n", int(sendSmtpMessage(r).code));
+        std::printf("%d\n", int(delivery.sendSmtp(r).code));
     }
     return 0;
 }

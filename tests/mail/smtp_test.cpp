@@ -1,7 +1,7 @@
+#include "delivery/smtp_session.h"
 #include "mail/error_codes.h"
 #include "mail/smtp_message.h"
 #include "mail/smtp_request.h"
-#include "mail/smtp_session.h"
 
 #include <QLocale>
 #include <QRegularExpression>

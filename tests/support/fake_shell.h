@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell.h"
+#include "delivery/direct_delivery.h"
 
 #include <QStringList>
 #include <deque>
@@ -60,6 +61,8 @@ public:
     std::optional<MailOptionsValues>
     mailOptionsDialog(const MailOptionsValues& initial,
                       const std::function<void(const MailOptionsValues&)>& makeDefault) override;
+    // The linked delivery, to the test's own servers on loopback; not recorded among the calls.
+    Delivery& delivery() override { return m_delivery; }
     std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
     void forgetSmtpPassword(const QString& login, const QString& server) override;
     void runInBackground(const std::function<void()>& work, const QString& text,
@@ -79,6 +82,7 @@ public:
 
 private:
     QStringList m_messages;
+    DirectDelivery m_delivery;
 };
 
 } // namespace zugpost::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "delivery/direct_delivery.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -10,6 +12,13 @@
 #include <functional>
 
 namespace zugpost::test {
+
+// What the windows under test send through: the linked delivery, to the tests' own servers.
+inline Delivery& linkedDelivery()
+{
+    static DirectDelivery delivery;
+    return delivery;
+}
 
 // Runs `action` on the next modal window that opens (a message box or dialog), from inside
 // its event loop, once it is the active window, so that keys reach it as a user's would; a

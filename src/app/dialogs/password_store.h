@@ -1,27 +1,13 @@
 #pragma once
 
+#include "core/delivery.h"
+
 #include <QString>
-#include <functional>
-#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace zugpost {
-
-// The desktop keyring as the password store uses it. Each call reports its end through `done`
-// on the window thread, or never: a keyring can hang, for instance behind a prompt of its own.
-class Keyring {
-public:
-    virtual ~Keyring() = default;
-    virtual void read(const QString& key, std::function<void(std::optional<QString>)> done) = 0;
-    virtual void write(const QString& key, const QString& password, std::function<void()> done) = 0;
-    virtual void remove(const QString& key) = 0;
-};
-
-// The desktop's Secret Service keyring when the program was built with one, else a keyring
-// that holds nothing.
-std::unique_ptr<Keyring> desktopKeyring();
 
 // How long a keyring call is waited for before the password store goes on without it.
 constexpr int kKeyringWaitMs = 10000;

@@ -1,6 +1,6 @@
-// The desktop's keyring for SMTP passwords. Built into the mail delivery module with the SMTP
-// session (see app/delivery_module.h), since the keyring library is only needed to send.
-#include "app/dialogs/password_store.h"
+// The desktop's keyring for SMTP passwords. Part of mail delivery, since the keyring library is
+// only needed to send.
+#include "delivery/desktop_keyring.h"
 
 #ifdef ZUGPOST_WITH_KEYCHAIN
 #include <qt6keychain/keychain.h>

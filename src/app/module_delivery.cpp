@@ -1,6 +1,6 @@
-// The program's side of the mail delivery module: the SMTP session and the desktop keyring,
-// each loading the module when it is first used.
-#include "app/delivery_module.h"
+#include "app/module_delivery.h"
+
+#include "delivery/delivery_module.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,14 +51,13 @@ Loaded load()
 }
 
 // Loaded once, by whichever thread asks first.
-const Loaded& delivery()
+const Loaded& loadedModule()
 {
     static const Loaded loaded = load();
     return loaded;
 }
 
-// Loads the real keyring when it is first used; without the module there is none, and the
-// password is asked for and kept in memory, as on a desktop without a keyring.
+// Loads the real keyring when it is first used; without the module there is none.
 class ModuleKeyring : public Keyring {
 public:
     void read(const QString& key, std::function<void(std::optional<QString>)> done) override
@@ -84,8 +83,8 @@ public:
 private:
     Keyring* real()
     {
-        if (!m_real && delivery().module)
-            m_real = delivery().module->desktopKeyring();
+        if (!m_real && loadedModule().module)
+            m_real = loadedModule().module->delivery->keyring();
         return m_real.get();
     }
 
@@ -94,16 +93,16 @@ private:
 
 } // namespace
 
-SmtpOutcome sendSmtpMessage(const SmtpRequest& request)
+SmtpOutcome ModuleDelivery::sendSmtp(const SmtpRequest& request)
 {
-    const Loaded& loaded = delivery();
+    const Loaded& loaded = loadedModule();
     if (!loaded.module)
         throw std::runtime_error(
             QStringLiteral("Mail delivery is missing: %1").arg(loaded.failure).toStdString());
-    return loaded.module->sendSmtpMessage(request);
+    return loaded.module->delivery->sendSmtp(request);
 }
 
-std::unique_ptr<Keyring> desktopKeyring()
+std::unique_ptr<Keyring> ModuleDelivery::keyring()
 {
     return std::make_unique<ModuleKeyring>();
 }

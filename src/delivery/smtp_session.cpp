@@ -1,6 +1,8 @@
-#include "mail/smtp_session.h"
+#include "delivery/smtp_session.h"
 
+#include "mail/error_codes.h"
 #include "mail/smtp_message.h"
+#include "mail/smtp_request.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -582,7 +584,7 @@ bool mayAuthenticate(bool encrypted, const QHostAddress& peer)
     return encrypted || peer.isLoopback();
 }
 
-SmtpOutcome sendSmtpMessage(const SmtpRequest& request)
+SmtpOutcome runSmtpSession(const SmtpRequest& request)
 {
     return Session(request).run();
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/smtp_values.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zugpost {
+
+// The desktop keyring as the password store uses it. Each call reports its end through `done`
+// on the window thread, or never: a keyring can hang, for instance behind a prompt of its own.
+class Keyring {
+public:
+    virtual ~Keyring() = default;
+    virtual void read(const QString& key, std::function<void(std::optional<QString>)> done) = 0;
+    virtual void write(const QString& key, const QString& password, std::function<void()> done) = 0;
+    virtual void remove(const QString& key) = 0;
+};
+
+// Mail delivery: the only code that needs the network and the keyring library. The program
+// reaches it through a module it loads at the first use, so that starting maps neither; tests
+// link it directly. Which of the two runs is decided by whoever builds the shell.
+class Delivery {
+public:
+    virtual ~Delivery() = default;
+
+    // Validates the request, looks the server up and walks the SMTP dialogue; blocks until it
+    // ends, which is within the request's time-outs for every stage and for the whole send, or
+    // soon after the request's cancel flag is raised. Safe to call off the window thread.
+    // Throws std::runtime_error, saying why, when delivery cannot run at all (no module).
+    virtual SmtpOutcome sendSmtp(const SmtpRequest& request) = 0;
+
+    // The desktop's keyring, or one that holds nothing where there is none.
+    virtual std::unique_ptr<Keyring> keyring() = 0;
+};
+
+} // namespace zugpost
