@@ -1,23 +1,18 @@
 #include "files/received_text.h"
 
-#include "files/game_format.h"
 #include "core/text_codec.h"
+#include "files/game_format.h"
+#include "files/mail_reader.h"
+#include "files/text_lines.h"
 
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
-#include <QStringDecoder>
 #include <algorithm>
 #include <optional>
 
 namespace zugpost {
 
 namespace {
-
-// Deeper nesting is junk or an attack; real mail stays within a handful of levels.
-constexpr int kMaxPartDepth = 20;
-// Longer charset names in encoded words are not real; the bound keeps junk scans short.
-constexpr qsizetype kMaxCharsetName = 64;
 
 const QByteArray& startMarker()
 {
@@ -29,622 +24,6 @@ const QByteArray& endMarker()
 {
     static const QByteArray marker = kGameFileEndMarker.toLatin1();
     return marker;
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isSpace(char c)
-{
-    return isBlank(c) || c == '\r' || c == '\n';
-}
-
-bool onlySpace(QByteArrayView text)
-{
-    return std::all_of(text.begin(), text.end(), isSpace);
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// ---- Lines
-
-// One line: [begin, end) without its line break; `next` is where the following line begins.
-struct Line {
-    qsizetype begin = 0;
-    qsizetype end = 0;
-    qsizetype next = 0;
-};
-
-// Line breaks as the game file reader knows them: CR LF, LF or a lone CR.
-Line lineAt(QByteArrayView text, qsizetype pos)
-{
-    const char* d = text.data();
-    const qsizetype size = text.size();
-    qsizetype end = pos;
-    while (end < size && d[end] != '\n' && d[end] != '\r')
-        ++end;
-    qsizetype next = end;
-    if (next < size)
-        next += (d[next] == '\r' && next + 1 < size && d[next + 1] == '\n') ? 2 : 1;
-    return {pos, end, next};
-}
-
-QByteArrayView lineText(QByteArrayView text, const Line& line)
-{
-    return text.sliced(line.begin, line.end - line.begin);
-}
-
-QByteArrayView lineBreak(QByteArrayView text, const Line& line)
-{
-    return text.sliced(line.end, line.next - line.end);
-}
-
-// ---- Charsets
-
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The game file reader's copy of this
-// table is private to its 8-bit fallback.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodeWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
-// ISO-8859-15 differs from Latin-1 in eight places.
-constexpr char16_t kLatin9[][2] = {{0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
-                                   {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178}};
-
-QString decodeLatin9(QByteArrayView bytes)
-{
-    QString text = QString::fromLatin1(bytes);
-    for (QChar& c : text)
-        for (const auto& change : kLatin9)
-            if (c.unicode() == change[0])
-                c = QChar(change[1]);
-    return text;
-}
-
-// Text in the charset a message names. Mail labelled ASCII or UTF-8 often is neither, so those go
-// through the game file's own 8-bit rule; Latin-1 is read as Windows-1252, which is what senders
-// that say Latin-1 mostly write.
-QString decodeCharset(QByteArrayView bytes, QByteArrayView charsetName)
-{
-    QByteArray name = charsetName.trimmed().toByteArray().toLower();
-    const qsizetype language = name.indexOf('*'); // RFC 2231 "utf-8*de"
-    if (language >= 0)
-        name.truncate(language);
-    if (name.isEmpty() || name == "utf-8" || name == "utf8" || name == "us-ascii" ||
-        name == "ascii" || name == "ansi_x3.4-1968")
-        return decodeEightBitText(bytes.toByteArray());
-    if (name == "iso-8859-1" || name == "iso8859-1" || name == "iso_8859-1" || name == "latin1" ||
-        name == "latin-1" || name == "l1" || name == "windows-1252" || name == "cp1252" ||
-        name == "x-cp1252")
-        return decodeWindows1252(bytes);
-    if (name == "iso-8859-15" || name == "iso8859-15" || name == "iso_8859-15" ||
-        name == "latin9" || name == "latin-9")
-        return decodeLatin9(bytes);
-    QStringDecoder decoder(name.constData());
-    if (decoder.isValid())
-        return decoder.decode(bytes);
-    return decodeEightBitText(bytes.toByteArray());
-}
-
-// ---- Transfer encodings
-
-QByteArray decodeQuotedPrintable(QByteArrayView in)
-{
-    QByteArray out;
-    out.reserve(in.size());
-    const qsizetype n = in.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = in[i];
-        if (c != '=') {
-            out += c;
-            continue;
-        }
-        // A soft line break; some encoders leave blanks between the "=" and the break.
-        qsizetype j = i + 1;
-        while (j < n && isBlank(in[j]))
-            ++j;
-        if (j == n || in[j] == '\r' || in[j] == '\n') {
-            if (j < n)
-                j += (in[j] == '\r' && j + 1 < n && in[j + 1] == '\n') ? 2 : 1;
-            i = j - 1;
-            continue;
-        }
-        if (i + 2 < n && hexValue(in[i + 1]) >= 0 && hexValue(in[i + 2]) >= 0) {
-            out += char(hexValue(in[i + 1]) * 16 + hexValue(in[i + 2]));
-            i += 2;
-            continue;
-        }
-        out += c; // a broken escape stays as it was written
-    }
-    return out;
-}
-
-int base64Value(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
-// Skips whatever is not of the alphabet, such as line breaks; padding may be missing, and
-// padding inside the text (chunks encoded one by one and joined) starts a fresh quantum.
-QByteArray decodeBase64(QByteArrayView in)
-{
-    QByteArray out;
-    out.reserve(in.size() / 4 * 3 + 3);
-    unsigned bits = 0;
-    int count = 0;
-    for (char c : in) {
-        const int v = base64Value(c);
-        if (v >= 0) {
-            bits = ((bits << 6) | unsigned(v)) & 0xFFFFu;
-            count += 6;
-            if (count >= 8) {
-                count -= 8;
-                out += char((bits >> count) & 0xFFu);
-            }
-        } else if (c == '=') {
-            count = 0;
-        }
-    }
-    return out;
-}
-
-QByteArray decodeTransfer(QByteArrayView body, QByteArrayView encoding)
-{
-    const QByteArray name = encoding.trimmed().toByteArray().toLower();
-    if (name == "quoted-printable")
-        return decodeQuotedPrintable(body);
-    if (name == "base64")
-        return decodeBase64(body);
-    return body.toByteArray();
-}
-
-// ---- Header texts (RFC 2047)
-
-struct EncodedWord {
-    QByteArray charset;
-    QByteArray bytes;
-    qsizetype end = 0;
-};
-
-// Reads "=?charset?B|Q?text?=" at `at`. On failure `resume` is where a search may go on: no
-// encoded word can start before it and end after it.
-bool readEncodedWord(QByteArrayView raw, qsizetype at, EncodedWord& word, qsizetype& resume)
-{
-    const qsizetype n = raw.size();
-    resume = at + 2;
-    qsizetype p = at + 2;
-    while (p < n && p - at - 2 <= kMaxCharsetName && raw[p] != '?' && !isSpace(raw[p]))
-        ++p;
-    const qsizetype charsetEnd = p;
-    if (charsetEnd == at + 2 || p + 2 >= n || raw[p] != '?' || raw[p + 2] != '?')
-        return false;
-    const char kind = char(raw[p + 1] | 0x20);
-    if (kind != 'b' && kind != 'q')
-        return false;
-    const qsizetype textBegin = p + 3;
-    qsizetype end = textBegin;
-    while (end + 1 < n && !(raw[end] == '?' && raw[end + 1] == '=') && !isSpace(raw[end]))
-        ++end;
-    if (end + 1 >= n || raw[end] != '?') {
-        resume = std::max(resume, end);
-        return false;
-    }
-    const QByteArrayView text = raw.sliced(textBegin, end - textBegin);
-    word.charset = raw.sliced(at + 2, charsetEnd - at - 2).toByteArray().toLower();
-    if (kind == 'b') {
-        word.bytes = decodeBase64(text);
-    } else {
-        word.bytes.clear();
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == '_') {
-                word.bytes += ' ';
-            } else if (text[i] == '=' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-                       hexValue(text[i + 2]) >= 0) {
-                word.bytes += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-                i += 2;
-            } else {
-                word.bytes += text[i];
-            }
-        }
-    }
-    word.end = end + 2;
-    return true;
-}
-
-// A header text with its encoded words decoded. Adjacent words in one charset are decoded
-// together, since senders split multi-byte characters between them; the blanks between
-// encoded words are dropped. Raw 8-bit text is read by the game file's 8-bit rule.
-QString decodeHeaderText(QByteArrayView raw)
-{
-    QString out;
-    QByteArray pending;
-    QByteArray pendingCharset;
-    const auto flush = [&] {
-        if (!pending.isEmpty())
-            out += decodeCharset(pending, pendingCharset);
-        pending.clear();
-    };
-    qsizetype written = 0;  // raw text before this is in `out` or `pending`
-    qsizetype wordEnd = -1; // end of the last encoded word
-    qsizetype search = 0;
-    for (;;) {
-        const qsizetype at = raw.indexOf("=?", search);
-        if (at < 0)
-            break;
-        EncodedWord word;
-        qsizetype resume = 0;
-        if (!readEncodedWord(raw, at, word, resume)) {
-            search = resume;
-            continue;
-        }
-        const QByteArrayView gap = raw.sliced(written, at - written);
-        const bool joined = wordEnd == written && onlySpace(gap);
-        if (!joined || word.charset != pendingCharset)
-            flush();
-        if (!joined)
-            out += decodeEightBitText(gap.toByteArray());
-        pendingCharset = word.charset;
-        pending += word.bytes;
-        written = wordEnd = search = word.end;
-    }
-    flush();
-    out += decodeEightBitText(raw.sliced(written).toByteArray());
-    return out;
-}
-
-// ---- Headers
-
-struct Header {
-    QByteArray name;  // lower-case
-    QByteArray value; // unfolded
-};
-
-struct Entity {
-    QList<Header> headers;
-    QByteArrayView body;
-
-    QByteArray value(QByteArrayView name) const
-    {
-        for (const Header& h : headers)
-            if (h.name == name)
-                return h.value.trimmed();
-        return QByteArray();
-    }
-};
-
-// The length of the field name when `line` starts a header field, else -1.
-qsizetype fieldNameLength(QByteArrayView line)
-{
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const auto c = static_cast<unsigned char>(line[i]);
-        if (c == ':')
-            return i > 0 ? i : -1;
-        if (c < 33 || c > 126)
-            return -1;
-    }
-    return -1;
-}
-
-// Headers up to the empty line, then the body. A line that is no header field ends the headers
-// too: the body of a careless sender, or a part without headers.
-Entity splitEntity(QByteArrayView bytes)
-{
-    Entity e;
-    qsizetype pos = 0;
-    while (pos < bytes.size()) {
-        const Line l = lineAt(bytes, pos);
-        const QByteArrayView line = lineText(bytes, l);
-        if (line.isEmpty()) {
-            pos = l.next;
-            break;
-        }
-        if (isBlank(line[0]) && !e.headers.isEmpty()) {
-            e.headers.last().value += line;
-            pos = l.next;
-            continue;
-        }
-        const qsizetype name = fieldNameLength(line);
-        if (name < 0)
-            break;
-        e.headers.append(
-            {line.first(name).toByteArray().toLower(), line.sliced(name + 1).toByteArray()});
-        pos = l.next;
-    }
-    e.body = bytes.sliced(pos);
-    return e;
-}
-
-// A message begins with header fields, among them one that every mail client writes.
-bool looksLikeMessage(const Entity& e)
-{
-    static const char* const known[] = {
-        "from",       "to",           "cc",           "subject",     "date",
-        "message-id", "mime-version", "content-type", "received",    "return-path",
-        "reply-to",   "sender",       "delivered-to", "in-reply-to", "references"};
-    for (const Header& h : e.headers)
-        for (const char* name : known)
-            if (h.name == name)
-                return true;
-    return false;
-}
-
-// "type/subtype; name=value; ..." with quoted values and RFC 2231 continuations and charsets.
-struct FieldParameters {
-    QByteArray value;                  // lower-case, before the first ";"
-    QHash<QByteArray, QByteArray> raw; // plain parameters, quotes removed
-    QHash<QByteArray, QString> text;   // every parameter, decoded
-};
-
-QByteArray unquoted(QByteArrayView value)
-{
-    value = value.trimmed();
-    if (!value.startsWith('"'))
-        return value.toByteArray();
-    QByteArray out;
-    for (qsizetype i = 1; i < value.size() && value[i] != '"'; ++i) {
-        if (value[i] == '\\' && i + 1 < value.size())
-            ++i;
-        out += value[i];
-    }
-    return out;
-}
-
-QByteArray percentDecoded(QByteArrayView value)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == '%' && i + 2 < value.size() && hexValue(value[i + 1]) >= 0 &&
-            hexValue(value[i + 2]) >= 0) {
-            out += char(hexValue(value[i + 1]) * 16 + hexValue(value[i + 2]));
-            i += 2;
-        } else {
-            out += value[i];
-        }
-    }
-    return out;
-}
-
-FieldParameters parseParameters(QByteArrayView field)
-{
-    QList<QByteArrayView> pieces;
-    bool inQuotes = false;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (inQuotes && field[i] == '\\')
-            ++i;
-        else if (field[i] == '"')
-            inQuotes = !inQuotes;
-        else if (field[i] == ';' && !inQuotes) {
-            pieces << field.sliced(begin, i - begin);
-            begin = i + 1;
-        }
-    }
-    pieces << field.sliced(std::min(begin, field.size()));
-
-    FieldParameters p;
-    p.value = pieces.constFirst().trimmed().toByteArray().toLower();
-    struct Section {
-        int number;
-        bool extended;
-        QByteArray value;
-    };
-    QHash<QByteArray, QList<Section>> continued;
-    for (qsizetype k = 1; k < pieces.size(); ++k) {
-        const qsizetype eq = pieces[k].indexOf('=');
-        if (eq <= 0)
-            continue;
-        QByteArray name = pieces[k].first(eq).trimmed().toByteArray().toLower();
-        const QByteArray value = unquoted(pieces[k].sliced(eq + 1));
-        const bool extended = name.endsWith('*');
-        if (extended)
-            name.chop(1);
-        const qsizetype star = name.indexOf('*');
-        bool numbered = false;
-        const int number = star >= 0 ? name.mid(star + 1).toInt(&numbered) : 0;
-        if (star >= 0 && !numbered)
-            continue;
-        if (star >= 0)
-            name.truncate(star);
-        if (name.isEmpty())
-            continue;
-        if (!extended && star < 0) {
-            p.raw.insert(name, value);
-            p.text.insert(name, decodeHeaderText(value));
-        } else {
-            continued[name].append({number, extended, value});
-        }
-    }
-    for (auto it = continued.begin(); it != continued.end(); ++it) {
-        QList<Section>& sections = it.value();
-        std::stable_sort(sections.begin(), sections.end(),
-                         [](const Section& a, const Section& b) { return a.number < b.number; });
-        QByteArray charset;
-        QByteArray bytes;
-        for (qsizetype k = 0; k < sections.size(); ++k) {
-            QByteArray value = sections[k].value;
-            if (!sections[k].extended) {
-                bytes += value;
-                continue;
-            }
-            if (k == 0) { // charset'language'text
-                const qsizetype first = value.indexOf('\'');
-                const qsizetype second = first >= 0 ? value.indexOf('\'', first + 1) : -1;
-                if (second >= 0) {
-                    charset = value.left(first);
-                    value = value.mid(second + 1);
-                }
-            }
-            bytes += percentDecoded(value);
-        }
-        p.text.insert(it.key(), decodeCharset(bytes, charset)); // over the plain fallback
-    }
-    return p;
-}
-
-// ---- Addresses
-
-struct Mailbox {
-    QString name;
-    QString address;
-};
-
-// An address list as mail clients write it: "Name <a@b>", "a@b (comment)", quoted names that
-// hold commas, groups. Junk gives fewer addresses, never a failure.
-QList<Mailbox> parseAddressList(QByteArrayView v)
-{
-    QList<Mailbox> list;
-    QByteArray phrase;
-    QByteArray angle;
-    QByteArray comment;
-    bool inAngle = false;
-    bool sawAngle = false;
-    const auto finish = [&] {
-        QByteArray address;
-        QString name;
-        if (sawAngle) {
-            address = angle.mid(angle.lastIndexOf(':') + 1).trimmed(); // drops a source route
-            name = decodeHeaderText(phrase).simplified();
-        } else {
-            for (char c : phrase)
-                if (!isSpace(c))
-                    address += c;
-            name = decodeHeaderText(comment).simplified();
-        }
-        if (!address.isEmpty())
-            list.append({name, decodeEightBitText(address)});
-        phrase.clear();
-        angle.clear();
-        comment.clear();
-        inAngle = sawAngle = false;
-    };
-    const qsizetype n = v.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = v[i];
-        if (c == '"') {
-            QByteArray quotedText;
-            qsizetype j = i + 1;
-            for (; j < n && v[j] != '"'; ++j) {
-                if (v[j] == '\\' && j + 1 < n)
-                    ++j;
-                quotedText += v[j];
-            }
-            i = j;
-            if (inAngle)
-                angle += '"' + quotedText + '"';
-            else
-                phrase += quotedText;
-        } else if (c == '(') {
-            int depth = 1;
-            qsizetype j = i + 1;
-            for (; j < n; ++j) {
-                if (v[j] == '\\' && j + 1 < n)
-                    ++j;
-                else if (v[j] == '(')
-                    ++depth;
-                else if (v[j] == ')' && --depth == 0)
-                    break;
-                comment += v[j];
-            }
-            comment += ' ';
-            i = j;
-        } else if (c == '<' && !inAngle) {
-            inAngle = sawAngle = true;
-            angle.clear();
-        } else if (c == '>' && inAngle) {
-            inAngle = false;
-        } else if ((c == ',' || c == ';') && !inAngle) {
-            finish();
-        } else if (c == ':' && !inAngle) {
-            phrase.clear(); // the name of a group
-            comment.clear();
-        } else {
-            (inAngle ? angle : phrase) += c;
-        }
-    }
-    finish();
-    return list;
-}
-
-// ---- format=flowed (RFC 3676)
-
-// Joins the lines a sender broke at a trailing space, quote depth by quote depth, and writes
-// quoted lines again as "> " and ">> ", the way a game block quoted by a reply looks.
-QString unflowed(const QString& text, bool delSp)
-{
-    QString out;
-    out.reserve(text.size());
-    QString paragraph;
-    int depth = 0;
-    bool open = false;
-    const auto endParagraph = [&] {
-        if (depth > 0)
-            out += QString(depth, u'>') + u' ';
-        out += paragraph;
-        out += QStringLiteral("\r\n");
-        paragraph.clear();
-        open = false;
-    };
-    const qsizetype size = text.size();
-    qsizetype pos = 0;
-    while (pos < size) {
-        qsizetype end = pos;
-        while (end < size && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        QStringView line = QStringView(text).sliced(pos, end - pos);
-        pos = end;
-        if (pos < size)
-            pos += (text[pos] == u'\r' && pos + 1 < size && text[pos + 1] == u'\n') ? 2 : 1;
-
-        int lineDepth = 0;
-        while (lineDepth < line.size() && line[lineDepth] == u'>')
-            ++lineDepth;
-        line = line.sliced(lineDepth);
-        if (line.startsWith(u' '))
-            line = line.sliced(1); // space-stuffing
-        const bool soft = line.endsWith(u' ') && line != QLatin1String("-- ");
-        if (open && lineDepth != depth)
-            endParagraph();
-        depth = lineDepth;
-        paragraph += (soft && delSp) ? line.chopped(1) : line;
-        open = soft;
-        if (!soft)
-            endParagraph();
-    }
-    if (open)
-        endParagraph();
-    return out;
 }
 
 // ---- Finding game blocks
@@ -822,35 +201,11 @@ int halfMovesIn(const QByteArray& block)
     return halfMovesPlayed(game);
 }
 
-// ---- Reading messages
-
-struct MessageInfo {
-    QString from;
-    QString fromName;
-    QStringList recipients;
-    QString subject;
-};
-
-MessageInfo messageInfo(const Entity& e)
-{
-    MessageInfo info;
-    const QList<Mailbox> from = parseAddressList(e.value("from"));
-    if (!from.isEmpty()) {
-        info.from = from.constFirst().address;
-        info.fromName = from.constFirst().name;
-    }
-    for (const char* field : {"to", "cc"})
-        for (const Header& h : e.headers)
-            if (h.name == field)
-                for (const Mailbox& m : parseAddressList(h.value))
-                    info.recipients << m.address;
-    info.subject = decodeHeaderText(e.value("subject")).trimmed();
-    return info;
-}
+// ---- Choosing one
 
 struct Candidate {
     ReceivedGame game;
-    MessageInfo message;
+    MailHeaders message;
     bool plain = false;  // unquoted, whole, and nothing before the marker on its line
     qsizetype begin = 0; // the lines the block took in the text it was found in
     qsizetype end = 0;
@@ -861,7 +216,7 @@ struct Candidate {
 class Collector {
 public:
     std::optional<Candidate> best;
-    MessageInfo message; // of the message being read
+    MailHeaders message; // of the message being read
 
     void text(QByteArrayView bytes, bool quoted)
     {
@@ -880,41 +235,19 @@ public:
         }
     }
 
-    // `forwarded`: inside a message attached to another, whose games count as quoted.
-    void entity(const Entity& e, int depth, bool forwarded)
+    // The games of a message stand in its plain texts and in attached game files; those of a
+    // forwarded message count as quoted.
+    void read(const MailMessage& m)
     {
-        if (depth > kMaxPartDepth)
-            return;
-        const QByteArray typeField = e.value("content-type");
-        FieldParameters type = parseParameters(typeField);
-        if (typeField.isEmpty() || !type.value.contains('/'))
-            type.value = "text/plain";
-        if (type.value.startsWith("multipart/")) {
-            const QByteArray boundary = type.raw.value("boundary");
-            if (!boundary.isEmpty()) {
-                for (QByteArrayView part : parts(e.body, boundary))
-                    entity(splitEntity(part), depth + 1, forwarded);
-                return;
-            }
-            type.value = "text/plain"; // a careless sender's; the game may still be found
+        message = m.headers;
+        for (const MailPart& part : m.parts) {
+            const bool gameFile =
+                part.fileName.trimmed().endsWith(QLatin1String(".zgp"), Qt::CaseInsensitive) ||
+                part.type == "application/x-zugpost";
+            const bool plainText = part.type.startsWith("text/") && part.type != "text/html";
+            if (gameFile || plainText) // a game file is read as written, never as flowed text
+                text((gameFile ? part.decoded() : part.text()).toUtf8(), part.forwarded);
         }
-        if (type.value == "message/rfc822" || type.value == "message/global") {
-            entity(splitEntity(e.body), depth + 1, true);
-            return;
-        }
-        const FieldParameters disposition = parseParameters(e.value("content-disposition"));
-        const QString fileName = disposition.text.value("filename", type.text.value("name"));
-        const bool gameFile =
-            fileName.trimmed().endsWith(QLatin1String(".zgp"), Qt::CaseInsensitive) ||
-            type.value == "application/x-zugpost";
-        const bool plainText = type.value.startsWith("text/") && type.value != "text/html";
-        if (!gameFile && !plainText)
-            return;
-        const QByteArray bytes = decodeTransfer(e.body, e.value("content-transfer-encoding"));
-        QString decoded = decodeCharset(bytes, type.raw.value("charset"));
-        if (!gameFile && type.raw.value("format").toLower() == "flowed")
-            decoded = unflowed(decoded, type.raw.value("delsp").toLower() == "yes");
-        text(decoded.toUtf8(), forwarded);
     }
 
 private:
@@ -924,76 +257,7 @@ private:
             return !best || !c.game.quoted;
         return c.game.halfMoves >= best->game.halfMoves;
     }
-
-    // The body parts between the boundary lines; a boundary never closed ends with the text.
-    static QList<QByteArrayView> parts(QByteArrayView body, const QByteArray& boundary)
-    {
-        const QByteArray dashes = "--" + boundary;
-        QList<QByteArrayView> list;
-        qsizetype partBegin = -1;
-        qsizetype previousBreak = 0; // the line break before the current line
-        for (qsizetype pos = 0; pos < body.size();) {
-            const Line l = lineAt(body, pos);
-            const QByteArrayView line = lineText(body, l);
-            if (line.startsWith(dashes)) {
-                const QByteArrayView rest = line.sliced(dashes.size());
-                const bool close = rest.startsWith("--");
-                if (close || std::all_of(rest.begin(), rest.end(), isBlank)) {
-                    if (partBegin >= 0)
-                        list << body.sliced(partBegin,
-                                            std::max(previousBreak, partBegin) - partBegin);
-                    if (close)
-                        return list;
-                    partBegin = l.next;
-                }
-            }
-            previousBreak = l.end;
-            pos = l.next;
-        }
-        if (partBegin >= 0 && partBegin < body.size())
-            list << body.sliced(partBegin);
-        return list;
-    }
 };
-
-// mbox: a message starts at a "From " line at the start or after an empty line.
-bool looksLikeMbox(QByteArrayView bytes)
-{
-    if (!bytes.startsWith("From "))
-        return false;
-    const Line first = lineAt(bytes, 0);
-    return fieldNameLength(lineText(bytes, lineAt(bytes, first.next))) > 0;
-}
-
-// The messages of an mbox, their "From " lines taken off and ">From " lines unescaped (mboxrd).
-template <typename Visit> void forEachMboxMessage(QByteArrayView bytes, Visit visit)
-{
-    QByteArray message;
-    bool inMessage = false;
-    bool afterEmpty = true;
-    for (qsizetype pos = 0; pos < bytes.size();) {
-        const Line l = lineAt(bytes, pos);
-        const QByteArrayView line = lineText(bytes, l);
-        pos = l.next;
-        if (afterEmpty && line.startsWith("From ")) {
-            if (inMessage)
-                visit(message);
-            message.clear();
-            inMessage = true;
-            afterEmpty = false;
-            continue;
-        }
-        afterEmpty = line.isEmpty();
-        qsizetype marks = 0;
-        while (marks < line.size() && line[marks] == '>')
-            ++marks;
-        const bool escaped = marks > 0 && line.sliced(marks).startsWith("From ");
-        message += escaped ? line.sliced(1) : line;
-        message += lineBreak(bytes, l);
-    }
-    if (inMessage)
-        visit(message);
-}
 
 } // namespace
 
@@ -1001,18 +265,12 @@ ReceivedText readReceivedText(const QByteArray& bytes)
 {
     ReceivedText result;
     Collector collector;
-    const auto readMessage = [&](const Entity& e) {
-        collector.message = messageInfo(e);
-        collector.entity(e, 0, false);
-    };
-
-    const Entity top = splitEntity(bytes);
     if (looksLikeMbox(bytes)) {
         result.isMail = true;
-        forEachMboxMessage(bytes, [&](QByteArrayView m) { readMessage(splitEntity(m)); });
-    } else if (looksLikeMessage(top)) {
+        forEachMboxMessage(bytes, [&](const QByteArray& m) { collector.read(readMailMessage(m)); });
+    } else if (looksLikeMessage(bytes)) {
         result.isMail = true;
-        readMessage(top);
+        collector.read(readMailMessage(bytes));
     } else {
         collector.text(bytes, false);
     }
@@ -1021,7 +279,7 @@ ReceivedText readReceivedText(const QByteArray& bytes)
     const bool alone = best && !result.isMail && best->plain &&
                        onlySpace(QByteArrayView(bytes).first(best->begin)) &&
                        onlySpace(QByteArrayView(bytes).sliced(best->end));
-    const MessageInfo& info = best ? best->message : collector.message;
+    const MailHeaders& info = best ? best->message : collector.message;
     result.from = info.from;
     result.fromName = info.fromName;
     result.recipients = info.recipients;

@@ -1,5 +1,7 @@
 target_sources(zugpost_logic PRIVATE
     src/files/game_format.h src/files/game_format.cpp
+    src/files/text_lines.h
+    src/files/mail_reader.h src/files/mail_reader.cpp
     src/files/received_text.h src/files/received_text.cpp
     src/files/game_file.h src/files/game_file.cpp
     src/files/file_commands.h src/files/file_commands.cpp
