@@ -74,11 +74,6 @@ SaveOutcome saveAs(Context& cx)
     return SaveGame(cx, *path) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
-SaveOutcome saveBeforeLeaving(Context& cx)
-{
-    return cx.game.gamePath.isEmpty() ? saveAs(cx) : save(cx);
-}
-
 bool askToSaveChanges(Context& cx, const QString& question)
 {
     if (!cx.game.gameModified)
@@ -88,7 +83,7 @@ bool askToSaveChanges(Context& cx, const QString& question)
         return false;
     case MsgAnswer::Yes:
         // A cancelled Save As goes on; a failed save stops, or the game would be lost.
-        return saveBeforeLeaving(cx) != SaveOutcome::Failed;
+        return save(cx) != SaveOutcome::Failed;
     default:
         return true;
     }

@@ -28,9 +28,6 @@ void showGames(Context& cx);
 // Edit > Paste Game: opens a game from the clipboard's text, as Open reads a saved mail.
 void pasteGame(Context& cx);
 
-// The Yes of the save questions: Save when the game has a file, otherwise Save As.
-SaveOutcome saveBeforeLeaving(Context& cx);
-
 // Asks `question` when the game has unsaved changes and saves on Yes; false when the user
 // cancels or the save fails, so that the command is abandoned and the game kept.
 bool askToSaveChanges(Context& cx, const QString& question);

@@ -1,5 +1,6 @@
 #include "program/lifecycle.h"
 
+#include "core/version.h"
 #include "files/file_commands.h"
 #include "files/new_game.h"
 #include "settings/mail_settings.h"
@@ -16,7 +17,7 @@ void mainStartup(Context& cx)
 void Board_Load(Context& cx)
 {
     newGame(cx);
-    cx.screen.caption = QStringLiteral("Zugpost 2.1");
+    cx.screen.caption = QStringLiteral("Zugpost " ZUGPOST_VERSION);
 }
 
 bool Board_QueryUnload(Context& cx)

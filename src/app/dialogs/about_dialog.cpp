@@ -2,6 +2,7 @@
 
 #include "app/widgets/center_form.h"
 #include "app/widgets/pictures.h"
+#include "core/version.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +25,7 @@ AboutDialog::AboutDialog(QWidget* parent)
         namedPicture(QStringLiteral("icon"), QSize(px(480), px(480)), devicePixelRatioF()));
     picture->setGeometry(px(240), px(240), px(480), px(480));
 
-    auto* product = new QLabel(QStringLiteral("Zugpost 2.1"), this);
+    auto* product = new QLabel(QStringLiteral("Zugpost " ZUGPOST_VERSION), this);
     product->setObjectName(QStringLiteral("lblProduct"));
     product->setGeometry(px(1200), px(480), px(1815), px(255));
     QFont bold = product->font();
