@@ -28,16 +28,5 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 fi
 
-# chess.js, pinned, for the test that reads our exported games with it; it lives in the build
-# folder, where the test looks for it.
-chess_js_version=1.4.0
-chess_js=$BUILD_DIR/node/node_modules/chess.js/package.json
-if [[ " ${CMAKE_EXTRA_ARGS:-} " != *" -DZUGPOST_WITH_TESTS=OFF "* ]] &&
-    ! grep -qs "\"version\": \"$chess_js_version\"" "$chess_js"; then
-    echo "Installing chess.js $chess_js_version into $BUILD_DIR/node"
-    mkdir -p "$BUILD_DIR/node"
-    npm install --prefix "$BUILD_DIR/node" --no-audit --no-fund "chess.js@$chess_js_version"
-fi
-
 cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA_ARGS:-}
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"

@@ -59,7 +59,7 @@ protected:
             << "node is missing (" << ZUGPOST_NODE << "): scripts/setup.sh installs it";
         ASSERT_TRUE(QFileInfo::exists(ZUGPOST_CHESS_JS "/package.json"))
             << "chess.js is missing in " << ZUGPOST_CHESS_JS
-            << ": scripts/setup.sh installs it into the build folder";
+            << ": configuring installs it there with npm (its warning says what failed)";
         ASSERT_TRUE(dir.isValid());
         text = exportedPgn(GetParam(), &ex);
         file = dir.filePath(QStringLiteral("game.pgn"));
