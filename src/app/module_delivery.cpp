@@ -91,15 +91,26 @@ private:
     std::unique_ptr<Keyring> m_real;
 };
 
-} // namespace
-
-SmtpOutcome ModuleDelivery::sendSmtp(const SmtpRequest& request)
+// The module's delivery; throws, saying why, when there is none.
+Delivery& moduleDelivery()
 {
     const Loaded& loaded = loadedModule();
     if (!loaded.module)
         throw std::runtime_error(
             QStringLiteral("Mail delivery is missing: %1").arg(loaded.failure).toStdString());
-    return loaded.module->delivery->sendSmtp(request);
+    return *loaded.module->delivery;
+}
+
+} // namespace
+
+SmtpOutcome ModuleDelivery::sendSmtp(const SmtpRequest& request)
+{
+    return moduleDelivery().sendSmtp(request);
+}
+
+ImapOutcome ModuleDelivery::fetchImap(const ImapRequest& request)
+{
+    return moduleDelivery().fetchImap(request);
 }
 
 std::unique_ptr<Keyring> ModuleDelivery::keyring()

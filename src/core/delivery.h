@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/imap_values.h"
 #include "core/smtp_values.h"
 
 #include <QString>
@@ -19,9 +20,10 @@ public:
     virtual void remove(const QString& key) = 0;
 };
 
-// Mail delivery: the only code that needs the network and the keyring library. The program
-// reaches it through a module it loads at the first use, so that starting maps neither; tests
-// link it directly. Which of the two runs is decided by whoever builds the shell.
+// Mail delivery and the inbox check: the only code that needs the network and the keyring
+// library. The program reaches it through a module it loads at the first use, so that starting
+// maps neither; tests link it directly. Which of the two runs is decided by whoever builds the
+// shell.
 class Delivery {
 public:
     virtual ~Delivery() = default;
@@ -31,6 +33,15 @@ public:
     // soon after the request's cancel flag is raised. Safe to call off the window thread.
     // Throws std::runtime_error, saying why, when delivery cannot run at all (no module).
     virtual SmtpOutcome sendSmtp(const SmtpRequest& request) = 0;
+
+    // Checks the inbox for messages that may hold a game: opens INBOX read-only (EXAMINE),
+    // looks only at the messages after `request.since`, asks the server's search for the
+    // marker, reads the new messages' structure, and fetches with BODY.PEEK the headers and the
+    // text parts and attached game files of the messages the search found, and of those whose
+    // parts it may not have seen into (encoded text, attachments). Never stores a flag, moves
+    // or deletes a message. Blocks until it ends, within the request's time-outs, or soon after
+    // its cancel flag is raised. Safe to call off the window thread. Throws as sendSmtp does.
+    virtual ImapOutcome fetchImap(const ImapRequest& request) = 0;
 
     // The desktop's keyring, or one that holds nothing where there is none.
     virtual std::unique_ptr<Keyring> keyring() = 0;

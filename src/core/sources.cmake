@@ -5,6 +5,7 @@ target_sources(zugpost_logic PRIVATE
     src/core/shell.h
     src/core/delivery.h
     src/core/smtp_values.h
+    src/core/imap_values.h
     src/core/context.h
     src/core/text_rules.h src/core/text_rules.cpp
     src/core/report_error.h src/core/report_error.cpp

@@ -1,6 +1,7 @@
 #include "delivery/direct_delivery.h"
 
 #include "delivery/desktop_keyring.h"
+#include "delivery/imap_session.h"
 #include "delivery/smtp_session.h"
 
 namespace zugpost {
@@ -8,6 +9,11 @@ namespace zugpost {
 SmtpOutcome DirectDelivery::sendSmtp(const SmtpRequest& request)
 {
     return runSmtpSession(request);
+}
+
+ImapOutcome DirectDelivery::fetchImap(const ImapRequest& request)
+{
+    return runImapSession(request);
 }
 
 std::unique_ptr<Keyring> DirectDelivery::keyring()

@@ -9,6 +9,7 @@ namespace zugpost {
 class DirectDelivery : public Delivery {
 public:
     SmtpOutcome sendSmtp(const SmtpRequest& request) override;
+    ImapOutcome fetchImap(const ImapRequest& request) override;
     std::unique_ptr<Keyring> keyring() override;
 };
 

@@ -3,7 +3,6 @@
 #include "core/smtp_values.h"
 
 #include <QByteArray>
-#include <QHostAddress>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,9 +29,6 @@ struct EhloOffer {
     QStringList authMechanisms; // upper case
 };
 EhloOffer parseEhloReply(const SmtpReply& reply);
-
-// Whether a login may be sent: over TLS, or to a server on this computer (a local relay).
-bool mayAuthenticate(bool encrypted, const QHostAddress& peer);
 
 // The whole SMTP dialogue of one request, as Delivery::sendSmtp promises it.
 SmtpOutcome runSmtpSession(const SmtpRequest& request);

@@ -1,5 +1,8 @@
 target_sources(zugpost_delivery PRIVATE
+    src/delivery/server_connection.h src/delivery/server_connection.cpp
     src/delivery/smtp_session.h src/delivery/smtp_session.cpp
+    src/delivery/imap_protocol.h src/delivery/imap_protocol.cpp
+    src/delivery/imap_session.h src/delivery/imap_session.cpp
     src/delivery/desktop_keyring.h src/delivery/desktop_keyring.cpp
     src/delivery/direct_delivery.h src/delivery/direct_delivery.cpp
     src/delivery/delivery_module.h src/delivery/delivery_module.cpp)

@@ -126,11 +126,11 @@ QString errorCodeMessage(qint16 code)
     return QString::number(code) + QStringLiteral(" - ") + ErrorCodeText(code);
 }
 
-qint16 smtpErrorCode(SmtpStage stage, SmtpFault fault, int replyCode)
+namespace {
+
+// The numbers of the faults that are the network's, whatever the step; 0 for the others.
+qint16 networkFaultCode(SmtpFault fault)
 {
-    // The server has the message by then: a failure report would only invite a second copy.
-    if (stage == SmtpStage::Quit)
-        return 0;
     switch (fault) {
     case SmtpFault::HostNotFound:
         return 1001;
@@ -150,11 +150,23 @@ qint16 smtpErrorCode(SmtpStage stage, SmtpFault fault, int replyCode)
         return 49;
     case SmtpFault::AccessDenied:
         return 13;
-    default:
-        break;
-    }
-    if (fault == SmtpFault::TimedOut || fault == SmtpFault::Cancelled)
+    case SmtpFault::TimedOut:
+    case SmtpFault::Cancelled:
         return 60;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+qint16 smtpErrorCode(SmtpStage stage, SmtpFault fault, int replyCode)
+{
+    // The server has the message by then: a failure report would only invite a second copy.
+    if (stage == SmtpStage::Quit)
+        return 0;
+    if (const qint16 code = networkFaultCode(fault))
+        return code;
     switch (stage) {
     case SmtpStage::Validate:
     case SmtpStage::Lookup:
@@ -217,6 +229,65 @@ QString smtpStageName(SmtpStage stage)
         return QStringLiteral("the end of the message data");
     case SmtpStage::Quit:
         return QStringLiteral("QUIT");
+    }
+    return QString();
+}
+
+qint16 imapErrorCode(ImapStage stage, SmtpFault fault)
+{
+    // Everything was read by then.
+    if (stage == ImapStage::Logout)
+        return 0;
+    if (const qint16 code = networkFaultCode(fault))
+        return code;
+    switch (stage) {
+    case ImapStage::Validate:
+    case ImapStage::Lookup:
+        return 1001;
+    case ImapStage::Connect:
+    case ImapStage::Tls:
+    case ImapStage::StartTls:
+        return 1013;
+    case ImapStage::Greeting:
+    case ImapStage::Capability:
+        return 210;
+    default:
+        break;
+    }
+    if (fault == SmtpFault::ConnectionClosed || fault == SmtpFault::OtherSocketError)
+        return 210;
+    return stage == ImapStage::Login ? 530 : 227;
+}
+
+QString imapStageName(ImapStage stage)
+{
+    switch (stage) {
+    case ImapStage::Validate:
+        return QStringLiteral("checking the server, login and password");
+    case ImapStage::Lookup:
+        return QStringLiteral("looking up the server");
+    case ImapStage::Connect:
+        return QStringLiteral("connecting");
+    case ImapStage::Tls:
+        return QStringLiteral("the TLS handshake");
+    case ImapStage::Greeting:
+        return QStringLiteral("the server's greeting");
+    case ImapStage::Capability:
+        return QStringLiteral("CAPABILITY");
+    case ImapStage::StartTls:
+        return QStringLiteral("STARTTLS");
+    case ImapStage::Login:
+        return QStringLiteral("the login");
+    case ImapStage::Examine:
+        return QStringLiteral("EXAMINE INBOX (opening the inbox read-only)");
+    case ImapStage::Search:
+        return QStringLiteral("SEARCH (looking for games)");
+    case ImapStage::Structure:
+        return QStringLiteral("FETCH BODYSTRUCTURE (the new messages' structure)");
+    case ImapStage::Fetch:
+        return QStringLiteral("FETCH (the parts that may hold a game)");
+    case ImapStage::Logout:
+        return QStringLiteral("LOGOUT");
     }
     return QString();
 }

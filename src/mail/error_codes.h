@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/imap_values.h"
 #include "core/smtp_values.h"
 
 #include <QString>
@@ -35,6 +36,13 @@ qint16 smtpErrorCode(SmtpStage stage, SmtpFault fault, int replyCode = 0);
 
 // The command or step a stage stands for, as a user reading a failure's detail knows it.
 QString smtpStageName(SmtpStage stage);
+
+// The error number for a fault in a step of a check. Nothing that goes wrong at LOGOUT is a
+// fault, since everything was read by then: 0.
+qint16 imapErrorCode(ImapStage stage, SmtpFault fault);
+
+// The command or step, as a user reading a failure's detail knows it.
+QString imapStageName(ImapStage stage);
 
 // The sentence shown after an error number: the host lookup's numbers (1001 host not found,
 // ...) and those of the SMTP component; "Unknown error code." for any other number.

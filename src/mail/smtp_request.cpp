@@ -21,6 +21,8 @@ bool isUsableDomain(const QString& domain)
     return true;
 }
 
+} // namespace
+
 // Host names may be international: the lookup turns them into their ASCII form.
 bool isUsableHost(const QString& host)
 {
@@ -32,8 +34,6 @@ bool isUsableHost(const QString& host)
     }
     return true;
 }
-
-} // namespace
 
 bool hasControl(const QString& text)
 {
@@ -73,8 +73,13 @@ quint16 defaultSmtpPort(SmtpSecurity security)
 
 std::optional<ServerAddress> parseServerField(const QString& text, SmtpSecurity security)
 {
+    return parseServerField(text, defaultSmtpPort(security));
+}
+
+std::optional<ServerAddress> parseServerField(const QString& text, quint16 defaultPort)
+{
     const QString field = text.trimmed();
-    ServerAddress address{field, defaultSmtpPort(security)};
+    ServerAddress address{field, defaultPort};
     QString portText;
     if (field.startsWith(u'[')) {
         const int close = field.indexOf(u']');

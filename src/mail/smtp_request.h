@@ -17,8 +17,11 @@ struct ServerAddress {
 
 // The Mail Setup server field: "host", "host:port", "[v6 address]", "[v6 address]:port" or a
 // bare IPv6 address. No value when the port is not a number from 1 to 65535.
+std::optional<ServerAddress> parseServerField(const QString& text, quint16 defaultPort);
 std::optional<ServerAddress> parseServerField(const QString& text, SmtpSecurity security);
 
+// A host name or address a lookup can take: not empty, no blanks or control characters.
+bool isUsableHost(const QString& host);
 // A line break or other control character, which could end a command or a header line.
 bool hasControl(const QString& text);
 // An address that can stand between angle brackets: ASCII, no blanks, at most 254 characters.

@@ -1,3 +1,4 @@
+#include "delivery/server_connection.h"
 #include "delivery/smtp_session.h"
 #include "mail/error_codes.h"
 #include "mail/smtp_message.h"

@@ -16,35 +16,22 @@ import json
 import logging
 import os
 import ssl
-import subprocess
 import sys
 import threading
 
 from aiosmtpd.smtp import SMTP, AuthResult
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from test_ca import make_certificates  # noqa: E402
 
 LOGIN = b"player"
 PASSWORD = "s\u00e9cret 1".encode()
 SERVER_NAME = "mail.zugpost.test"
 
 
-def make_certificates(folder):
-    """A throw-away CA and a server certificate for SERVER_NAME and 127.0.0.1."""
-    def run(*args):
-        subprocess.run(["openssl", *args], cwd=folder, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    ec = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"]
-    run("req", "-x509", *ec, "-keyout", "ca.key", "-out", "ca.pem", "-days", "2",
-        "-subj", "/CN=Zugpost Test CA")
-    run("req", *ec, "-keyout", "server.key", "-out", "server.csr",
-        "-subj", "/CN=" + SERVER_NAME)
-    with open(os.path.join(folder, "server.ext"), "w") as ext:
-        ext.write("subjectAltName=DNS:%s,IP:127.0.0.1\n" % SERVER_NAME)
-    run("x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-        "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext")
+def tls_context(folder):
+    """The server side of TLS, with a certificate from a throw-away CA."""
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-    context.load_cert_chain(os.path.join(folder, "server.pem"),
-                            os.path.join(folder, "server.key"))
+    context.load_cert_chain(*make_certificates(folder, SERVER_NAME))
     return context
 
 
@@ -180,7 +167,7 @@ def main():
     args = parser.parse_args()
     logging.getLogger("mail.log").setLevel(logging.CRITICAL)
 
-    tls = make_certificates(args.dir)
+    tls = tls_context(args.dir)
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
 
