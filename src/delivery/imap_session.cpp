@@ -6,7 +6,6 @@
 #include "mail/imap_request.h"
 
 #include <QDeadlineTimer>
-#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <functional>
@@ -49,9 +48,9 @@ bool isGameFile(const ImapBodyPart& part)
            part.type == "application/x-zugpost";
 }
 
-// The parts that may hold a game: every text part the server's search found the marker in,
-// the encoded ones its search may not have seen into, and attached game files. A reader of
-// received games reads no HTML.
+// The parts that may hold a game: the text parts of a message the server's search found the
+// marker in, the encoded text parts of any other (its search may not have seen into them), and
+// attached game files. A reader of received games reads no HTML.
 QList<ImapBodyPart> partsToFetch(const QList<ImapBodyPart>& parts, bool found)
 {
     QList<ImapBodyPart> chosen;
