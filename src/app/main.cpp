@@ -33,7 +33,7 @@ const char kHelp[] =
     "  ./zgperror.log                        error log, in the current folder\n"
     "\n"
     "Exit status: 0 after File > Exit, 1 when the start fails, 2 for a wrong command line.\n"
-    "See zugpost(1).\n";
+    "See zugpost(6).\n";
 
 // Qt's own options, which QApplication takes out of the command line: with a value, or alone.
 // Written with one dash; Qt takes two as well, and -name=value.
@@ -140,6 +140,7 @@ int main(int argc, char* argv[])
     line.qtArguments.push_back(nullptr);
     QApplication app(qtArgc, line.qtArguments.data());
     QApplication::setApplicationName(QStringLiteral("zugpost"));
+    QApplication::setDesktopFileName(QStringLiteral("org.zugpost.Zugpost"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Mail delivery stays unloaded until the first send.

@@ -10,3 +10,8 @@ add_test(NAME package.current_folder
             $<TARGET_FILE:zugpost_delivery_module> $<TARGET_FILE:load_module>
             ${CMAKE_CXX_COMPILER})
 set_tests_properties(package.current_folder PROPERTIES TIMEOUT 60)
+
+add_test(NAME package.metadata
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package/metadata_test.sh ${PROJECT_SOURCE_DIR}
+            ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+set_tests_properties(package.metadata PROPERTIES TIMEOUT 60)
