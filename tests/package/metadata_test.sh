@@ -32,8 +32,9 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
 # built, as the Debian triggers build them.
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon $icon"
-update-mime-database "$share/mime"
-update-desktop-database "$share/applications"
+update-mime-database "$share/mime" >"$work/caches" 2>&1 &&
+    update-desktop-database "$share/applications" >>"$work/caches" 2>&1 ||
+    fail "the caches were not built: $(cat "$work/caches")"
 for type in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' ') \
     $(sed -n 's:.*<mediatype>\(.*\)</mediatype>.*:\1:p' "$metainfo"); do
     grep -q ":$type:\*\.zgp$" "$share/mime/globs2" || fail "*.zgp is not of the type $type"
