@@ -48,9 +48,10 @@ for case in "${cases[@]}"; do
         sed 's/^/    stderr: /' "$work/err" | head -5 >&2
     fi
 done
-[ "$(ls -A "$work" | grep -v -x -e out -e err)" = "" ] || {
+left=$(find "$work" -mindepth 1 -not -name out -not -name err)
+[ -z "$left" ] || {
     failed=1
-    echo "FAIL: the command line left files: $(ls -A "$work")" >&2
+    echo "FAIL: the command line left files: $left" >&2
 }
 [ "$failed" -eq 0 ] && echo "command line test passed: ${#cases[@]} cases"
 exit "$failed"

@@ -85,6 +85,9 @@ chmod 644 "$root/tmp/$(basename "$deb")"
 apt_get install "/tmp/$(basename "$deb")" >>"$work/apt.log" 2>&1 ||
     { tail -20 "$work/apt.log" >&2; fail "apt could not install the package"; }
 in_root dpkg -L zugpost >"$work/package-files"
+# The listing sees what the package added, so an equal listing after the purge means something.
+list_root >"$work/installed"
+grep -qx './usr/games/zugpost' "$work/installed" || fail "the root's listing misses the program"
 in_root zugpost --version | grep -qx "zugpost $version" || fail "zugpost --version"
 in_root man -w zugpost | grep -q '/man6/zugpost\.6' || fail "man finds no page: $(in_root man -w zugpost)"
 in_root env MANWIDTH=80 man zugpost 2>/dev/null | grep -q 'zugpost/zugpost\.ini' ||
