@@ -30,7 +30,7 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 "$program" &
 app_pid=$!
 
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+source "$(dirname "${BASH_SOURCE[0]}")/x_driver.sh"
 wid=$(find_window '^Zugpost 2\.1$') || fail "main window did not appear"
 # Mail delivery is loaded at the first send: starting maps none of its libraries.
 if grep -m1 -E 'libQt6Network|qt6keychain|zugpost-delivery' "/proc/$app_pid/maps"; then
@@ -54,10 +54,7 @@ drag 224 316 224 252
 sleep 0.3
 
 # With the Help window over c6, Black's knight let go there is let go over that window: no move.
-xdotool windowfocus --sync "$wid"
-xdotool key --clearmodifiers alt+h
-sleep 0.3
-xdotool key c
+menu h c
 help=$(find_window '^Zugpost Help$') || fail "the Help window did not appear"
 xdotool windowmove --sync "$help" $((client_x + 100)) $((client_y + 150))
 drag 128 124 160 188
@@ -72,10 +69,7 @@ sleep 0.3
 
 # File > Exit: the changed game brings the exit question; Yes saves it under a new name, after
 # the untitled game has been given the title proposed for it.
-xdotool windowfocus --sync "$wid"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key x
+menu f x
 box=$(find_window '^Zugpost$') || fail "the exit question did not appear"
 xdotool windowfocus --sync "$box"
 xdotool key alt+y

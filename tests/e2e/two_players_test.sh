@@ -61,18 +61,7 @@ start_as() { # name file
     app_pid=$!
     pids+=("$app_pid")
 }
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
-# A message box of ours: titled "Zugpost" like a main window of a game without a file.
-find_box() {
-    local id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --name '^Zugpost$' 2>/dev/null); do
-            [ "$id" != "$wid" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/x_driver.sh"
 main_window() { # sets wid, client_x, client_y for the window named $1
     wid=$(find_window "$1") || fail "the main window \"$1\" did not appear"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -96,10 +85,7 @@ corner() { # cell side
         -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]*' | head -1
 }
 send_mail() { # note
-    xdotool windowfocus --sync "$wid"
-    xdotool key --clearmodifiers alt+f
-    sleep 0.3
-    xdotool key e
+    menu f e
     note=$(find_window '^Would You Like To Add Any Comments\?$') || fail "no note dialog"
     xdotool windowfocus --sync "$note"
     xdotool type --delay 20 "$1"
@@ -110,10 +96,7 @@ send_mail() { # note
     sleep 0.3
 }
 quit_saving() { # answer to the exit question: y or n
-    xdotool windowfocus --sync "$wid"
-    xdotool key --clearmodifiers alt+f
-    sleep 0.3
-    xdotool key x
+    menu f x
     box=$(find_box) || fail "the exit question did not appear"
     xdotool windowfocus --sync "$box"
     xdotool key "alt+$1"

@@ -27,6 +27,7 @@ fail() {
         echo "screen: /tmp/zugpost-package-failure.png" >&2
     exit 1
 }
+source "$source_dir/tests/e2e/x_driver.sh"
 started=$SECONDS
 step() { echo "== $* ($((SECONDS - started)) s)"; }
 
@@ -116,23 +117,9 @@ chroot "$root" env -i PATH=/usr/bin:/bin:/usr/games HOME=$home XDG_CONFIG_HOME=$
     XDG_RUNTIME_DIR=/tmp/xdg DISPLAY="$DISPLAY" sh -c "cd $home/run && exec zugpost \"\$1\"" \
     zugpost "$home/games/Club game.zgp" &
 app_pid=$!
-find_window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 wid=$(find_window '^Zugpost \(Club game\.zgp\)$') || fail "no main window with the game"
 grep -q 'libqxcb' "/proc/$app_pid/maps" || fail "the program does not run on the X display"
-find_box() { # a message box of ours, titled like the main window of a game without a file
-    local id
-    for _ in $(seq 300); do
-        for id in $(xdotool search --onlyvisible --name '^Zugpost$' 2>/dev/null); do
-            [ "$id" != "$wid" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
-xdotool windowfocus --sync "$wid"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key e
+menu f e
 note=$(find_window '^Would You Like To Add Any Comments\?$') || fail "Mail Send asked for no note"
 xdotool windowfocus --sync "$note"
 xdotool key alt+o
@@ -142,10 +129,7 @@ grep -q '/usr/lib/.*/zugpost/zugpost-delivery\.so' "/proc/$app_pid/maps" ||
 xdotool windowfocus --sync "$box"
 xdotool key Return
 sleep 0.3
-xdotool windowfocus --sync "$wid"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key x
+menu f x
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end at File > Exit"
 wait "$app_pid" || fail "the program ended with an error"
