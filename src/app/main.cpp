@@ -40,7 +40,7 @@ const char kHelp[] =
 const char* const kQtOptionsWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
     "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name",
-    "visual", "style", "stylesheet", "qmljsdebugger"};
+    "visual", "style", "stylesheet"};
 const char* const kQtOptionsAlone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 bool isOneOf(const char* name, const char* const* list, std::size_t count)
