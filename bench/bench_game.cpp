@@ -49,8 +49,8 @@ void playGame(Context& cx, int rows)
     for (int half = 0; cx.game.upperBound() < rows || cx.game.sideToMove != 0; ++half)
         play(cx, shuffle[half % 4][0], shuffle[half % 4][1]);
     cx.game.noteText = QStringLiteral("Your move.");
-    cx.game.mailOptions.includeMoveList = 1;
-    cx.game.mailOptions.includeBoard = 1;
+    cx.game.mailOptions.includeMoveList = true;
+    cx.game.mailOptions.includeBoard = true;
 }
 
 void saveGame(int rows, const QString& path)

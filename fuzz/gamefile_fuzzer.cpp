@@ -53,8 +53,15 @@ bool sameOptions(const MailOptionsValues& a, const MailOptionsValues& b)
 }
 
 // What the last game left: confirmed options that mail, write and start something.
-const MailOptionsValues kLastGamesOptions{
-    2, "old-opponent@example.org", "old-mail.txt", 1, "old-program --compose", 1, 1, 1, 1};
+const MailOptionsValues kLastGamesOptions{MailMethod::File,
+                                           "old-opponent@example.org",
+                                           "old-mail.txt",
+                                           true,
+                                           "old-program --compose",
+                                           true,
+                                           true,
+                                           true,
+                                           Notation::Coordinate};
 
 bool sameMoves(const Game& a, const Game& b)
 {
@@ -114,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // left for the user to give.
         MailOptionsValues expected =
             reading.mailOptionsRead ? probe.mailOptions : MailOptionsValues();
-        expected.launchAfterSend = 0; // the quiet user answers No to the launch question
+        expected.launchAfterSend = false; // the quiet user answers No to the launch question
         MailOptionsValues got = g.mailOptions;
         FUZZ_CHECK(got.mailTo == expected.mailTo || got.mailTo.isEmpty() ||
                    got.mailTo == fileSafeText(received.from));
@@ -148,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(sameMoves(reopened.game, g));
     FUZZ_CHECK(samePosition(reopened.game, g));
     MailOptionsValues saved = g.mailOptions;
-    saved.launchAfterSend = 0; // asked for again on opening, and refused
+    saved.launchAfterSend = false; // asked for again on opening, and refused
     FUZZ_CHECK(sameOptions(reopened.game.mailOptions, saved));
     return 0;
 }

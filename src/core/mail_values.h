@@ -1,12 +1,41 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
+#include <optional>
 
 namespace zugpost {
 
-// How the SMTP connection is secured; the numbers are those stored as optSecurity.
-enum class SmtpSecurity : qint16 { None = 0, StartTls = 1, Tls = 2 };
+// How Mail Send delivers the message.
+enum class MailMethod { Smtp, Clipboard, File, MailProgram };
+
+// How the SMTP connection is protected.
+enum class SmtpSecurity { None, StartTls, Tls };
+
+// How the moves still to come are recorded.
+enum class Notation { Algebraic, Coordinate };
+
+// The numbers the game file and the settings file store for the choices: the only place they
+// are written. -1 for a value that is none of the enumerators.
+int storedNumber(MailMethod method);
+int storedNumber(SmtpSecurity security);
+int storedNumber(Notation notation);
+
+// The choice a stored number stands for; none for a number that stands for none. The stored
+// numbers of a choice run from 0 without a gap.
+template <typename Choice> std::optional<Choice> choiceOfNumber(int number)
+{
+    const Choice choice = Choice(number);
+    return storedNumber(choice) == number ? std::optional<Choice>(choice) : std::nullopt;
+}
+
+// The highest number a choice stores.
+template <typename Choice> int highestStoredNumber()
+{
+    int highest = 0;
+    while (choiceOfNumber<Choice>(highest + 1))
+        ++highest;
+    return highest;
+}
 
 // The mail account, as Mail Setup edits it and the settings file keeps it.
 struct MailSetupValues {
@@ -14,7 +43,7 @@ struct MailSetupValues {
     QString userAddress;
     QString smtpServer; // host, or host:port
     QString mailDomain;
-    qint16 mailSecurity = 0; // 0 plain SMTP, 1 STARTTLS, 2 TLS
+    SmtpSecurity mailSecurity = SmtpSecurity::None;
     QString mailLogin;
 
     bool operator==(const MailSetupValues& o) const
@@ -25,18 +54,17 @@ struct MailSetupValues {
     }
 };
 
-// The mail options of a game, as Mail Options edits them; the numbers are the ones the game
-// file and the settings file store.
+// The mail options of a game, as Mail Options edits them.
 struct MailOptionsValues {
-    qint16 mailMethod = 0; // 0 SMTP, 1 clipboard, 2 file, 3 the desktop's mail program
+    MailMethod mailMethod = MailMethod::Smtp;
     QString mailTo;
     QString mailFile;
-    qint16 launchAfterSend = 0;
+    bool launchAfterSend = false;
     QString launchApp;
-    qint16 includeMoveList = 0;
-    qint16 includeBoard = 0;
-    qint16 includeData = 0;
-    qint16 notationStyle = 0; // 0 algebraic, 1 coordinate
+    bool includeMoveList = false;
+    bool includeBoard = false;
+    bool includeData = false;
+    Notation notationStyle = Notation::Algebraic;
 
     bool operator==(const MailOptionsValues& o) const
     {

@@ -1,6 +1,6 @@
 target_sources(zugpost_logic PRIVATE
     src/core/game.h src/core/game.cpp
-    src/core/mail_values.h
+    src/core/mail_values.h src/core/mail_values.cpp
     src/core/screen.h src/core/screen.cpp
     src/core/shell.h
     src/core/delivery.h

@@ -80,14 +80,14 @@ void findReplyAddress(Game& game, const ReceivedText& received)
 void askLaunchConsent(Context& cx, const GameFileReading& reading)
 {
     MailOptionsValues& options = cx.game.mailOptions;
-    if (reading.mailOptionsRead && options.launchAfterSend != 0) {
+    if (reading.mailOptionsRead && options.launchAfterSend) {
         const MsgAnswer answer = cx.shell.messageBox(
             QStringLiteral("This game asks to start the following program after mail is "
                            "sent:\n\n%1\n\nMay that program be started after mail is sent?")
                 .arg(options.launchApp),
             MsgIcon::Question, MsgButtons::YesNo);
         if (answer != MsgAnswer::Yes)
-            options.launchAfterSend = 0;
+            options.launchAfterSend = false;
     }
 }
 

@@ -35,15 +35,16 @@ QString halfMoveLine(const HalfMove& h)
 
 QString mailOptionsLine(const MailOptionsValues& o)
 {
-    return QStringList{QString::number(o.mailMethod),
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    return QStringList{QString::number(storedNumber(o.mailMethod)),
                        quoted(o.mailTo),
                        quoted(o.mailFile),
-                       QString::number(o.launchAfterSend),
+                       flag(o.launchAfterSend),
                        quoted(o.launchApp),
-                       QString::number(o.includeMoveList),
-                       QString::number(o.includeBoard),
-                       QString::number(o.includeData),
-                       QString::number(o.notationStyle)}
+                       flag(o.includeMoveList),
+                       flag(o.includeBoard),
+                       flag(o.includeData),
+                       QString::number(storedNumber(o.notationStyle))}
         .join(u',');
 }
 
@@ -207,6 +208,26 @@ public:
         return false;
     }
 
+    // A choice by its stored number.
+    template <typename Choice> bool choice(Choice& target, const Field& what)
+    {
+        qint16 number = 0;
+        if (!this->number(number, what, 0, highestStoredNumber<Choice>()))
+            return false;
+        target = *choiceOfNumber<Choice>(number);
+        return true;
+    }
+
+    // A box that is ticked (1) or not (0).
+    bool flag(bool& target, const Field& what)
+    {
+        qint16 number = 0;
+        if (!this->number(number, what, 0, 1))
+            return false;
+        target = number == 1;
+        return true;
+    }
+
 private:
     int lastLine() const { return m_items.isEmpty() ? 1 : m_items.constLast().line; }
 
@@ -354,16 +375,17 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
     // All nine options or none: a half-read line would mix this file's program or mail file
     // with another game's choice to use it.
     MailOptionsValues o;
-    // 3 is the desktop's mail program; a copy that knows only 0 to 2 sends nothing by it.
-    bool all = r.number(o.mailMethod, {"the mail method"}, 0, 3);
+    // A method a copy does not know (such as the desktop's mail program, 3, for one that knows
+    // only 0 to 2) sends nothing by it.
+    bool all = r.choice(o.mailMethod, {"the mail method"});
     all = r.text(o.mailTo, {"the recipient"}) && all;
     all = r.text(o.mailFile, {"the mail file"}) && all;
-    all = r.number(o.launchAfterSend, {"the launch choice"}, 0, 1) && all;
+    all = r.flag(o.launchAfterSend, {"the launch choice"}) && all;
     all = r.text(o.launchApp, {"the program to launch"}) && all;
-    all = r.number(o.includeMoveList, {"the move list choice"}, 0, 1) && all;
-    all = r.number(o.includeBoard, {"the board choice"}, 0, 1) && all;
-    all = r.number(o.includeData, {"the game data choice"}, 0, 1) && all;
-    all = r.number(o.notationStyle, {"the notation style"}, 0, 1) && all;
+    all = r.flag(o.includeMoveList, {"the move list choice"}) && all;
+    all = r.flag(o.includeBoard, {"the board choice"}) && all;
+    all = r.flag(o.includeData, {"the game data choice"}) && all;
+    all = r.choice(o.notationStyle, {"the notation style"}) && all;
     game.mailOptions = all ? o : MailOptionsValues();
     reading.mailOptionsRead = all;
     return reading;

@@ -12,7 +12,7 @@ void newGame(Context& cx)
     new_board(cx);
     // Nothing of the last game's options may be sent with, or saved into, the new one: its
     // recipient, mail file and program. Its notation stays the way moves are recorded.
-    const qint16 notation = cx.game.mailOptions.notationStyle;
+    const Notation notation = cx.game.mailOptions.notationStyle;
     cx.game.mailOptions = MailOptionsValues();
     cx.game.mailOptions.notationStyle = notation;
     cx.game.mailOptionsSet = false;

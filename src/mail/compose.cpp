@@ -67,10 +67,10 @@ QString OutputBoard(Context& cx)
 QString gameBlockForOpponent(const Game& game, const QString& title)
 {
     MailOptionsValues theirs = game.mailOptions;
-    theirs.mailMethod = 0;
+    theirs.mailMethod = MailMethod::Smtp;
     theirs.mailTo = game.mailSetup.userAddress;
     theirs.mailFile.clear();
-    theirs.launchAfterSend = 0;
+    theirs.launchAfterSend = false;
     theirs.launchApp.clear();
     const qint16 theirSide = game.boardFlipped != 0 ? 0 : 1;
     return QString::fromUtf8(gameFileText(fileSafeText(title), theirSide, game.moves, theirs));
@@ -80,11 +80,11 @@ QString composeMessage(Context& cx)
 {
     const MailOptionsValues& options = cx.game.mailOptions;
     QString message = cx.game.noteText + kMailLineEnd;
-    if (options.includeMoveList != 0)
+    if (options.includeMoveList)
         message += OutputMoveList(cx);
-    if (options.includeBoard != 0)
+    if (options.includeBoard)
         message += OutputBoard(cx);
-    if (options.includeData != 0)
+    if (options.includeData)
         message += kMailLineEnd + gameBlockForOpponent(cx.game, cx.screen.title);
     return message;
 }

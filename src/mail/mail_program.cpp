@@ -149,7 +149,7 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     file.close();
 
     const QString body = mailProgramBody(message, cx.game.noteText,
-                                         cx.game.mailOptions.includeData != 0 ? block : QString());
+                                         cx.game.mailOptions.includeData ? block : QString());
     const ProgramRun run = cx.shell.runProgram(
         QStringLiteral("xdg-email"), xdgEmailArguments(recipient, subject, body, attachment),
         kWaitForMailProgramMs);

@@ -92,22 +92,19 @@ SendOutcome writeMailFile(Context& cx, const QString& message)
 SendOutcome deliver(Context& cx, const QString& message)
 {
     switch (cx.game.mailOptions.mailMethod) {
-    case 0:
+    case MailMethod::Smtp:
         return SendInternetMail(cx, message);
-    case 1:
+    case MailMethod::Clipboard:
         if (cx.shell.setClipboardText(message))
             return SendOutcome::Sent;
         tellProblem(cx, QStringLiteral("The mail could not be copied to the clipboard."));
         return SendOutcome::Failed;
-    case 2:
+    case MailMethod::File:
         return writeMailFile(cx, message);
-    case 3:
+    case MailMethod::MailProgram:
         return sendWithMailProgram(cx, message);
-    default:
-        tellProblem(cx, QStringLiteral("Nothing was sent: the mail options name no known way "
-                                       "of sending. Choose one in Mail Options."));
-        return SendOutcome::Failed;
     }
+    return SendOutcome::Failed;
 }
 
 void launchApplication(Context& cx)
@@ -133,7 +130,7 @@ void launchApplication(Context& cx)
 bool needsConfirmation(const Game& game)
 {
     return game.mailOptionsFromFile &&
-           (game.mailOptions.mailMethod == 2 || game.mailOptions.launchAfterSend != 0);
+           (game.mailOptions.mailMethod == MailMethod::File || game.mailOptions.launchAfterSend);
 }
 
 } // namespace
@@ -154,7 +151,7 @@ void mailSend(Context& cx)
             return;
     }
     // Without a server a send could only fail: the account is asked for first.
-    if (cx.game.mailOptions.mailMethod == 0 && cx.game.mailSetup.smtpServer.trimmed().isEmpty()) {
+    if (cx.game.mailOptions.mailMethod == MailMethod::Smtp && cx.game.mailSetup.smtpServer.trimmed().isEmpty()) {
         cx.shell.messageBox(QStringLiteral("Enter your mail account and its SMTP server before "
                                            "sending Internet mail."),
                             MsgIcon::Information, MsgButtons::Ok);
@@ -178,7 +175,7 @@ void mailSend(Context& cx)
 
     const SendOutcome outcome = deliver(cx, composeMessage(cx));
     // Only options confirmed in this run start a program, and a cancelled send starts none.
-    if (outcome != SendOutcome::Cancelled && cx.game.mailOptions.launchAfterSend != 0 &&
+    if (outcome != SendOutcome::Cancelled && cx.game.mailOptions.launchAfterSend &&
         !cx.game.mailOptionsFromFile)
         launchApplication(cx);
 }

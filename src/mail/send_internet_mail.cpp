@@ -54,9 +54,7 @@ QString serverText(const SmtpRequest& r)
 SmtpRequest smtpRequestFor(const Game& game, const QString& subject, const QString& message)
 {
     SmtpRequest r;
-    r.security = game.mailSetup.mailSecurity >= 0 && game.mailSetup.mailSecurity <= 2
-                     ? SmtpSecurity(game.mailSetup.mailSecurity)
-                     : SmtpSecurity::None;
+    r.security = game.mailSetup.mailSecurity;
     // A malformed server field leaves the host empty, which the validator refuses.
     if (const std::optional<ServerAddress> server =
             parseServerField(game.mailSetup.smtpServer, r.security)) {

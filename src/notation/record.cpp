@@ -53,7 +53,7 @@ void addmove(Context& cx, qint16 from, qint16 to)
     h.captured = g.board[to].piece;
 
     QString notation = squareName(from) + u'-';
-    if (g.mailOptions.notationStyle == 1) {
+    if (g.mailOptions.notationStyle == Notation::Coordinate) {
         notation += squareName(to);
     } else if (g.castleLong) {
         notation = QStringLiteral("O-O-O");

@@ -6,7 +6,7 @@ namespace zugpost {
 
 // Records the move of the piece in hand (cell 64) from `from` to `to` in the half of the side to
 // move: White opens a new row, Black fills the last one. The notation follows `notationStyle`
-// (1 coordinate, anything else algebraic) and uses the castling and en passant flags that the
+// and uses the castling and en passant flags that the
 // rules set; the move list is refilled. Called before the piece is put down, so the target cell
 // still holds what is captured.
 void addmove(Context& cx, qint16 from, qint16 to);

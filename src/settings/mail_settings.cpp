@@ -2,16 +2,23 @@
 
 #include "settings/profile.h"
 
+#include <type_traits>
+#include <variant>
+
 namespace zugpost {
 
 namespace {
 
-// One key of the settings file and the field it fills; exactly one of the two members is set.
-// A missing key reads as empty text or as `missing`.
+// A field of a values struct that one key of the settings file fills.
+template <typename Values>
+using FieldOf = std::variant<QString Values::*, bool Values::*, MailMethod Values::*,
+                             SmtpSecurity Values::*, Notation Values::*>;
+
+// One key of the settings file and the field it fills. A missing text key reads as empty text,
+// a missing number key as the number `missing`.
 template <typename Values> struct SettingKey {
     const char* key;
-    QString Values::*text;
-    qint16 Values::*number;
+    FieldOf<Values> field;
     qint16 missing = 0;
 };
 
@@ -20,24 +27,24 @@ template <typename Values> struct SettingKey {
 // the game itself, so that the opponent can answer at once.
 const char* const kMailSection = "mail";
 const SettingKey<MailSetupValues> kMailKeys[] = {
-    {"txtUserName", &MailSetupValues::userName, nullptr},
-    {"txtUserAddress", &MailSetupValues::userAddress, nullptr},
-    {"txtServer", &MailSetupValues::smtpServer, nullptr},
-    {"txtDomain", &MailSetupValues::mailDomain, nullptr},
-    {"optSecurity", nullptr, &MailSetupValues::mailSecurity},
-    {"txtLogin", &MailSetupValues::mailLogin, nullptr},
+    {"txtUserName", &MailSetupValues::userName},
+    {"txtUserAddress", &MailSetupValues::userAddress},
+    {"txtServer", &MailSetupValues::smtpServer},
+    {"txtDomain", &MailSetupValues::mailDomain},
+    {"optSecurity", &MailSetupValues::mailSecurity},
+    {"txtLogin", &MailSetupValues::mailLogin},
 };
 
 const char* const kDefaultSection = "default";
 const SettingKey<MailOptionsValues> kDefaultKeys[] = {
-    {"optMail", nullptr, &MailOptionsValues::mailMethod},
-    {"optNotation", nullptr, &MailOptionsValues::notationStyle},
-    {"txtFile", &MailOptionsValues::mailFile, nullptr},
-    {"chkLaunch", nullptr, &MailOptionsValues::launchAfterSend},
-    {"txtApp", &MailOptionsValues::launchApp, nullptr},
-    {"chkMoveList", nullptr, &MailOptionsValues::includeMoveList, 1},
-    {"chkCharBoard", nullptr, &MailOptionsValues::includeBoard, 1},
-    {"chkData", nullptr, &MailOptionsValues::includeData, 1},
+    {"optMail", &MailOptionsValues::mailMethod},
+    {"optNotation", &MailOptionsValues::notationStyle},
+    {"txtFile", &MailOptionsValues::mailFile},
+    {"chkLaunch", &MailOptionsValues::launchAfterSend},
+    {"txtApp", &MailOptionsValues::launchApp},
+    {"chkMoveList", &MailOptionsValues::includeMoveList, 1},
+    {"chkCharBoard", &MailOptionsValues::includeBoard, 1},
+    {"chkData", &MailOptionsValues::includeData, 1},
 };
 
 // Not edited by a dialog: the settings file is where a user points the games folder elsewhere.
@@ -46,8 +53,42 @@ struct FilesValues {
 };
 const char* const kFilesSection = "files";
 const SettingKey<FilesValues> kFilesKeys[] = {
-    {"gamesFolder", &FilesValues::gamesFolder, nullptr},
+    {"gamesFolder", &FilesValues::gamesFolder},
 };
+
+template <typename... Handlers> struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+// Fills the field from its stored text. A number that stands for no choice (the file was edited
+// by hand) gives the first choice, and a box is ticked for any number but 0.
+template <typename Values>
+void takeStored(Values& v, const SettingKey<Values>& k, const QString& stored, bool found)
+{
+    const qint16 number = found ? profileNumber(stored) : k.missing;
+    std::visit(Overloaded{
+                   [&](QString Values::*text) { v.*text = stored; },
+                   [&](bool Values::*flag) { v.*flag = number != 0; },
+                   [&](auto Values::*choice) {
+                       using Choice = std::remove_reference_t<decltype(v.*choice)>;
+                       v.*choice = choiceOfNumber<Choice>(number).value_or(Choice());
+                   },
+               },
+               k.field);
+}
+
+template <typename Values> QString storedText(const Values& v, const SettingKey<Values>& k)
+{
+    return std::visit(Overloaded{
+                          [&](QString Values::*text) { return v.*text; },
+                          [&](bool Values::*flag) { return profileNumberText(v.*flag ? 1 : 0); },
+                          [&](auto Values::*choice) {
+                              return profileNumberText(storedNumber(v.*choice));
+                          },
+                      },
+                      k.field);
+}
 
 // A section is read and written as a whole, so that a settings file that cannot be used is
 // reported once, not once a key.
@@ -60,13 +101,8 @@ Values readSection(Shell& shell, const char* section, const SettingKey<Values> (
     QVector<bool> found;
     const QStringList stored = GetProfileKeys(shell, QString::fromLatin1(section), names, &found);
     Values v;
-    for (size_t i = 0; i < N; ++i) {
-        if (keys[i].text)
-            v.*keys[i].text = stored[qsizetype(i)];
-        else
-            v.*keys[i].number =
-                found[qsizetype(i)] ? profileNumber(stored[qsizetype(i)]) : keys[i].missing;
-    }
+    for (size_t i = 0; i < N; ++i)
+        takeStored(v, keys[i], stored[qsizetype(i)], found[qsizetype(i)]);
     return v;
 }
 
@@ -76,8 +112,7 @@ void writeSection(Shell& shell, const char* section, const SettingKey<Values> (&
 {
     QList<QPair<QString, QString>> values;
     for (const SettingKey<Values>& k : keys)
-        values.append(
-            {QString::fromLatin1(k.key), k.text ? v.*k.text : profileNumberText(v.*k.number)});
+        values.append({QString::fromLatin1(k.key), storedText(v, k)});
     WriteProfileKeys(shell, QString::fromLatin1(section), values);
 }
 

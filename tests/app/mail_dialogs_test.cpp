@@ -125,14 +125,13 @@ TEST_F(MailDialogs, MailSetupShowsTheFileAndOkStoresAndApplies)
     EXPECT_EQ(shown, QStringList({"Anna Schach", "anna@example.org", "smtp.example.org",
                                   "example.org", "anna"}));
     EXPECT_EQ(shownSecurity, 2);
-    MailSetupValues expected{"Anna Schach", "anna@example.org", "mail.example.net:587", "", 1,
-                             "anna"};
+    MailSetupValues expected{"Anna Schach", "anna@example.org", "mail.example.net:587", "", SmtpSecurity::StartTls, "anna"};
     EXPECT_EQ(readMailSetup(shell), expected);
     EXPECT_EQ(game.mailSetup.userName, "Anna Schach");
     EXPECT_EQ(game.mailSetup.userAddress, "anna@example.org");
     EXPECT_EQ(game.mailSetup.smtpServer, "mail.example.net:587");
     EXPECT_EQ(game.mailSetup.mailDomain, "");
-    EXPECT_EQ(game.mailSetup.mailSecurity, 1);
+    EXPECT_EQ(game.mailSetup.mailSecurity, SmtpSecurity::StartTls);
     EXPECT_EQ(game.mailSetup.mailLogin, "anna");
 }
 
@@ -209,15 +208,15 @@ Shown openOptions(Context& cx, const std::function<void(QWidget*)>& then)
 void setGameOptions(Game& game)
 {
     game.mailOptionsSet = true;
-    game.mailOptions.mailMethod = 2;
+    game.mailOptions.mailMethod = MailMethod::File;
     game.mailOptions.mailTo = "opponent@example.org";
     game.mailOptions.mailFile = "/tmp/game-mail.txt";
-    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchAfterSend = true;
     game.mailOptions.launchApp = "mailer --compose";
-    game.mailOptions.includeMoveList = 1;
-    game.mailOptions.includeBoard = 0;
-    game.mailOptions.includeData = 1;
-    game.mailOptions.notationStyle = 1;
+    game.mailOptions.includeMoveList = true;
+    game.mailOptions.includeBoard = false;
+    game.mailOptions.includeData = true;
+    game.mailOptions.notationStyle = Notation::Coordinate;
 }
 
 } // namespace
@@ -258,12 +257,12 @@ TEST_F(MailDialogs, MailOptionsShowConfirmedValuesUntilNew)
         click(d, "CmdOK");
     });
     EXPECT_TRUE(game.mailOptionsSet);
-    EXPECT_EQ(game.mailOptions.mailMethod, 1);
+    EXPECT_EQ(game.mailOptions.mailMethod, MailMethod::Clipboard);
     EXPECT_EQ(game.mailOptions.mailTo, "opponent@example.org");
     EXPECT_EQ(game.mailOptions.mailFile, "default.txt");
-    EXPECT_EQ(game.mailOptions.notationStyle, 1);
-    EXPECT_EQ(game.mailOptions.includeMoveList, 1);
-    EXPECT_EQ(game.mailOptions.includeBoard, 1);
+    EXPECT_EQ(game.mailOptions.notationStyle, Notation::Coordinate);
+    EXPECT_TRUE(game.mailOptions.includeMoveList);
+    EXPECT_TRUE(game.mailOptions.includeBoard);
 
     const Shown again = openOptions(cx, [](QWidget* d) { click(d, "cmdCancel"); });
     EXPECT_EQ(again.mailTo, "opponent@example.org");
@@ -295,15 +294,15 @@ TEST_F(MailDialogs, MailOptionsOfAnOpenedGameComeBackUnchangedThroughOk)
     EXPECT_EQ(game.mailOptions.mailTo, before.mailOptions.mailTo);
     EXPECT_EQ(game.mailOptions.mailFile, before.mailOptions.mailFile);
     EXPECT_EQ(game.mailOptions.launchApp, before.mailOptions.launchApp);
-    EXPECT_EQ(game.mailOptions.launchAfterSend, 1);
-    EXPECT_EQ(game.mailOptions.includeMoveList, 1);
-    EXPECT_EQ(game.mailOptions.includeBoard, 0);
-    EXPECT_EQ(game.mailOptions.includeData, 1);
-    EXPECT_EQ(game.mailOptions.notationStyle, 1);
+    EXPECT_TRUE(game.mailOptions.launchAfterSend);
+    EXPECT_TRUE(game.mailOptions.includeMoveList);
+    EXPECT_FALSE(game.mailOptions.includeBoard);
+    EXPECT_TRUE(game.mailOptions.includeData);
+    EXPECT_EQ(game.mailOptions.notationStyle, Notation::Coordinate);
 
-    game.mailOptions.includeData = 0;
+    game.mailOptions.includeData = false;
     openOptions(cx, [](QWidget* d) { click(d, "CmdOK"); });
-    EXPECT_EQ(game.mailOptions.includeData, 0);
+    EXPECT_FALSE(game.mailOptions.includeData);
 }
 
 TEST_F(MailDialogs, MakeDefaultThenCancelStoresDefaultsOnly)
@@ -395,49 +394,23 @@ TEST_F(MailDialogs, DoubleQuotesNeverEnterTheOptionTexts)
     EXPECT_EQ(game.mailOptions.launchApp, "xyz");
 }
 
-struct OutOfRangeCase {
-    const char* name;
-    bool fromSettingsFile;
-};
-
-void PrintTo(const OutOfRangeCase& c, std::ostream* os)
+// Numbers that stand for no choice come only from a settings file edited by hand.
+TEST_F(MailDialogs, OutOfRangeDefaultsOpenWithSensibleChoices)
 {
-    *os << c.name;
-}
-
-class MailOptionsOutOfRange : public MailDialogs,
-                              public ::testing::WithParamInterface<OutOfRangeCase> {};
-
-TEST_P(MailOptionsOutOfRange, OpensWithSensibleChoices)
-{
-    if (GetParam().fromSettingsFile) {
-        writeFile(scratch.settingsFile(), "[default]\noptMail= 7\noptNotation= 3\n"
-                                          "chkMoveList= 2\nchkData= 2\nchkLaunch=-1\n"
-                                          "chkCharBoard= 0\n");
-    } else {
-        game.mailOptionsSet = true;
-        game.mailOptions.mailMethod = 7;
-        game.mailOptions.notationStyle = 3;
-        game.mailOptions.includeMoveList = 2;
-        game.mailOptions.includeData = 2;
-        game.mailOptions.launchAfterSend = -1;
-    }
+    writeFile(scratch.settingsFile(), "[default]\noptMail= 7\noptNotation= 3\n"
+                                      "chkMoveList= 2\nchkData= 2\nchkLaunch=-1\n"
+                                      "chkCharBoard= 0\n");
     const Shown s = openOptions(cx, [](QWidget* d) { click(d, "CmdOK"); });
     EXPECT_EQ(s.method, 0);
     EXPECT_EQ(s.notation, 0);
     EXPECT_TRUE(s.moveList && s.data && s.launch);
     EXPECT_FALSE(s.charBoard);
-    EXPECT_EQ(game.mailOptions.mailMethod, 0);
-    EXPECT_EQ(game.mailOptions.notationStyle, 0);
-    EXPECT_EQ(game.mailOptions.includeMoveList, 1);
-    EXPECT_EQ(game.mailOptions.includeData, 1);
-    EXPECT_EQ(game.mailOptions.launchAfterSend, 1);
+    EXPECT_EQ(game.mailOptions.mailMethod, MailMethod::Smtp);
+    EXPECT_EQ(game.mailOptions.notationStyle, Notation::Algebraic);
+    EXPECT_TRUE(game.mailOptions.includeMoveList);
+    EXPECT_TRUE(game.mailOptions.includeData);
+    EXPECT_TRUE(game.mailOptions.launchAfterSend);
 }
-
-INSTANTIATE_TEST_SUITE_P(Sources, MailOptionsOutOfRange,
-                         ::testing::Values(OutOfRangeCase{"SettingsFile", true},
-                                           OutOfRangeCase{"GameFile", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MailDialogs, MailOptionsCloseBoxDoesWhatCancelDoes)
 {
@@ -446,7 +419,7 @@ TEST_F(MailDialogs, MailOptionsCloseBoxDoesWhatCancelDoes)
         click(d, "optMail0");
         d->close();
     });
-    EXPECT_EQ(game.mailOptions.mailMethod, 2);
+    EXPECT_EQ(game.mailOptions.mailMethod, MailMethod::File);
     EXPECT_FALSE(QFileInfo::exists(scratch.settingsFile()));
 }
 
@@ -460,7 +433,7 @@ TEST_F(MailDialogs, MailProgramMethodRoundTripsThroughTheDialogAndMakeDefault)
         click(d, "cmdDefault");
         click(d, "CmdOK");
     });
-    EXPECT_EQ(game.mailOptions.mailMethod, 3);
+    EXPECT_EQ(game.mailOptions.mailMethod, MailMethod::MailProgram);
     EXPECT_TRUE(readFile(scratch.settingsFile()).contains("optMail= 3\n"));
 
     game.gameModified = false; // nothing to ask before New

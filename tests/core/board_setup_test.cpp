@@ -114,9 +114,9 @@ TEST_F(BoardSetup, NewKeepsSpareSquareAndNotationAndEmptiesGameAndMailOptions)
     game.mailOptionsFromFile = true;
     game.mailOptions.mailTo = "opponent@example.org";
     game.mailOptions.mailFile = "/home/me/.bashrc";
-    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchAfterSend = true;
     game.mailOptions.launchApp = "sh -c evil";
-    game.mailOptions.notationStyle = 1;
+    game.mailOptions.notationStyle = Notation::Coordinate;
     game.noteText = "hello";
     screen.title = "Club game";
     screen.menuSaveEnabled = true;
@@ -135,7 +135,7 @@ TEST_F(BoardSetup, NewKeepsSpareSquareAndNotationAndEmptiesGameAndMailOptions)
     EXPECT_FALSE(game.mailOptionsFromFile);
     // Nothing of the old opponent's options can be sent with or saved into the new game.
     MailOptionsValues expected;
-    expected.notationStyle = 1;
+    expected.notationStyle = Notation::Coordinate;
     EXPECT_EQ(game.mailOptions, expected);
     EXPECT_EQ(game.noteText, "hello");
     EXPECT_EQ(screen.title, "");

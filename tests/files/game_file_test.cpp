@@ -58,10 +58,10 @@ Game clubGame()
     g.moves[1].half[1] = {12, 28, "p", "", "False", "e5"};
     g.moves[2].half[0] = {62, 45, "N", "", "False", "Nf3"};
     g.moves[2].half[1] = {-1, 0, "", "", "False", ""};
-    g.mailOptions.mailMethod = 2;
+    g.mailOptions.mailMethod = MailMethod::File;
     g.mailOptions.mailFile = "game.txt";
-    g.mailOptions.includeMoveList = 1;
-    g.mailOptions.includeBoard = 1;
+    g.mailOptions.includeMoveList = true;
+    g.mailOptions.includeBoard = true;
     return g;
 }
 
@@ -71,15 +71,15 @@ void expectClubGame(const Game& g, const QString& title)
     EXPECT_EQ(title, "Club game");
     EXPECT_EQ(g.boardFlipped, 0);
     EXPECT_EQ(g.moves, expected.moves);
-    EXPECT_EQ(g.mailOptions.mailMethod, 2);
+    EXPECT_EQ(g.mailOptions.mailMethod, MailMethod::File);
     EXPECT_EQ(g.mailOptions.mailTo, "");
     EXPECT_EQ(g.mailOptions.mailFile, "game.txt");
-    EXPECT_EQ(g.mailOptions.launchAfterSend, 0);
+    EXPECT_FALSE(g.mailOptions.launchAfterSend);
     EXPECT_EQ(g.mailOptions.launchApp, "");
-    EXPECT_EQ(g.mailOptions.includeMoveList, 1);
-    EXPECT_EQ(g.mailOptions.includeBoard, 1);
-    EXPECT_EQ(g.mailOptions.includeData, 0);
-    EXPECT_EQ(g.mailOptions.notationStyle, 0);
+    EXPECT_TRUE(g.mailOptions.includeMoveList);
+    EXPECT_TRUE(g.mailOptions.includeBoard);
+    EXPECT_FALSE(g.mailOptions.includeData);
+    EXPECT_EQ(g.mailOptions.notationStyle, Notation::Algebraic);
 }
 
 // Every kept row can be replayed: White moved from a square to a square, Black either did the
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NoMoves",
                   [](Game& g, QString& t) {
                       g.boardFlipped = 1;
-                      g.mailOptions.notationStyle = 1;
+                      g.mailOptions.notationStyle = Notation::Coordinate;
                       t = "";
                   },
                   lines({kStart, "\"\"", "1", "0", "0,\"\",\"\",0,\"\",0,0,0,1", kEnd})},
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       g.mailOptions.mailTo = "\"Anna\" <anna@example.org>";
                       g.mailOptions.mailFile = "mail\r\n.txt";
                       g.mailOptions.launchApp = "mailer \"--compose\"";
-                      g.mailOptions.launchAfterSend = 1;
+                      g.mailOptions.launchAfterSend = true;
                       t = "Club \"game\"";
                   },
                   lines({kStart, "\"Club game\"", "0", "0",
@@ -337,11 +337,11 @@ TEST(Reading, ItemRules)
     ASSERT_EQ(g.upperBound(), 1);
     EXPECT_EQ(g.moves[1].half[0], (HalfMove{52, 36, "P", "", "False", "e4"}));
     EXPECT_EQ(g.moves[1].half[1].fromSquare, -1);
-    EXPECT_EQ(g.mailOptions.mailMethod, 1);
+    EXPECT_EQ(g.mailOptions.mailMethod, MailMethod::Clipboard);
     EXPECT_EQ(g.mailOptions.mailTo, "anna@example.org");
-    EXPECT_EQ(g.mailOptions.includeBoard, 0);
-    EXPECT_EQ(g.mailOptions.includeData, 1);
-    EXPECT_EQ(g.mailOptions.notationStyle, 1);
+    EXPECT_FALSE(g.mailOptions.includeBoard);
+    EXPECT_TRUE(g.mailOptions.includeData);
+    EXPECT_EQ(g.mailOptions.notationStyle, Notation::Coordinate);
     EXPECT_TRUE(r.mailOptionsRead);
 }
 
@@ -609,7 +609,7 @@ class DamagedOptions : public GameFile, public ::testing::WithParamInterface<Opt
 TEST_P(DamagedOptions, GiveAllDefaultsAndAskNothing)
 {
     game.mailOptionsSet = true;
-    game.mailOptions = {0, "old@example.org", "old.txt", 1, "trusted-mailer", 1, 1, 1, 1};
+    game.mailOptions = {MailMethod::Smtp, "old@example.org", "old.txt", true, "trusted-mailer", true, true, true, Notation::Coordinate};
     writeFile(scratch.path("received.zgp"), lines({kStart, "\"Received\"", "0", "1", kRow1White,
                                                    kRow1Black, GetParam().line, kEnd}));
 

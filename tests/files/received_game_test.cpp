@@ -38,7 +38,7 @@ protected:
         playMoves(p, moves);
         peter.mailSetup.userAddress = "peter@example.net";
         peter.mailOptions.mailTo = "anna@example.org";
-        peter.mailOptions.includeData = 1;
+        peter.mailOptions.includeData = true;
         peter.noteText = "Your move, Anna.";
         peterScreen.title = title;
         SmtpRequest r;
@@ -100,7 +100,7 @@ TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
 TEST_F(ReceivedGame, WithoutHeadersTheFirstSendAsksForTheRecipient)
 {
     Game old;
-    old.mailOptions.mailMethod = 1;
+    old.mailOptions.mailMethod = MailMethod::Clipboard;
     old.mailOptions.mailTo = "anna@example.org";
     const QString letter = scratch.path("letter.txt");
     writeFile(letter, "Dear Anna,\r\n\r\n" + gameFileText(old, "Old game"));

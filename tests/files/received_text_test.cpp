@@ -20,10 +20,10 @@ Game clubGame()
     g.moves[1].half[1] = {12, 28, "p", "", "False", "e5"};
     g.moves[2].half[0] = {62, 45, "N", "", "False", "Nf3"};
     g.moves[2].half[1] = {-1, 0, "", "", "False", ""};
-    g.mailOptions.mailMethod = 2;
+    g.mailOptions.mailMethod = MailMethod::File;
     g.mailOptions.mailFile = "game.txt";
-    g.mailOptions.includeMoveList = 1;
-    g.mailOptions.includeBoard = 1;
+    g.mailOptions.includeMoveList = true;
+    g.mailOptions.includeBoard = true;
     return g;
 }
 

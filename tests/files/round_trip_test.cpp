@@ -39,13 +39,13 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     screen.title = "Club game, round 2";
     play({"e2e4", "b8c6", "e4e5", "d7d5", "e5d6"}); // en passant
     toggleCheckMark(cx);
-    game.mailOptions.notationStyle = 1;
+    game.mailOptions.notationStyle = Notation::Coordinate;
     play({"c8e6", "g1f3", "d8d7", "f1e2"});
-    game.mailOptions.notationStyle = 0;
+    game.mailOptions.notationStyle = Notation::Algebraic;
     play({"e8c8"});
-    game.mailOptions.notationStyle = 1;
+    game.mailOptions.notationStyle = Notation::Coordinate;
     play({"e1g1"});
-    game.mailOptions.notationStyle = 0;
+    game.mailOptions.notationStyle = Notation::Algebraic;
     play({"h7h5", "d6c7", "h5h4"});
     shell.promotionAnswers.push_back("N");
     play({"c7d8", "h4h3", "a2a3", "h3g2", "a3a4"});
@@ -55,14 +55,14 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     play({"a4a5"}); // the game ends with White's move
 
     game.boardFlipped = 1;
-    game.mailOptions.mailMethod = 2;
+    game.mailOptions.mailMethod = MailMethod::File;
     game.mailOptions.mailTo = "anna@example.org";
     game.mailOptions.mailFile = "/home/peter/mail/zug.txt";
-    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchAfterSend = true;
     game.mailOptions.launchApp = "mailer --compose";
-    game.mailOptions.includeMoveList = 1;
-    game.mailOptions.includeBoard = 1;
-    game.mailOptions.includeData = 1;
+    game.mailOptions.includeMoveList = true;
+    game.mailOptions.includeBoard = true;
+    game.mailOptions.includeData = true;
 
     const QString first = scratch.path("first.zgp");
     ASSERT_TRUE(SaveGame(cx, first));
@@ -88,7 +88,7 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     EXPECT_EQ(openedScreen.moveList, screen.moveList);
     EXPECT_TRUE(isBlackView(openedScreen));
     EXPECT_FALSE(opened.gameModified);
-    EXPECT_EQ(opened.mailOptions.launchAfterSend, 1);
+    EXPECT_TRUE(opened.mailOptions.launchAfterSend);
 
     const QString second = scratch.path("second.zgp");
     ASSERT_TRUE(SaveGame(other, second));

@@ -167,7 +167,7 @@ TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
     playMoves(cx, "e2e4 e7e5 g1f3");
     game.noteText = "Your move.";
     game.mailSetup.userAddress = "anna@example.org";
-    game.mailOptions = {2, "peter@example.net", "/home/anna/out.txt", 1, "mailer", 0, 0, 1, 0};
+    game.mailOptions = {MailMethod::File, "peter@example.net", "/home/anna/out.txt", true, "mailer", false, false, true, Notation::Algebraic};
     const Game before = game;
 
     const QString message = composeMessage(cx);
@@ -200,7 +200,7 @@ TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
     EXPECT_EQ(boardText(theirs), boardText(game));
     EXPECT_EQ(theirs.sideToMove, 1);
     EXPECT_EQ(theirs.mailOptions.mailTo, "anna@example.org");
-    EXPECT_EQ(theirs.mailOptions.mailMethod, 0);
+    EXPECT_EQ(theirs.mailOptions.mailMethod, MailMethod::Smtp);
     EXPECT_EQ(theirs.boardFlipped, 1);
     EXPECT_TRUE(isBlackView(theirScreen));
 }

@@ -36,7 +36,7 @@ protected:
         screen.title = "Club game";
         game.mailSetup.userAddress = "anna@example.org";
         game.mailOptionsSet = true;
-        game.mailOptions = {3, "peter@example.net", "", 0, "", 1, 1, 1, 0};
+        game.mailOptions = {MailMethod::MailProgram, "peter@example.net", "", false, "", true, true, true, Notation::Algebraic};
     }
     void TearDown() override { qputenv("PATH", m_path); }
 
@@ -135,7 +135,7 @@ TEST_F(MailProgram, LongMessagesAreShortenedAndSaySo)
 // suggests the clipboard; the program to start afterwards still starts.
 TEST_F(MailProgram, FailuresAreToldAndTheLaunchFollows)
 {
-    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchAfterSend = true;
     game.mailOptions.launchApp = "mailer";
     const struct {
         int code; // -1: no xdg-email at all
@@ -212,5 +212,5 @@ TEST_F(MailProgram, MethodIsSavedWithTheGame)
     QString title;
     const GameFileReading reading = readGameFile(readFile(path), opened, title);
     EXPECT_TRUE(reading.mailOptionsRead);
-    EXPECT_EQ(opened.mailOptions.mailMethod, 3);
+    EXPECT_EQ(opened.mailOptions.mailMethod, MailMethod::MailProgram);
 }

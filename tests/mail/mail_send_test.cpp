@@ -21,7 +21,7 @@ protected:
         new_board(cx);
         screen.title = "Club game";
         game.mailOptionsSet = true;
-        game.mailOptions.mailMethod = 1;
+        game.mailOptions.mailMethod = MailMethod::Clipboard;
         game.mailOptions.mailTo = "opponent@example.org";
     }
 
@@ -40,7 +40,7 @@ protected:
 TEST_F(MailSend, AsksForOptionsFirstAndTheirCancelCancelsTheSend)
 {
     game.mailOptionsSet = false;
-    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchAfterSend = true;
     game.mailOptions.launchApp = "mailer";
     MailOptionsValues shown;
     shell.mailOptionsScript = [&shown](const MailOptionsValues& initial, const auto&) {
@@ -65,11 +65,11 @@ TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
     game.mailOptionsSet = false;
     shell.mailOptionsScript = [](const MailOptionsValues& initial, const auto&) {
         MailOptionsValues v = initial;
-        v.mailMethod = 1;
-        v.includeMoveList = 0;
-        v.includeBoard = 1;
-        v.includeData = 0;
-        v.launchAfterSend = 1;
+        v.mailMethod = MailMethod::Clipboard;
+        v.includeMoveList = false;
+        v.includeBoard = true;
+        v.includeData = false;
+        v.launchAfterSend = true;
         v.launchApp = "mailer --compose";
         return std::optional<MailOptionsValues>(v);
     };
@@ -90,8 +90,8 @@ TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
 // title, which is the subject. Cancelling either sends nothing and starts nothing.
 TEST_F(MailSend, AsksForTheAccountAndTheTitleFirst)
 {
-    game.mailOptions.mailMethod = 0;
-    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.mailMethod = MailMethod::Smtp;
+    game.mailOptions.launchAfterSend = true;
     game.mailOptions.launchApp = "mailer";
     screen.title.clear();
     shell.mailSetupAnswers = {std::nullopt};
@@ -101,7 +101,7 @@ TEST_F(MailSend, AsksForTheAccountAndTheTitleFirst)
                                         "mailSetupDialog"}));
 
     shell.calls.clear();
-    game.mailOptions.mailMethod = 1;
+    game.mailOptions.mailMethod = MailMethod::Clipboard;
     game.mailSetup.userName = "Anna";
     shell.titleAnswers = {std::nullopt, QString("Anna vs \"Peter\"")};
     mailSend(cx);
@@ -118,9 +118,9 @@ TEST_F(MailSend, AsksForTheAccountAndTheTitleFirst)
 
 TEST_F(MailSend, SmtpFailureStillLaunchesTheProgram)
 {
-    game.mailOptions.mailMethod = 0;
+    game.mailOptions.mailMethod = MailMethod::Smtp;
     game.mailSetup.smtpServer = "127.0.0.1:1"; // nothing listens there
-    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchAfterSend = true;
     game.mailOptions.launchApp = "mailer";
     shell.noteAnswers.push_back(NoteAnswer::send("Hi"));
 
@@ -154,7 +154,7 @@ TEST_P(MailSendNote, CancelsOnlyOnTheExactWords)
     const NoteCase& c = GetParam();
     game.noteText = c.previousNote;
     game.mailCancelled = c.previouslyCancelled;
-    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchAfterSend = true;
     game.mailOptions.launchApp = "mailer";
     shell.noteAnswers.push_back(c.answer);
 
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
 {
-    game.mailOptions.mailMethod = 2;
+    game.mailOptions.mailMethod = MailMethod::File;
     game.mailOptions.mailFile = scratch.path("mail.txt");
     writeFile(game.mailOptions.mailFile, "\"An older mail" + QByteArray(200, 'x') + "\"\r\n");
     shell.noteAnswers = {NoteAnswer::send("Er sagte \"Zug\" \u00fcber"), NoteAnswer::send("Short")};
@@ -200,7 +200,7 @@ TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
 
 struct FailureCase {
     const char* name;
-    qint16 method;
+    MailMethod method;
     const char* mailFile; // relative to the scratch folder unless absolute
     bool clipboardWorks;
     const char* launchApp;
@@ -224,12 +224,12 @@ TEST_P(MailSendFailure, IsToldAndTheGameStaysAsItWas)
                                     ? QString(c.mailFile)
                                     : scratch.path(c.mailFile);
     shell.clipboardWorks = c.clipboardWorks;
-    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchAfterSend = true;
     game.mailOptions.launchApp = c.launchApp;
     shell.startProgramWorks = c.startWorks;
     game.noteText = "old";
     game.gameModified = false;
-    game.mailOptions.includeMoveList = 1;
+    game.mailOptions.includeMoveList = true;
     screen.moveList = QStringList{"01. e4, \t"};
     const auto board = game.board;
     const auto moves = game.moves;
@@ -254,16 +254,15 @@ TEST_P(MailSendFailure, IsToldAndTheGameStaysAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, MailSendFailure,
-    ::testing::Values(FailureCase{"Clipboard", 1, "", false, "mailer", true, "clipboard"},
-                      FailureCase{"NoMailFile", 2, "", true, "mailer", true, "no mail file"},
-                      FailureCase{"MailFileIsAFolder", 2, "folder", true, "mailer", true, "folder"},
-                      FailureCase{"MailFileInMissingFolder", 2, "missing/mail.txt", true, "mailer",
+    ::testing::Values(FailureCase{"Clipboard", MailMethod::Clipboard, "", false, "mailer", true, "clipboard"},
+                      FailureCase{"NoMailFile", MailMethod::File, "", true, "mailer", true, "no mail file"},
+                      FailureCase{"MailFileIsAFolder", MailMethod::File, "folder", true, "mailer", true, "folder"},
+                      FailureCase{"MailFileInMissingFolder", MailMethod::File, "missing/mail.txt", true, "mailer",
                                   true, "missing/mail.txt"},
-                      FailureCase{"MailFileNotWritable", 2, "/proc/zugpost-mail.txt", true,
+                      FailureCase{"MailFileNotWritable", MailMethod::File, "/proc/zugpost-mail.txt", true,
                                   "mailer", true, "/proc/zugpost-mail.txt"},
-                      FailureCase{"UnknownMethod", 7, "", true, "mailer", true, "no known way"},
-                      FailureCase{"NoApplication", 1, "", true, "  ", true, "No application"},
-                      FailureCase{"ApplicationDoesNotStart", 1, "", true, "mailer", false,
+                      FailureCase{"NoApplication", MailMethod::Clipboard, "", true, "  ", true, "No application"},
+                      FailureCase{"ApplicationDoesNotStart", MailMethod::Clipboard, "", true, "mailer", false,
                                   "\"mailer\" could not be started"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -378,7 +377,7 @@ TEST_F(MailSend, MailFileNeverReplacesAGameOrTheSettings)
     } rows[] = {{scratch.path("this.zgp"), "it is the file of this game"},
                 {scratch.path("settings-link"), "it is the settings file of Zugpost"},
                 {otherGame, "it holds a game"}};
-    game.mailOptions.mailMethod = 2;
+    game.mailOptions.mailMethod = MailMethod::File;
     for (const auto& row : rows) {
         const QByteArray before = readFile(row.target);
         game.mailOptions.mailFile = row.target;
@@ -396,7 +395,7 @@ TEST_F(MailSend, MailFileNeverReplacesAGameOrTheSettings)
 TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
 {
     // The last game's options were confirmed and start a program.
-    game.mailOptions = {1, "old@example.org", "", 1, "trusted-mailer", 0, 0, 0, 0};
+    game.mailOptions = {MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
     shell.mailOptionsScript = [](const MailOptionsValues&, const auto&) {
         return std::optional<MailOptionsValues>(); // Cancel
     };
@@ -406,14 +405,14 @@ TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
     LoadGame(cx, scratch.path("received.zgp"));
     mailSend(cx);
     // New after a confirmed game.
-    game.mailOptions = {1, "old@example.org", "", 1, "trusted-mailer", 0, 0, 0, 0};
+    game.mailOptions = {MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
     game.mailOptionsSet = true;
     newGame(cx);
     mailSend(cx);
     // A cancelled password prompt.
-    game.mailOptions = {0, "bob@example.net", "", 1, "trusted-mailer", 0, 0, 0, 0};
+    game.mailOptions = {MailMethod::Smtp, "bob@example.net", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
     game.mailOptionsSet = true;
-    game.mailSetup = {"Ann", "ann@example.org", "127.0.0.1:1", "", 0, "ann"};
+    game.mailSetup = {"Ann", "ann@example.org", "127.0.0.1:1", "", SmtpSecurity::None, "ann"};
     screen.title = "Club game";
     shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
     shell.passwordAnswers.push_back(std::nullopt);
@@ -432,7 +431,7 @@ TEST_P(MailFileFullDisk, KeepsTheOldMailByteForByte)
     SmallDisk disk(scratch.path("disk"));
     if (!disk.works())
         GTEST_SKIP() << "neither a tmpfs mount nor a file size limit is allowed here";
-    game.mailOptions.mailMethod = 2;
+    game.mailOptions.mailMethod = MailMethod::File;
     game.mailOptions.mailFile = scratch.path("disk/mail.txt");
     const QByteArray before = "\"An older mail\r\n\"\r\n";
     writeFile(game.mailOptions.mailFile, before);

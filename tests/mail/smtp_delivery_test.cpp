@@ -470,7 +470,7 @@ TEST_F(SendMail, CancelInTheProgressWindowIsToldAndStartsNothing)
     game.mailSetup.smtpServer =
         QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("drip")));
     game.mailOptionsSet = true;
-    game.mailOptions.launchAfterSend = 1;
+    game.mailOptions.launchAfterSend = true;
     game.mailOptions.launchApp = QStringLiteral("mailer");
     shell.noteAnswers.push_back(NoteAnswer::send(QStringLiteral("Your move.")));
     shell.cancelAfterMs = 300;

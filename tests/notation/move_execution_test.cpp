@@ -120,7 +120,7 @@ class Castling : public MoveExecution, public ::testing::WithParamInterface<Cast
 TEST_P(Castling, MovesKingAndRookAndRecordsIt)
 {
     const CastlingCase& c = GetParam();
-    for (const qint16 style : {0, 1}) {
+    for (const Notation style : {Notation::Algebraic, Notation::Coordinate}) {
         new_board(cx);
         game.moves.resize(1);
         game.mailOptions.notationStyle = style;
@@ -131,9 +131,10 @@ TEST_P(Castling, MovesKingAndRookAndRecordsIt)
         EXPECT_EQ(game.board[cell(c.rookFrom)].piece, "");
         EXPECT_TRUE(picturesMatch(game, screen));
         const HalfMove& last = game.moves.last().half[mover];
-        EXPECT_EQ(last.notation, style == 0 ? c.algebraic : c.coordinate) << "style " << style;
+        EXPECT_EQ(last.notation, style == Notation::Algebraic ? c.algebraic : c.coordinate)
+            << "style " << storedNumber(style);
         EXPECT_EQ(last.captured, "");
-        if (style == 0) // algebraic recording uses the flag up
+        if (style == Notation::Algebraic) // recording uses the flag up
             EXPECT_FALSE(game.castleLong || game.castleShort);
     }
 }

@@ -34,7 +34,8 @@ protected:
 TEST_P(Notation, InBothStyles)
 {
     const NotationCase& c = GetParam();
-    for (const qint16 style : {0, 1}) {
+    for (const zugpost::Notation style :
+         {zugpost::Notation::Algebraic, zugpost::Notation::Coordinate}) {
         placePieces(cx, QString::fromLatin1(c.pieces));
         game.moves.resize(1);
         if (c.side == 1) {
@@ -50,7 +51,7 @@ TEST_P(Notation, InBothStyles)
         drag(cx, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
 
         ASSERT_EQ(game.sideToMove, c.side == 0 ? 1 : 0) << "move refused";
-        EXPECT_EQ(game.moves.last().half[c.side].notation, style == 0 ? c.algebraic : c.coordinate);
+        EXPECT_EQ(game.moves.last().half[c.side].notation, style == zugpost::Notation::Algebraic ? c.algebraic : c.coordinate);
         shell.promotionAnswers.clear();
     }
 }

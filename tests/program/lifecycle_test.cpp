@@ -26,7 +26,7 @@ TEST_F(Lifecycle, StartupReadsTheMailSettingsAndLoadRunsNew)
     EXPECT_EQ(game.mailSetup.userAddress, "anna@example.org");
     EXPECT_EQ(game.mailSetup.smtpServer, "smtp.example.org");
     EXPECT_EQ(game.mailSetup.mailDomain, "example.org");
-    EXPECT_EQ(game.mailSetup.mailSecurity, 0);
+    EXPECT_EQ(game.mailSetup.mailSecurity, SmtpSecurity::None);
     EXPECT_EQ(game.upperBound(), 0);
     EXPECT_EQ(game.sideToMove, 0);
 

@@ -223,26 +223,26 @@ TEST_F(Profile, IncludeChoicesAreTickedOnlyWhenTheirKeysAreMissing)
 {
     writeFile(scratch.settingsFile(), "[default]\nchkData= 0\nchkMoveList=\n");
     const MailOptionsValues v = readDefaultMailOptions(shell);
-    EXPECT_EQ(v.includeData, 0);
-    EXPECT_EQ(v.includeMoveList, 0);
-    EXPECT_EQ(v.includeBoard, 1);
+    EXPECT_FALSE(v.includeData);
+    EXPECT_FALSE(v.includeMoveList);
+    EXPECT_TRUE(v.includeBoard);
 }
 
 TEST_F(Profile, DefaultMailOptionsRoundTripInOrder)
 {
     // Without their keys the message carries the move list, the board and the game.
     MailOptionsValues defaults;
-    defaults.includeMoveList = defaults.includeBoard = defaults.includeData = 1;
+    defaults.includeMoveList = defaults.includeBoard = defaults.includeData = true;
     EXPECT_EQ(readDefaultMailOptions(shell), defaults);
     MailOptionsValues v;
-    v.mailMethod = 2;
+    v.mailMethod = MailMethod::File;
     v.mailFile = "/tmp/mail.txt";
-    v.launchAfterSend = 1;
+    v.launchAfterSend = true;
     v.launchApp = "mail-client --compose";
-    v.includeMoveList = 1;
-    v.includeBoard = 1;
-    v.includeData = 1;
-    v.notationStyle = 1;
+    v.includeMoveList = true;
+    v.includeBoard = true;
+    v.includeData = true;
+    v.notationStyle = Notation::Coordinate;
     v.mailTo = "never@stored.example";
     writeDefaultMailOptions(shell, v);
     EXPECT_EQ(readFile(scratch.settingsFile()),
@@ -302,7 +302,7 @@ TEST_P(ProfileFullDisk, KeepsTheSettingsFileByteForByte)
         GTEST_SKIP() << "neither a tmpfs mount nor a file size limit is allowed here";
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     writeMailSetup(shell,
-                   {"Anna", "anna@example.org", "smtp.example.org", "example.org", 1, "anna"});
+                   {"Anna", "anna@example.org", "smtp.example.org", "example.org", SmtpSecurity::StartTls, "anna"});
     const QByteArray before = readFile(settingsFilePath());
     ASSERT_FALSE(before.isEmpty());
 

@@ -42,12 +42,27 @@ QLineEdit* textBox(QWidget* parent, const char* name)
     return box;
 }
 
-QRadioButton* optionButton(QButtonGroup* group, const QString& caption, const char* name,
-                           int element)
+// The option button of a choice, named after its group and the number the settings store.
+QRadioButton* optionButton(QButtonGroup* group, const QString& caption, const char* groupName,
+                           int number)
 {
-    auto* button = named(new QRadioButton(caption), name);
-    group->addButton(button, element);
+    auto* button = new QRadioButton(caption);
+    button->setObjectName(QString::fromLatin1(groupName) + QString::number(number));
+    group->addButton(button, number);
     return button;
+}
+
+QString securityCaption(SmtpSecurity security)
+{
+    switch (security) {
+    case SmtpSecurity::None:
+        return QStringLiteral("None");
+    case SmtpSecurity::StartTls:
+        return QStringLiteral("STARTTLS");
+    case SmtpSecurity::Tls:
+        return QStringLiteral("TLS");
+    }
+    return QString();
 }
 
 void keepQuotesOut(QLineEdit* box)
@@ -136,11 +151,10 @@ public:
         auto* securityRow = new QHBoxLayout(security);
         securityRow->setContentsMargins(0, 0, 0, 0);
         m_security = new QButtonGroup(this);
-        const char* const securityNames[] = {"optSecurity0", "optSecurity1", "optSecurity2"};
-        const char* const securityCaptions[] = {"None", "STARTTLS", "TLS"};
-        for (int i = 0; i < 3; ++i)
-            securityRow->addWidget(optionButton(
-                m_security, QString::fromLatin1(securityCaptions[i]), securityNames[i], i));
+        for (int n = 0; const std::optional<SmtpSecurity> choice = choiceOfNumber<SmtpSecurity>(n);
+             ++n)
+            securityRow->addWidget(
+                optionButton(m_security, securityCaption(*choice), "optSecurity", n));
         securityRow->addStretch();
 
         addRow(QStringLiteral("User Name:"), "lblUserName", m_userName);
@@ -164,9 +178,7 @@ public:
         m_userAddress->setText(initial.userAddress);
         m_server->setText(initial.smtpServer);
         m_domain->setText(initial.mailDomain);
-        const int securityChoice =
-            initial.mailSecurity >= 0 && initial.mailSecurity <= 2 ? initial.mailSecurity : 0;
-        m_security->button(securityChoice)->setChecked(true);
+        m_security->button(storedNumber(initial.mailSecurity))->setChecked(true);
         m_login->setText(initial.mailLogin);
 
         tabToChosenOnly(m_security);
@@ -182,7 +194,7 @@ public:
         v.userAddress = m_userAddress->text();
         v.smtpServer = m_server->text();
         v.mailDomain = m_domain->text();
-        v.mailSecurity = qint16(m_security->checkedId());
+        v.mailSecurity = *choiceOfNumber<SmtpSecurity>(m_security->checkedId());
         v.mailLogin = m_login->text();
         return v;
     }
@@ -224,29 +236,43 @@ public:
         auto* browse = named(new QPushButton(QStringLiteral("&Browse"), send), "cmdBrowse");
         connect(browse, &QPushButton::clicked, this, [this] { browseForApplication(); });
 
+        // A row for each method, in the order of the numbers the files store.
         auto* sendGrid = new QGridLayout(send);
-        sendGrid->addWidget(
-            optionButton(m_method, QStringLiteral("Internet Mail (SMTP)"), "optMail0", 0), 0, 0);
-        sendGrid->addWidget(m_mailTo, 0, 1, 1, 2);
-        sendGrid->addWidget(
-            optionButton(m_method, QStringLiteral("Copy Mail To The Clipboard"), "optMail1", 1), 1,
-            0);
-        sendGrid->addWidget(
-            optionButton(m_method, QStringLiteral("Write Mail To a File"), "optMail2", 2), 2, 0);
-        sendGrid->addWidget(m_file, 2, 1, 1, 2);
-        // The desktop's mail program sends it, with the account it already knows.
-        auto* mailProgram =
-            optionButton(m_method, QStringLiteral("My mail program"), "optMail3", 3);
-        mailProgram->setToolTip(QStringLiteral(
-            "Opens a new message in your desktop's mail program, with the game attached; "
-            "you send it from there."));
-        sendGrid->addWidget(mailProgram, 3, 0, 1, 3);
-        sendGrid->addWidget(m_launch, 4, 0, 1, 3);
+        int row = 0;
+        for (; const std::optional<MailMethod> method = choiceOfNumber<MailMethod>(row); ++row) {
+            QRadioButton* button = nullptr;
+            switch (*method) {
+            case MailMethod::Smtp:
+                button = optionButton(m_method, QStringLiteral("Internet Mail (SMTP)"), "optMail",
+                                      row);
+                sendGrid->addWidget(m_mailTo, row, 1, 1, 2);
+                break;
+            case MailMethod::Clipboard:
+                button = optionButton(m_method, QStringLiteral("Copy Mail To The Clipboard"),
+                                      "optMail", row);
+                break;
+            case MailMethod::File:
+                button = optionButton(m_method, QStringLiteral("Write Mail To a File"), "optMail",
+                                      row);
+                sendGrid->addWidget(m_file, row, 1, 1, 2);
+                break;
+            case MailMethod::MailProgram:
+                // The desktop's mail program sends it, with the account it already knows.
+                button = optionButton(m_method, QStringLiteral("My mail program"), "optMail", row);
+                button->setToolTip(QStringLiteral(
+                    "Opens a new message in your desktop's mail program, with the game "
+                    "attached; you send it from there."));
+                break;
+            }
+            const bool besideAField = sendGrid->itemAtPosition(row, 1) != nullptr;
+            sendGrid->addWidget(button, row, 0, 1, besideAField ? 1 : 3);
+        }
+        sendGrid->addWidget(m_launch, row, 0, 1, 3);
         auto* appLabel = named(new QLabel(QStringLiteral("Application:"), send), "lblApp");
         appLabel->setBuddy(m_app);
-        sendGrid->addWidget(appLabel, 5, 0, Qt::AlignRight);
-        sendGrid->addWidget(m_app, 5, 1);
-        sendGrid->addWidget(browse, 5, 2);
+        sendGrid->addWidget(appLabel, row + 1, 0, Qt::AlignRight);
+        sendGrid->addWidget(m_app, row + 1, 1);
+        sendGrid->addWidget(browse, row + 1, 2);
 
         auto* include = named(
             new QGroupBox(QStringLiteral("What Would You Like To Include In Your Message"), this),
@@ -268,9 +294,10 @@ public:
         m_notation = new QButtonGroup(this);
         auto* notationRow = new QHBoxLayout(notation);
         notationRow->addWidget(
-            optionButton(m_notation, QStringLiteral("Algebraic"), "optNotation0", 0));
-        notationRow->addWidget(
-            optionButton(m_notation, QStringLiteral("Coordinate"), "optNotation1", 1));
+            optionButton(m_notation, QStringLiteral("Algebraic"), "optNotation",
+                         storedNumber(Notation::Algebraic)));
+        notationRow->addWidget(optionButton(m_notation, QStringLiteral("Coordinate"),
+                                            "optNotation", storedNumber(Notation::Coordinate)));
         notationRow->addStretch();
 
         auto* makeDefaultButton =
@@ -304,33 +331,30 @@ public:
     MailOptionsValues values() const
     {
         MailOptionsValues v;
-        v.mailMethod = qint16(m_method->checkedId());
+        v.mailMethod = *choiceOfNumber<MailMethod>(m_method->checkedId());
         v.mailTo = fileSafeText(m_mailTo->text());
         v.mailFile = fileSafeText(m_file->text());
-        v.launchAfterSend = m_launch->isChecked() ? 1 : 0;
+        v.launchAfterSend = m_launch->isChecked();
         v.launchApp = fileSafeText(m_app->text());
-        v.includeMoveList = m_moveList->isChecked() ? 1 : 0;
-        v.includeBoard = m_charBoard->isChecked() ? 1 : 0;
-        v.includeData = m_data->isChecked() ? 1 : 0;
-        v.notationStyle = qint16(m_notation->checkedId());
+        v.includeMoveList = m_moveList->isChecked();
+        v.includeBoard = m_charBoard->isChecked();
+        v.includeData = m_data->isChecked();
+        v.notationStyle = *choiceOfNumber<Notation>(m_notation->checkedId());
         return v;
     }
 
 private:
-    // Numbers outside a control's range (a damaged settings or game file) still give a
-    // choice: SMTP, Algebraic, and a ticked box for any value but 0, as the message treats it.
     void fill(const MailOptionsValues& v)
     {
-        m_method->button(v.mailMethod >= 0 && v.mailMethod <= 3 ? v.mailMethod : 0)
-            ->setChecked(true);
+        m_method->button(storedNumber(v.mailMethod))->setChecked(true);
         m_mailTo->setText(fileSafeText(v.mailTo));
         m_file->setText(fileSafeText(v.mailFile));
-        m_launch->setChecked(v.launchAfterSend != 0);
+        m_launch->setChecked(v.launchAfterSend);
         m_app->setText(fileSafeText(v.launchApp));
-        m_moveList->setChecked(v.includeMoveList != 0);
-        m_charBoard->setChecked(v.includeBoard != 0);
-        m_data->setChecked(v.includeData != 0);
-        m_notation->button(v.notationStyle == 1 ? 1 : 0)->setChecked(true);
+        m_moveList->setChecked(v.includeMoveList);
+        m_charBoard->setChecked(v.includeBoard);
+        m_data->setChecked(v.includeData);
+        m_notation->button(storedNumber(v.notationStyle))->setChecked(true);
     }
 
     // The field takes the name the file dialog holds, also when it is cancelled: empty
