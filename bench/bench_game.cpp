@@ -14,9 +14,9 @@ namespace {
 
 void play(Context& cx, const char* from, const char* to)
 {
-    const qint16 side = cx.game.sideToMove;
-    glbMouseDown(cx, qint16(cellOf(from)));
-    glbDragDrop(cx, qint16(cellOf(to)));
+    const Side side = cx.game.sideToMove;
+    glbMouseDown(cx, cellOf(from));
+    glbDragDrop(cx, cellOf(to));
     if (cx.game.sideToMove == side) {
         std::fprintf(stderr, "the move %s-%s was refused\n", from, to);
         std::abort();
@@ -46,7 +46,7 @@ void playGame(Context& cx, int rows)
         {"b1", "c3"}, {"b8", "c6"}, {"c3", "b1"}, {"c6", "b8"}};
     for (const auto& m : opening)
         play(cx, m[0], m[1]);
-    for (int half = 0; cx.game.upperBound() < rows || cx.game.sideToMove != 0; ++half)
+    for (int half = 0; cx.game.upperBound() < rows || cx.game.sideToMove != Side::White; ++half)
         play(cx, shuffle[half % 4][0], shuffle[half % 4][1]);
     cx.game.noteText = QStringLiteral("Your move.");
     cx.game.mailOptions.includeMoveList = true;

@@ -72,8 +72,8 @@ void BM_AddMove(benchmark::State& state)
     const int from = cellOf("b1"), to = cellOf("c3");
     for (auto _ : state) {
         g.board[kHand] = g.board[from];
-        g.board[from].piece.clear();
-        addmove(s.cx, qint16(from), qint16(to));
+        g.board[from].piece.reset();
+        addmove(s.cx, from, to);
         DrawMoveList(s.cx);
         state.PauseTiming();
         g.moves.removeLast();

@@ -38,7 +38,7 @@ bool samePosition(const Game& a, const Game& b)
     for (int k = 0; k < 64; ++k)
         if (a.board[k] != b.board[k])
             return false;
-    return a.sideToMove == b.sideToMove && a.boardFlipped == b.boardFlipped;
+    return a.sideToMove == b.sideToMove && a.sidePlayed == b.sidePlayed;
 }
 
 // The options as a save and a second reading give them back: texts lose their control
@@ -136,13 +136,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(g.moves[i].half[1].fromSquare >= -1 && g.moves[i].half[1].fromSquare <= 63);
         FUZZ_CHECK(i == g.upperBound() || g.moves[i].half[1].fromSquare != -1);
     }
-    FUZZ_CHECK(g.sideToMove == halfMovesPlayed(g) % 2);
+    FUZZ_CHECK(g.sideToMove == (halfMovesPlayed(g) % 2 == 0 ? Side::White : Side::Black));
     FUZZ_CHECK(!g.pieceInHand);
 
     // The record that was kept replays whole onto the same position.
     Session replayed;
     replayed.game.moves = g.moves;
-    replayed.game.boardFlipped = g.boardFlipped;
+    replayed.game.sidePlayed = g.sidePlayed;
     ReplayGame(replayed.cx);
     FUZZ_CHECK(sameMoves(replayed.game, g));
     FUZZ_CHECK(samePosition(replayed.game, g));

@@ -13,11 +13,6 @@ MsgAnswer QuietShell::messageBox(const QString&, MsgIcon, MsgButtons buttons, co
     return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
 }
 
-QString QuietShell::askPromotion(bool white)
-{
-    return white ? QStringLiteral("Q") : QStringLiteral("q");
-}
-
 bool QuietShell::startProgram(const QString&, QString* error)
 {
     // A fuzz input must never start anything.

@@ -20,7 +20,7 @@ public:
     std::optional<QString> chooseGame(const QList<GameSummary>&) override { return {}; }
     std::optional<int> chooseItem(const QString&, const QStringList&) override { return {}; }
     std::optional<QString> askTitle(const QString&) override { return {}; }
-    QString askPromotion(bool white) override;
+    PieceKind askPromotion(Side) override { return PieceKind::Queen; }
     NoteAnswer askNote() override { return NoteAnswer::send(QString()); }
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues&) override { return {}; }
     std::optional<MailOptionsValues>

@@ -164,10 +164,10 @@ std::optional<QString> QtShell::askTitle(const QString& proposed)
     return runTitleDialog(m_window, proposed);
 }
 
-QString QtShell::askPromotion(bool white)
+PieceKind QtShell::askPromotion(Side side)
 {
     repaint();
-    return runPromotionDialog(m_window, white);
+    return runPromotionDialog(m_window, side);
 }
 
 NoteAnswer QtShell::askNote()

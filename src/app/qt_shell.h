@@ -36,7 +36,7 @@ public:
     std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
     std::optional<int> chooseItem(const QString& question, const QStringList& items) override;
     std::optional<QString> askTitle(const QString& proposed) override;
-    QString askPromotion(bool white) override;
+    PieceKind askPromotion(Side side) override;
     NoteAnswer askNote() override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
     std::optional<MailOptionsValues>

@@ -4,7 +4,9 @@ namespace zugpost {
 
 namespace {
 
-const char* const kBackRankWhite[] = {"R", "N", "B", "Q", "K", "B", "N", "R"};
+const PieceKind kBackRank[] = {PieceKind::Rook,   PieceKind::Knight, PieceKind::Bishop,
+                               PieceKind::Queen,  PieceKind::King,   PieceKind::Bishop,
+                               PieceKind::Knight, PieceKind::Rook};
 
 QString rankLabelText(int rank)
 {
@@ -20,10 +22,10 @@ void setRankLabels(Screen& screen, bool blackView)
 
 } // namespace
 
-void setCell(Context& cx, int k, const QString& letter)
+void setCell(Context& cx, int k, const Occupant& piece)
 {
-    cx.game.board[k].piece = letter;
-    cx.screen.sq[k].picture = letter;
+    cx.game.board[k].piece = piece;
+    cx.screen.sq[k].picture = piece;
 }
 
 bool isBlackView(const Screen& screen)
@@ -38,16 +40,15 @@ void new_board(Context& cx)
         SwitchSides(cx);
 
     for (int k = 48; k <= 55; ++k)
-        setCell(cx, k, QStringLiteral("P"));
+        setCell(cx, k, Piece{Side::White, PieceKind::Pawn});
     for (int k = 8; k <= 15; ++k)
-        setCell(cx, k, QStringLiteral("p"));
+        setCell(cx, k, Piece{Side::Black, PieceKind::Pawn});
     for (int f = 0; f < 8; ++f) {
-        const QString white = QString::fromLatin1(kBackRankWhite[f]);
-        setCell(cx, 56 + f, white);
-        setCell(cx, f, white.toLower());
+        setCell(cx, 56 + f, Piece{Side::White, kBackRank[f]});
+        setCell(cx, f, Piece{Side::Black, kBackRank[f]});
     }
     for (int k = 16; k <= 47; ++k)
-        setCell(cx, k, QString());
+        setCell(cx, k, std::nullopt);
 
     cx.screen.moveList.clear();
     cx.screen.moveListTop = 0;
@@ -58,7 +59,7 @@ void new_board(Context& cx)
         cx.game.board[k].gridCode = gridCodeOf(k);
 
     cx.game.gameModified = false;
-    cx.game.sideToMove = 0;
+    cx.game.sideToMove = Side::White;
     cx.screen.busy = false;
 }
 
@@ -86,7 +87,7 @@ void SwitchSides(Context& cx)
 void turnBoard(Context& cx)
 {
     SwitchSides(cx);
-    cx.game.boardFlipped = isBlackView(cx.screen) ? 1 : 0;
+    cx.game.sidePlayed = isBlackView(cx.screen) ? Side::Black : Side::White;
 }
 
 } // namespace zugpost

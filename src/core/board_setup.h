@@ -4,8 +4,8 @@
 
 namespace zugpost {
 
-// Sets the letter of cell k and the picture of its image in one step.
-void setCell(Context& cx, int k, const QString& letter);
+// Sets the piece of cell k and the picture of its image in one step.
+void setCell(Context& cx, int k, const Occupant& piece);
 
 // True when the board is shown from Black's side: the image of a8 lies below that of h1.
 bool isBlackView(const Screen& screen);
@@ -19,7 +19,7 @@ void new_board(Context& cx);
 void SwitchSides(Context& cx);
 
 // The `switch` button: turns the board and remembers the view shown as the side the user plays
-// (`boardFlipped` 1 for Black's view), so that a save keeps it and the text board follows it.
+// (`sidePlayed`), so that a save keeps it and the text board follows it.
 void turnBoard(Context& cx);
 
 } // namespace zugpost

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mail_values.h"
+#include "core/piece.h"
 
 #include <QString>
 #include <QVector>
@@ -21,8 +22,8 @@ constexpr bool isSquareImage(int k)
 }
 
 struct BoardCell {
-    QString piece; // "K".."P" White, "k".."p" Black, "" empty
-    qint16 gridCode = 0;
+    Occupant piece;
+    int gridCode = 0;
 
     bool operator==(const BoardCell& o) const { return piece == o.piece && gridCode == o.gridCode; }
     bool operator!=(const BoardCell& o) const { return !(*this == o); }
@@ -35,11 +36,11 @@ struct BoardCell {
 constexpr int kMaxNotationLength = 12;
 
 struct HalfMove {
-    qint16 fromSquare = 0; // -1: this side has not moved in the row
-    qint16 toSquare = 0;
-    QString piece;
-    QString captured;
-    QString promotion;
+    int fromSquare = 0; // -1: this side has not moved in the row
+    int toSquare = 0;
+    Occupant piece;
+    Occupant captured;
+    std::optional<Piece> promotion; // the piece a pawn became
     QString notation;
 
     bool operator==(const HalfMove& o) const
@@ -53,6 +54,9 @@ struct HalfMove {
 struct MoveRow {
     std::array<HalfMove, 2> half; // 0 White, 1 Black
 
+    HalfMove& of(Side side) { return half[side == Side::White ? 0 : 1]; }
+    const HalfMove& of(Side side) const { return half[side == Side::White ? 0 : 1]; }
+
     bool operator==(const MoveRow& o) const { return half == o.half; }
     bool operator!=(const MoveRow& o) const { return !(*this == o); }
 };
@@ -63,19 +67,19 @@ using Board = std::array<BoardCell, kCellCount>;
 struct Game {
     Board board;
     QVector<MoveRow> moves = QVector<MoveRow>(1); // row 0 is never used
-    qint16 sideToMove = 0;
-    qint16 dragFrom = 0;
+    Side sideToMove = Side::White;
+    int dragFrom = 0;
     QString gamePath;
     bool gameModified = false;
-    qint16 boardFlipped = 0; // the game file stores it: 1 shows the game from Black's side
+    // The side the user plays, which the board is shown from; the game file stores it.
+    Side sidePlayed = Side::White;
 
-    qint16 enPassantSquare = 0;
-    qint16 enPassantAge = 0;
+    int enPassantSquare = 0;
+    int enPassantAge = 0;
     bool replaying = false;
-    qint16 replayRow = 0;
-    QString promotionPiece;
+    int replayRow = 0;
     // A typed move names its promotion piece: the drop takes it instead of asking.
-    QString typedPromotion;
+    std::optional<PieceKind> typedPromotion;
     bool castleLong = false;
     bool castleShort = false;
     bool enPassantCapture = false;
@@ -100,9 +104,9 @@ struct Game {
 };
 
 // Grid code of cell k: 10 x (file + 1) + (row + 1), a8 = 11, h1 = 88.
-constexpr qint16 gridCodeOf(int cell)
+constexpr int gridCodeOf(int cell)
 {
-    return qint16(10 * (cell % 8 + 1) + cell / 8 + 1);
+    return 10 * (cell % 8 + 1) + cell / 8 + 1;
 }
 // The cell of a grid code; meaningful for the codes of cells 0..63.
 constexpr int cellOfGridCode(int code)

@@ -8,8 +8,8 @@ Screen::Screen()
         sq[k].left = geometry::squareLeft(k);
         sq[k].top = geometry::squareTop(k);
     }
-    sq[kHand] = {geometry::kHandLeft, geometry::kHandTop, QString(), false};
-    sq[kSpare] = {geometry::kSpareLeft, geometry::kSpareTop, QString(), true};
+    sq[kHand] = {geometry::kHandLeft, geometry::kHandTop, std::nullopt, false};
+    sq[kSpare] = {geometry::kSpareLeft, geometry::kSpareTop, std::nullopt, true};
 }
 
 } // namespace zugpost

@@ -12,7 +12,7 @@ namespace zugpost {
 struct ImageState {
     int left = 0;
     int top = 0;
-    QString picture; // a piece letter, "" for no picture
+    Occupant picture;
     bool visible = true;
 };
 
@@ -30,7 +30,7 @@ struct Screen {
 
     // The image being dragged (its picture follows the pointer), -1 when no drag is under way.
     int dragImage = -1;
-    QString dragPicture;
+    Occupant dragPicture;
 
     // While a piece is held: where it may go. None, the movement rules allow it, or chess
     // allows it too.

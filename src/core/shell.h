@@ -2,6 +2,7 @@
 
 #include "core/delivery.h"
 #include "core/mail_values.h"
+#include "core/piece.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -83,9 +84,9 @@ public:
     // Asks for a title for an untitled game, proposing one; none when cancelled.
     virtual std::optional<QString> askTitle(const QString& proposed) = 0;
 
-    // The promotion dialog; it is left only by choosing, so it always gives one of the
-    // four letters, upper case for White, lower case for Black.
-    virtual QString askPromotion(bool white) = 0;
+    // The promotion dialog for a pawn of `side`; it is left only by choosing, so it always
+    // gives a queen, rook, bishop or knight.
+    virtual PieceKind askPromotion(Side side) = 0;
 
     // The note dialog.
     virtual NoteAnswer askNote() = 0;

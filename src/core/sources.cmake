@@ -1,4 +1,5 @@
 target_sources(zugpost_logic PRIVATE
+    src/core/piece.h src/core/piece.cpp
     src/core/game.h src/core/game.cpp
     src/core/mail_values.h src/core/mail_values.cpp
     src/core/screen.h src/core/screen.cpp

@@ -43,8 +43,7 @@ QString comparedWithSavedCopy(const QVector<MoveRow>& opened, const QVector<Move
         const HalfMove& a = *ours[i];
         const HalfMove& b = *theirs[i];
         if (a.fromSquare != b.fromSquare || a.toSquare != b.toSquare || a.piece != b.piece ||
-            (a.promotion != b.promotion && a.promotion != QLatin1String("False") &&
-             b.promotion != QLatin1String("False")))
+            (a.promotion && b.promotion && a.promotion != b.promotion))
             return QStringLiteral("This game differs from your saved copy from move %1 on.")
                 .arg(i / 2 + 1);
     }
@@ -127,7 +126,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     }
 
     Game& g = cx.game;
-    g.boardFlipped = read.boardFlipped;
+    g.sidePlayed = read.sidePlayed;
     g.moves = read.moves;
     g.mailOptions = read.mailOptions;
     cx.screen.title = title;

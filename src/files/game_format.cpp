@@ -22,13 +22,16 @@ QString quoted(const QString& text)
     return u'"' + fileSafeText(text) + u'"';
 }
 
+// The promotion field of a half-move that is no promotion.
+const QString kNoPromotion = QStringLiteral("False");
+
 QString halfMoveLine(const HalfMove& h)
 {
     return QStringList{QString::number(h.fromSquare),
                        QString::number(h.toSquare),
-                       quoted(h.piece),
-                       quoted(h.captured),
-                       quoted(h.promotion),
+                       quoted(occupantText(h.piece)),
+                       quoted(occupantText(h.captured)),
+                       quoted(h.promotion ? occupantText(h.promotion) : kNoPromotion),
                        quoted(h.notation)}
         .join(u',');
 }
@@ -188,8 +191,19 @@ public:
         return true;
     }
 
+    // A piece by its letter, in a text of at most `maxLength` characters. Any other text, such
+    // as "False" for no promotion, names no piece.
+    bool piece(Occupant& target, const Field& what, int maxLength)
+    {
+        QString letter;
+        if (!text(letter, what, maxLength))
+            return false;
+        target = occupantOfText(letter);
+        return true;
+    }
+
     // A number in low..high; `spare` also allows the spare square.
-    bool number(qint16& target, const Field& what, int low, int high, bool spare = false)
+    bool number(int& target, const Field& what, int low, int high, bool spare = false)
     {
         const Item* item = take(what);
         if (!item)
@@ -197,7 +211,7 @@ public:
         bool ok = false;
         const int value = item->text.toInt(&ok);
         if (ok && ((value >= low && value <= high) || (spare && value == kSpare))) {
-            target = qint16(value);
+            target = value;
             return true;
         }
         // One arg() call: text from the file must not be scanned for further placeholders.
@@ -211,7 +225,7 @@ public:
     // A choice by its stored number.
     template <typename Choice> bool choice(Choice& target, const Field& what)
     {
-        qint16 number = 0;
+        int number = 0;
         if (!this->number(number, what, 0, highestStoredNumber<Choice>()))
             return false;
         target = *choiceOfNumber<Choice>(number);
@@ -221,7 +235,7 @@ public:
     // A box that is ticked (1) or not (0).
     bool flag(bool& target, const Field& what)
     {
-        qint16 number = 0;
+        int number = 0;
         if (!this->number(number, what, 0, 1))
             return false;
         target = number == 1;
@@ -255,9 +269,9 @@ bool readHalfMove(FieldReader& r, HalfMove& h, int row, int half)
 {
     bool ok = r.number(h.fromSquare, {"the source square", row, half}, -1, 63);
     ok = r.number(h.toSquare, {"the target square", row, half}, 0, 63, true) && ok;
-    ok = r.text(h.piece, {"the piece", row, half}, kMaxNotationLength) && ok;
-    ok = r.text(h.captured, {"the captured piece", row, half}, kMaxNotationLength) && ok;
-    ok = r.text(h.promotion, {"the promotion", row, half}, kMaxNotationLength) && ok;
+    ok = r.piece(h.piece, {"the piece", row, half}, kMaxNotationLength) && ok;
+    ok = r.piece(h.captured, {"the captured piece", row, half}, kMaxNotationLength) && ok;
+    ok = r.piece(h.promotion, {"the promotion", row, half}, kMaxNotationLength) && ok;
     ok = r.text(h.notation, {"the notation", row, half}, kMaxNotationLength) && ok;
     return ok;
 }
@@ -315,12 +329,14 @@ QString fileSafeText(const QString& text)
     return safe;
 }
 
-QByteArray gameFileText(const QString& title, qint16 boardFlipped, const QVector<MoveRow>& moves,
+QByteArray gameFileText(const QString& title, Side sidePlayed, const QVector<MoveRow>& moves,
                         const MailOptionsValues& options)
 {
     const int rows = int(moves.size()) - 1;
     QStringList lines;
-    lines << quoted(kGameFileStartMarker) << quoted(title) << QString::number(boardFlipped)
+    // The orientation: 1 when the board is shown from Black's side.
+    const QString orientation = sidePlayed == Side::Black ? QStringLiteral("1") : QStringLiteral("0");
+    lines << quoted(kGameFileStartMarker) << quoted(title) << orientation
           << QString::number(rows);
     for (int i = 1; i <= rows; ++i)
         lines << halfMoveLine(moves[i].half[0]) << halfMoveLine(moves[i].half[1]);
@@ -330,7 +346,7 @@ QByteArray gameFileText(const QString& title, qint16 boardFlipped, const QVector
 
 QByteArray gameFileText(const Game& game, const QString& title)
 {
-    return gameFileText(title, game.boardFlipped, game.moves, game.mailOptions);
+    return gameFileText(title, game.sidePlayed, game.moves, game.mailOptions);
 }
 
 GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title)
@@ -352,9 +368,11 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
     QStringList& problems = reading.problems;
     FieldReader r(std::move(block), problems);
     r.text(title, {"the title"});
-    r.number(game.boardFlipped, {"the board orientation"}, 0, 1);
+    int orientation = 0;
+    if (r.number(orientation, {"the board orientation"}, 0, 1))
+        game.sidePlayed = orientation == 1 ? Side::Black : Side::White;
 
-    qint16 n = 0;
+    int n = 0;
     const int countLine = r.line();
     if (!r.number(n, {"the number of moves"}, 0, kMaxRows)) {
         game.moves = QVector<MoveRow>(1);
@@ -368,7 +386,7 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
                         .arg(countLine)
                         .arg(n)
                         .arg(held);
-        n = qint16(held);
+        n = held;
     }
     readMoves(r, game.moves, n, problems);
 

@@ -16,7 +16,7 @@ extern const QString kGameFileEndMarker;
 QString fileSafeText(const QString& text);
 
 // The game file's bytes: title, orientation, moves, mail options.
-QByteArray gameFileText(const QString& title, qint16 boardFlipped, const QVector<MoveRow>& moves,
+QByteArray gameFileText(const QString& title, Side sidePlayed, const QVector<MoveRow>& moves,
                         const MailOptionsValues& options);
 QByteArray gameFileText(const Game& game, const QString& title);
 

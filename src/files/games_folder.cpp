@@ -73,7 +73,8 @@ QList<GameSummary> listGames(const QString& folder)
                         g.halfMoves = halfMovesOf(game.moves);
                         // The side to move is the one that has made fewer moves; the user plays the
                         // board's side.
-                        g.yourMove = g.halfMoves % 2 == (game.boardFlipped != 0 ? 1 : 0);
+                        const Side toMove = g.halfMoves % 2 == 0 ? Side::White : Side::Black;
+                        g.yourMove = toMove == game.sidePlayed;
                         g.lastChange = info.lastModified();
                         games << g;
                         return true;

@@ -20,7 +20,7 @@ void newGame(Context& cx)
     cx.game.gamePath.clear();
     cx.screen.caption = QStringLiteral("Zugpost");
     cx.screen.title.clear();
-    cx.game.boardFlipped = 0;
+    cx.game.sidePlayed = Side::White;
     cx.game.moves.resize(1);
     cx.screen.menuSaveEnabled = false;
 }

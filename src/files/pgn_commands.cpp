@@ -76,7 +76,7 @@ QString pgnOfGame(const Game& game, const QString& title, const QDate& today)
     const MailSetupValues& me = game.mailSetup;
     const QString user = orUnknown(me.userName.isEmpty() ? me.userAddress : me.userName);
     const QString opponent = orUnknown(game.mailOptions.mailTo);
-    const bool userIsWhite = sideYouPlay(game) == 0;
+    const bool userIsWhite = game.sidePlayed == Side::White;
     PgnGame pgn;
     pgn.tags = {{QStringLiteral("Event"), orUnknown(title)},
                 {QStringLiteral("Site"), QStringLiteral("?")},
@@ -155,8 +155,8 @@ void importPgn(Context& cx)
     new_board(apart);
     for (int i = 0; i < played.moves.size(); ++i) {
         const ChessMove& m = played.moves[i];
-        const qint16 side = built.sideToMove;
-        built.typedPromotion = m.promotion.isNull() ? QString() : QString(m.promotion);
+        const Side side = built.sideToMove;
+        built.typedPromotion = m.promotion;
         glbMouseDown(apart, m.from);
         mouseRelease(apart, m.from, m.to);
         const QString& san = chosen->moves.value(i);
@@ -169,7 +169,7 @@ void importPgn(Context& cx)
             return;
         }
         const bool pgnCheck = san.endsWith(u'+') || san.endsWith(u'#');
-        const QString& notation = built.moves.last().half[side].notation;
+        const QString& notation = built.moves.last().of(side).notation;
         if (notation.trimmed().endsWith(u'+') != pgnCheck)
             toggleCheckMark(apart);
     }

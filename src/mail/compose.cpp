@@ -1,29 +1,15 @@
 #include "mail/compose.h"
 
-#include "core/report_error.h"
 #include "files/game_format.h"
 
 namespace zugpost {
 
 namespace {
 
-const QString kPieceLetters = QStringLiteral("KQRBNPkqrbnp");
-
-bool isPieceLetter(const QString& piece)
+QString squareText(const Game& game, int cell)
 {
-    return piece.size() == 1 && kPieceLetters.contains(piece[0]);
-}
-
-QString squareText(Context& cx, int cell)
-{
-    const QString& piece = cx.game.board[cell].piece;
-    if (isPieceLetter(piece))
-        return piece + u' ';
-    if (!piece.isEmpty())
-        ReportError(cx.shell,
-                    QStringLiteral("The square %1 holds the unknown piece \"%2\".")
-                        .arg(squareName(cell), piece),
-                    QStringLiteral("OutputBoard"));
+    if (const Occupant& piece = game.board[cell].piece)
+        return pieceLetter(*piece) + u' ';
     const int row = cell / 8;
     const int column = cell % 8;
     return (row + column) % 2 == 0 ? QStringLiteral("- ") : QStringLiteral("= ");
@@ -41,7 +27,7 @@ QString OutputMoveList(Context& cx)
 
 QString OutputBoard(Context& cx)
 {
-    const bool blackSide = cx.game.boardFlipped != 0;
+    const bool blackSide = cx.game.sidePlayed == Side::Black;
     const QString files =
         blackSide ? QStringLiteral("     h g f e d c b a") : QStringLiteral("     a b c d e f g h");
     const QString edge = QStringLiteral("   +-----------------+");
@@ -54,7 +40,7 @@ QString OutputBoard(Context& cx)
         text += u' ' + digit + QStringLiteral(" | ");
         for (int i = 0; i < 8; ++i) {
             const int cell = blackSide ? 63 - (8 * line + i) : 8 * line + i;
-            text += squareText(cx, cell);
+            text += squareText(cx.game, cell);
         }
         text += QStringLiteral("| ") + digit + kMailLineEnd;
     }
@@ -72,8 +58,8 @@ QString gameBlockForOpponent(const Game& game, const QString& title)
     theirs.mailFile.clear();
     theirs.launchAfterSend = false;
     theirs.launchApp.clear();
-    const qint16 theirSide = game.boardFlipped != 0 ? 0 : 1;
-    return QString::fromUtf8(gameFileText(fileSafeText(title), theirSide, game.moves, theirs));
+    return QString::fromUtf8(
+        gameFileText(fileSafeText(title), opponentOf(game.sidePlayed), game.moves, theirs));
 }
 
 QString composeMessage(Context& cx)

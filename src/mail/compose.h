@@ -11,9 +11,8 @@ inline const QString kMailLineEnd = QStringLiteral("\r\n");
 // then one more line end.
 QString OutputMoveList(Context& cx);
 
-// The position as a character drawing, from the side `boardFlipped` names; light squares
-// "-", dark squares "=". A cell holding no known piece letter is reported under "OutputBoard"
-// and drawn as an empty square, so the drawing stays whole.
+// The position as a character drawing, from the side the user plays; light squares "-", dark
+// squares "=".
 QString OutputBoard(Context& cx);
 
 // The game as the opponent receives it, in the game file's form: the recipient is our own

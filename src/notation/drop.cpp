@@ -13,7 +13,7 @@ namespace {
 // The square of the last double step is open to the very next move and closed after it. A
 // double step that answers a double step opens its own square, so that the en passant capture
 // it allows can be entered.
-void expireEnPassant(Game& g, qint16 squareBefore)
+void expireEnPassant(Game& g, int squareBefore)
 {
     const bool doubleStep = g.enPassantSquare != 0 && g.enPassantSquare != squareBefore;
     if (doubleStep || (g.enPassantSquare != 0 && g.enPassantAge == 0)) {
@@ -24,51 +24,64 @@ void expireEnPassant(Game& g, qint16 squareBefore)
     }
 }
 
-void promote(Context& cx, qint16 c, bool white, bool recorded)
+// The pieces a pawn may become.
+bool isPromotionKind(PieceKind kind)
+{
+    switch (kind) {
+    case PieceKind::Queen:
+    case PieceKind::Rook:
+    case PieceKind::Bishop:
+    case PieceKind::Knight:
+        return true;
+    case PieceKind::King:
+    case PieceKind::Pawn:
+        return false;
+    }
+    return false;
+}
+
+void promote(Context& cx, int c, Side side, bool recorded)
 {
     Game& g = cx.game;
-    const int half = white ? 0 : 1;
-    const QString letters = white ? QStringLiteral("QRBN") : QStringLiteral("qrbn");
-    const auto isMoversPiece = [&letters](const QString& l) {
-        return l.size() == 1 && letters.contains(l);
-    };
-
+    const Piece queen{side, PieceKind::Queen};
+    Piece becomes = queen;
     if (g.replaying) {
         const bool rowExists = g.replayRow >= 1 && g.replayRow <= g.upperBound();
-        g.promotionPiece = rowExists ? g.moves[g.replayRow].half[half].promotion : QString();
-        if (!isMoversPiece(g.promotionPiece)) {
-            g.promotionPiece = letters.left(1);
+        const std::optional<Piece> recordedPiece =
+            rowExists ? g.moves[g.replayRow].of(side).promotion : std::nullopt;
+        if (recordedPiece && recordedPiece->side == side && isPromotionKind(recordedPiece->kind))
+            becomes = *recordedPiece;
+        else
             g.replayPromotionDamaged = true;
-        }
     } else {
         // The pawn is put down first, so that the board does not show the taken piece while
         // the player chooses. A typed move names its piece; otherwise the player picks one.
         cx.screen.sq[c].picture = cx.screen.sq[kHand].picture;
         g.board[c].piece = g.board[kHand].piece;
-        g.promotionPiece = !g.typedPromotion.isEmpty()
-                               ? (white ? g.typedPromotion.toUpper() : g.typedPromotion.toLower())
-                               : cx.shell.askPromotion(white);
-        g.typedPromotion.clear();
-        if (!isMoversPiece(g.promotionPiece))
-            g.promotionPiece = letters.left(1);
+        const PieceKind chosen = g.typedPromotion ? *g.typedPromotion : cx.shell.askPromotion(side);
+        g.typedPromotion.reset();
+        if (isPromotionKind(chosen))
+            becomes = Piece{side, chosen};
     }
-    setCell(cx, c, g.promotionPiece);
+    setCell(cx, c, becomes);
     if (recorded)
-        g.moves.last().half[half].promotion = g.promotionPiece;
+        g.moves.last().of(side).promotion = becomes;
 }
 
 // A move the movement rules allow but chess does not is made only when the player says so. The
 // piece is shown on its target while the question is open.
-bool chessConsents(Context& cx, const ChessPosition& before, qint16 target)
+bool chessConsents(Context& cx, const ChessPosition& before, int target)
 {
     const Game& g = cx.game;
-    const QString& letter = g.board[kHand].piece;
-    const ChessMove move{g.dragFrom, target, promotionDue(letter, target) ? QChar(u'Q') : QChar()};
+    const ChessMove move{qint16(g.dragFrom), qint16(target),
+                         promotionDue(g.board[kHand].piece, target)
+                             ? std::optional<PieceKind>(PieceKind::Queen)
+                             : std::nullopt};
     const ChessJudgement verdict = judgeMove(before, move);
     if (verdict.legal)
         return true;
-    QString& shown = cx.screen.sq[target].picture;
-    const QString underneath = shown;
+    Occupant& shown = cx.screen.sq[target].picture;
+    const Occupant underneath = shown;
     shown = cx.screen.sq[kHand].picture;
     const MsgAnswer answer =
         cx.shell.messageBox(QStringLiteral("This move is not allowed in chess: %1. Make it anyway?")
@@ -84,7 +97,7 @@ void markCheckGiven(Context& cx)
     const Game& g = cx.game;
     if (!inCheck(chessPositionOf(g), g.sideToMove))
         return;
-    const QString& last = g.moves.last().half[g.sideToMove == 0 ? 1 : 0].notation;
+    const QString& last = g.moves.last().of(opponentOf(g.sideToMove)).notation;
     if (!last.trimmed().endsWith(u'+'))
         toggleCheckMark(cx);
 }
@@ -95,23 +108,23 @@ void applyVerdict(Context& cx, const Verdict& verdict)
 {
     Game& g = cx.game;
     if (verdict.castling != Castling::None) {
-        const QString rook = g.board[verdict.rookFrom].piece;
+        const Occupant rook = g.board[verdict.rookFrom].piece;
         setCell(cx, verdict.rookTo, rook);
-        setCell(cx, verdict.rookFrom, QString());
+        setCell(cx, verdict.rookFrom, std::nullopt);
         (verdict.castling == Castling::Long ? g.castleLong : g.castleShort) = true;
     }
     if (verdict.enPassantTaken >= 0) {
-        setCell(cx, verdict.enPassantTaken, QString());
+        setCell(cx, verdict.enPassantTaken, std::nullopt);
         g.enPassantCapture = true;
     }
     if (verdict.doubleStepSquare >= 0)
         g.enPassantSquare = verdict.doubleStepSquare;
 }
 
-void glbDragDrop(Context& cx, qint16 target)
+void glbDragDrop(Context& cx, int target)
 {
     Game& g = cx.game;
-    qint16 c = target;
+    int c = target;
     cx.shell.stopDragTimer();
     clearTargets(cx.screen);
     // The position before the move, for chess's word on it; a replay never asks.
@@ -123,7 +136,7 @@ void glbDragDrop(Context& cx, qint16 target)
 
     bool recorded = false;
     if (g.dragFrom != kSpare && g.dragFrom != c) {
-        const qint16 squareBefore = g.enPassantSquare;
+        const int squareBefore = g.enPassantSquare;
         const Verdict verdict = judge(g.board, g.enPassantSquare, g.board[kHand], {g.dragFrom, c});
         if (verdict.allowed && (!before || chessConsents(cx, *before, c))) {
             applyVerdict(cx, verdict);
@@ -132,26 +145,26 @@ void glbDragDrop(Context& cx, qint16 target)
                 addmove(cx, g.dragFrom, c);
                 recorded = true;
             }
-            g.sideToMove = g.sideToMove == 0 ? 1 : 0;
+            g.sideToMove = opponentOf(g.sideToMove);
             g.gameModified = true;
         } else {
             c = g.dragFrom;
         }
     }
 
-    const QString& letter = g.board[kHand].piece;
-    if (promotionDue(letter, c)) {
-        promote(cx, c, letter == QLatin1String("P"), recorded);
+    const Occupant& mover = g.board[kHand].piece;
+    if (promotionDue(mover, c)) {
+        promote(cx, c, mover->side, recorded);
     } else {
         cx.screen.sq[c].picture = cx.screen.sq[kHand].picture;
         g.board[c].piece = g.board[kHand].piece;
     }
-    g.typedPromotion.clear();
+    g.typedPromotion.reset();
     if (recorded)
         markCheckGiven(cx);
 }
 
-void mouseRelease(Context& cx, qint16 pressed, qint16 target)
+void mouseRelease(Context& cx, int pressed, int target)
 {
     const bool liveDrag = pressed >= 0 && cx.screen.dragImage == pressed;
     glbMouseUp(cx, pressed);

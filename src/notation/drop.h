@@ -15,11 +15,11 @@ void applyVerdict(Context& cx, const Verdict& verdict);
 // handed over, game marked as changed, piece put down, promotion) or puts the piece back on
 // `dragFrom`. A piece from the spare square, or one dropped where it was lifted, is put down
 // without any rule.
-void glbDragDrop(Context& cx, qint16 target);
+void glbDragDrop(Context& cx, int target);
 
 // The whole release gesture as the window reports it: `target` is the square image under the
 // pointer (0..63 or 65), or -1 when the pointer is elsewhere. A live drag over a square image
 // ends in a drop there; otherwise the piece stays in the hand until the time-out.
-void mouseRelease(Context& cx, qint16 pressed, qint16 target);
+void mouseRelease(Context& cx, int pressed, int target);
 
 } // namespace zugpost

@@ -21,7 +21,7 @@ void toggleCheckMark(Context& cx)
 {
     if (cx.screen.moveList.isEmpty() || cx.game.upperBound() < 1)
         return;
-    HalfMove& last = cx.game.moves.last().half[cx.game.sideToMove == 0 ? 1 : 0];
+    HalfMove& last = cx.game.moves.last().of(opponentOf(cx.game.sideToMove));
     const QString text = last.notation.trimmed();
     last.notation = text.endsWith(u'+') ? text.chopped(1) : last.notation + u'+';
     DrawMoveList(cx);

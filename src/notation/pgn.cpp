@@ -38,7 +38,7 @@ QString escaped(QString value)
 QString moveNumberText(const ChessPosition& pos)
 {
     return QString::number(pos.fullmoveNumber) +
-           (pos.side == 0 ? QStringLiteral(".") : QStringLiteral("..."));
+           (pos.side == Side::White ? QStringLiteral(".") : QStringLiteral("..."));
 }
 
 // The comment as words of at most kLineLimit characters; only an overlong word is cut.
@@ -102,19 +102,19 @@ QString writePgn(const PgnGame& game)
     if (const auto fen = ChessPosition::fromFen(game.tag(QStringLiteral("FEN"))))
         numbering = *fen;
     int number = numbering.fullmoveNumber;
-    int side = numbering.side;
+    Side side = numbering.side;
     QStringList tokens;
     // A move number stays on the line of its move.
     for (int i = 0; i < game.moves.size(); ++i) {
-        if (side == 0)
+        if (side == Side::White)
             tokens << QString::number(number) + QStringLiteral(". ") + game.moves[i];
         else if (i == 0)
             tokens << QString::number(number) + QStringLiteral("... ") + game.moves[i];
         else
             tokens << game.moves[i];
-        if (side == 1)
+        if (side == Side::Black)
             ++number;
-        side = 1 - side;
+        side = opponentOf(side);
     }
     tokens << commentWords(game.finalComment) << result;
 
@@ -140,8 +140,8 @@ QVector<RecordedMove> recordedMoves(const Game& game)
             RecordedMove m;
             m.move.from = h.fromSquare;
             m.move.to = h.toSquare;
-            if (!h.promotion.isEmpty() && h.promotion != QLatin1String("False"))
-                m.move.promotion = h.promotion.at(0).toUpper();
+            if (h.promotion)
+                m.move.promotion = h.promotion->kind;
             m.notation = h.notation;
             out << m;
         }
@@ -173,7 +173,7 @@ RecordExport exportRecord(const ChessPosition& start, const QVector<RecordedMove
     ex.final = pos;
     ex.finalStatus = chessStatus(pos);
     if (ex.stopIndex < 0 && ex.finalStatus == ChessStatus::Checkmate)
-        ex.result = pos.side == 0 ? QStringLiteral("0-1") : QStringLiteral("1-0");
+        ex.result = pos.side == Side::White ? QStringLiteral("0-1") : QStringLiteral("1-0");
     else if (ex.stopIndex < 0 && ex.finalStatus == ChessStatus::Stalemate)
         ex.result = QStringLiteral("1/2-1/2");
     return ex;

@@ -17,7 +17,7 @@ void markTargets(Context& cx)
     const ChessMoveList legal = legalMoves(pos);
     for (int c = 0; c < kCellCount; ++c) {
         hints[c] = Screen::Hint::None;
-        if (!isSquareImage(c) || c == g.dragFrom || !judge(g, {g.dragFrom, qint16(c)}).allowed)
+        if (!isSquareImage(c) || c == g.dragFrom || !judge(g, {g.dragFrom, c}).allowed)
             continue;
         hints[c] = Screen::Hint::Rules;
         for (const ChessMove& m : legal)
@@ -33,7 +33,7 @@ void clearTargets(Screen& screen)
     screen.hints.fill(Screen::Hint::None);
 }
 
-void glbMouseDown(Context& cx, qint16 k)
+void glbMouseDown(Context& cx, int k)
 {
     Game& g = cx.game;
     Screen& s = cx.screen;
@@ -47,10 +47,10 @@ void glbMouseDown(Context& cx, qint16 k)
         s.statusMessage.clear();
     if (!isSquareImage(k))
         return;
-    const QString letter = g.board[k].piece;
-    if (letter.isEmpty())
+    const Occupant piece = g.board[k].piece;
+    if (!piece)
         return;
-    if (k != kSpare && IsBlackPiece(letter) != g.sideToMove)
+    if (k != kSpare && piece->side != g.sideToMove)
         return;
 
     s.dragPicture = s.sq[k].picture;
@@ -59,9 +59,9 @@ void glbMouseDown(Context& cx, qint16 k)
     s.sq[kHand].picture = s.sq[k].picture;
     g.board[kHand] = g.board[k];
     cx.shell.processPendingEvents();
-    s.sq[k].picture.clear();
+    s.sq[k].picture.reset();
     cx.shell.processPendingEvents();
-    g.board[k].piece.clear();
+    g.board[k].piece.reset();
     g.dragFrom = k;
     g.pieceInHand = true;
     // From the spare square a piece goes anywhere without a rule: nothing to point out.
@@ -70,12 +70,12 @@ void glbMouseDown(Context& cx, qint16 k)
     cx.shell.startDragTimer();
 }
 
-void glbMouseUp(Context& cx, qint16 k)
+void glbMouseUp(Context& cx, int k)
 {
     Screen& s = cx.screen;
     if (s.dragImage == k) {
         s.dragImage = -1;
-        s.dragPicture.clear();
+        s.dragPicture.reset();
     }
 }
 
@@ -89,7 +89,7 @@ void DragTimeout(Context& cx)
         return;
     if (s.dragImage == g.dragFrom) {
         s.dragImage = -1; // a cancellation: no drop follows
-        s.dragPicture.clear();
+        s.dragPicture.reset();
     }
     s.sq[g.dragFrom].picture = s.sq[kHand].picture;
     g.board[g.dragFrom].piece = g.board[kHand].piece;

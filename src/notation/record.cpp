@@ -5,9 +5,9 @@
 
 namespace zugpost {
 
-QString SpecificLocation(const Game& game, qint16 from, qint16 to)
+QString SpecificLocation(const Game& game, int from, int to)
 {
-    const QString mover = game.board[kHand].piece;
+    const Occupant mover = game.board[kHand].piece;
     // The moving piece still blocks lines from its source square while we ask.
     Board board = game.board;
     board[from].piece = mover;
@@ -16,7 +16,7 @@ QString SpecificLocation(const Game& game, qint16 from, qint16 to)
         if (i == from || i == to || board[i].piece != mover)
             continue;
         // Another king's castling is no rival move: it could never stand on `to` by one.
-        const Verdict v = judge(board, game.enPassantSquare, board[i], {qint16(i), to});
+        const Verdict v = judge(board, game.enPassantSquare, board[i], {i, to});
         if (v.allowed && v.castling == Castling::None)
             rival = i;
     }
@@ -29,24 +29,22 @@ QString SpecificLocation(const Game& game, qint16 from, qint16 to)
     return squareName(from);
 }
 
-void addmove(Context& cx, qint16 from, qint16 to)
+void addmove(Context& cx, int from, int to)
 {
     Game& g = cx.game;
-    const int side = g.sideToMove == 0 ? 0 : 1;
-    int r = side == 0 ? g.upperBound() + 1 : g.upperBound();
-    const bool newRow = side == 0 || r < 1;
+    const Side side = g.sideToMove;
+    int r = side == Side::White ? g.upperBound() + 1 : g.upperBound();
+    const bool newRow = side == Side::White || r < 1;
     if (r < 1)
         r = 1;
     g.moves.resize(r + 1);
     if (newRow) {
         g.moves[r] = MoveRow();
-        for (HalfMove& h : g.moves[r].half) {
+        for (HalfMove& h : g.moves[r].half)
             h.fromSquare = -1;
-            h.promotion = QStringLiteral("False");
-        }
     }
 
-    HalfMove h = g.moves[r].half[side];
+    HalfMove h = g.moves[r].of(side);
     h.fromSquare = from;
     h.toSquare = to;
     h.piece = g.board[kHand].piece;
@@ -62,13 +60,12 @@ void addmove(Context& cx, qint16 from, qint16 to)
         notation = QStringLiteral("O-O");
         g.castleShort = false;
     } else {
-        const QString piece = h.piece.toUpper();
         const QString target = squareName(to);
-        const bool capture = !h.captured.isEmpty();
-        if (piece == QLatin1String("P"))
+        const bool capture = h.captured.has_value();
+        if (h.piece && h.piece->kind == PieceKind::Pawn)
             notation = capture ? QString(fileLetter(from)) + u'x' + target : target;
         else
-            notation = piece + SpecificLocation(g, from, to) +
+            notation = occupantText(h.piece).toUpper() + SpecificLocation(g, from, to) +
                        (capture ? QStringLiteral("x") : QString()) + target;
         if (g.enPassantCapture) {
             notation += QStringLiteral("en");
@@ -76,7 +73,7 @@ void addmove(Context& cx, qint16 from, qint16 to)
         }
     }
     h.notation = notation;
-    g.moves[r].half[side] = h;
+    g.moves[r].of(side) = h;
     DrawMoveList(cx);
 }
 

@@ -9,11 +9,11 @@ namespace zugpost {
 // and uses the castling and en passant flags that the
 // rules set; the move list is refilled. Called before the piece is put down, so the target cell
 // still holds what is captured.
-void addmove(Context& cx, qint16 from, qint16 to);
+void addmove(Context& cx, int from, int to);
 
 // The disambiguation of an algebraic piece move: "" when no other piece of the same letter
 // could reach `to`, else the file letter of `from`, or its rank digit when the first such
 // rival (in the order a8..h1) shares the file. The mover is the piece in the hand.
-QString SpecificLocation(const Game& game, qint16 from, qint16 to);
+QString SpecificLocation(const Game& game, int from, int to);
 
 } // namespace zugpost

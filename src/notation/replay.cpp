@@ -15,13 +15,13 @@ namespace {
 bool replayHalfMove(Context& cx, const HalfMove& h)
 {
     Game& g = cx.game;
-    const qint16 from = h.fromSquare;
+    const int from = h.fromSquare;
     if (from < 0 || from > 63 || !isSquareImage(h.toSquare))
         return false;
-    const QString& letter = g.board[from].piece;
-    if (letter.isEmpty() || IsBlackPiece(letter) != g.sideToMove)
+    const Occupant& piece = g.board[from].piece;
+    if (!piece || piece->side != g.sideToMove)
         return false;
-    const qint16 side = g.sideToMove;
+    const Side side = g.sideToMove;
     glbMouseDown(cx, from);
     glbDragDrop(cx, h.toSquare);
     return g.sideToMove != side;
@@ -46,14 +46,14 @@ void ReplayGame(Context& cx)
     new_board(cx);
     g.enPassantSquare = 0;
     g.enPassantAge = 0;
-    if (g.boardFlipped == 1)
+    if (g.sidePlayed == Side::Black)
         SwitchSides(cx);
     for (int k = 0; k < 64; ++k)
         cx.screen.sq[k].visible = false;
 
     QString failure;
     for (int i = 1; i <= g.upperBound() && failure.isEmpty(); ++i) {
-        g.replayRow = qint16(i);
+        g.replayRow = i;
         const MoveRow row = g.moves[i];
         if (!replayHalfMove(cx, row.half[0])) {
             failure = QStringLiteral("The recorded move %1 cannot be made; the game ends before it")
@@ -99,7 +99,7 @@ void takeBack(Context& cx)
 {
     Game& g = cx.game;
     if (g.upperBound() >= 1) {
-        if (g.sideToMove == 1) {
+        if (g.sideToMove == Side::Black) {
             g.moves.removeLast();
         } else {
             HalfMove& black = g.moves.last().half[1];

@@ -19,15 +19,10 @@ const HalfMove* lastHalfMove(const Game& game, int* row, int* half)
 
 } // namespace
 
-qint16 sideYouPlay(const Game& game)
-{
-    return game.boardFlipped != 0 ? 1 : 0;
-}
-
 GameStatus gameStatus(const Game& game)
 {
     GameStatus status;
-    const bool white = game.sideToMove == 0;
+    const bool white = game.sideToMove == Side::White;
     const int number = white ? game.upperBound() + 1 : qMax(1, game.upperBound());
     status.position = QStringLiteral("%1 to move (move %2).")
                           .arg(white ? QStringLiteral("White") : QStringLiteral("Black"))
@@ -55,7 +50,7 @@ GameStatus gameStatus(const Game& game)
     }
 
     const QString opponent = game.mailOptions.mailTo.trimmed();
-    status.turn = game.sideToMove == sideYouPlay(game)
+    status.turn = game.sideToMove == game.sidePlayed
                       ? QStringLiteral("Your move")
                       : QStringLiteral("Waiting for %1")
                             .arg(opponent.isEmpty() ? QStringLiteral("your opponent") : opponent);

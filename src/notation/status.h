@@ -11,9 +11,6 @@ struct GameStatus {
     QString turn;     // "Your move", or "Waiting for <recipient>"
 };
 
-// The side the user plays: the view the board is shown from (Black's view: Black).
-qint16 sideYouPlay(const Game& game);
-
 GameStatus gameStatus(const Game& game);
 
 // The cells of the last recorded half-move, tinted on the board; -1 and -1 before any move.

@@ -14,12 +14,11 @@ QVector<Gesture> gesturesByRules(const Game& g, const TypedMove& typed)
 {
     QVector<Gesture> found;
     const auto mine = [&g](int cell) {
-        const QString& letter = g.board[cell].piece;
-        return !letter.isEmpty() && IsBlackPiece(letter) == g.sideToMove;
+        const Occupant& piece = g.board[cell].piece;
+        return piece && piece->side == g.sideToMove;
     };
-    const auto allowed = [&g](int from, int to) {
-        return judge(g, {qint16(from), qint16(to)}).allowed;
-    };
+    const auto isKind = [&g](int cell, PieceKind kind) { return g.board[cell].piece->kind == kind; };
+    const auto allowed = [&g](int from, int to) { return judge(g, {from, to}).allowed; };
     switch (typed.form) {
     case TypedForm::Coordinate:
         if (mine(typed.from) && allowed(typed.from, typed.to))
@@ -28,19 +27,18 @@ QVector<Gesture> gesturesByRules(const Game& g, const TypedMove& typed)
     case TypedForm::Castling:
         for (int k = 0; k < 64; ++k) {
             const int to = k + (typed.castleLong ? -2 : 2);
-            if (mine(k) && g.board[k].piece.toUpper() == QLatin1String("K") && k / 8 == to / 8 &&
-                allowed(k, to))
-                found << Gesture{qint16(k), qint16(to)};
+            if (mine(k) && isKind(k, PieceKind::King) && k / 8 == to / 8 && allowed(k, to))
+                found << Gesture{k, to};
         }
         break;
     case TypedForm::Algebraic:
         for (int k = 0; k < 64; ++k) {
-            if (!mine(k) || g.board[k].piece.toUpper() != QString(typed.piece) ||
+            if (!mine(k) || !isKind(k, typed.piece) ||
                 (typed.fromFile >= 0 && k % 8 != typed.fromFile) ||
                 (typed.fromRank >= 0 && 8 - k / 8 != typed.fromRank))
                 continue;
             if (allowed(k, typed.to))
-                found << Gesture{qint16(k), typed.to};
+                found << Gesture{k, typed.to};
         }
         break;
     case TypedForm::Unreadable:
@@ -69,7 +67,7 @@ bool enterTypedMove(Context& cx, const QString& text)
     }
     const TypedResolution chess = resolveTypedMove(chessPositionOf(g), typed);
     Gesture gesture;
-    QChar promotion = typed.promotion;
+    std::optional<PieceKind> promotion = typed.promotion;
     if (chess.outcome == TypedOutcome::Legal) {
         gesture = {chess.move.from, chess.move.to};
         promotion = chess.move.promotion;
@@ -89,11 +87,11 @@ bool enterTypedMove(Context& cx, const QString& text)
         gesture = byRules.first();
     }
 
-    const qint16 side = g.sideToMove;
-    g.typedPromotion = promotion.isNull() ? QString() : QString(promotion);
+    const Side side = g.sideToMove;
+    g.typedPromotion = promotion;
     glbMouseDown(cx, gesture.from);
     mouseRelease(cx, gesture.from, gesture.to);
-    g.typedPromotion.clear();
+    g.typedPromotion.reset();
     if (g.sideToMove == side) {
         cx.screen.statusMessage = QStringLiteral("%1 was not made.").arg(typed.text);
         return false;

@@ -10,7 +10,7 @@ namespace zugpost {
 void mainStartup(Context& cx)
 {
     cx.game.moves.resize(1);
-    cx.game.sideToMove = 0;
+    cx.game.sideToMove = Side::White;
     cx.game.mailSetup = readMailSetup(cx.shell);
 }
 

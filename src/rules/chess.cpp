@@ -81,6 +81,12 @@ inline char upper(char p)
     return (p >= 'a' && p <= 'z') ? char(p - 'a' + 'A') : p;
 }
 
+// The chess layer counts sides as 0 (White) and 1 (Black), so that the other is 1 - side.
+constexpr int indexOf(Side side)
+{
+    return side == Side::White ? 0 : 1;
+}
+
 inline char ofSide(char upperLetter, int side)
 {
     return side == 0 ? upperLetter : char(upperLetter - 'A' + 'a');
@@ -138,11 +144,11 @@ int findKing(const char* sq, int side)
 void pushPawnMove(ChessMoveList& out, int from, int to, bool promotes)
 {
     if (!promotes) {
-        out.push({qint16(from), qint16(to), QChar()});
+        out.push({qint16(from), qint16(to), std::nullopt});
         return;
     }
-    for (char p : {'Q', 'R', 'B', 'N'})
-        out.push({qint16(from), qint16(to), QLatin1Char(p)});
+    for (PieceKind p : {PieceKind::Queen, PieceKind::Rook, PieceKind::Bishop, PieceKind::Knight})
+        out.push({qint16(from), qint16(to), p});
 }
 
 // The moves of the piece on `from` by its geometry and the occupancy of the squares, without
@@ -165,7 +171,7 @@ void pieceMoves(const ChessPosition& pos, int from, ChessMoveList& out)
         if (sq[one] == 0) {
             pushPawnMove(out, from, one, promotes);
             if (r == (side == 0 ? 6 : 1) && sq[one + step] == 0)
-                out.push({qint16(from), qint16(one + step), QChar()});
+                out.push({qint16(from), qint16(one + step), std::nullopt});
         }
         for (int df : {-1, 1}) {
             if (f + df < 0 || f + df > 7)
@@ -176,7 +182,7 @@ void pieceMoves(const ChessPosition& pos, int from, ChessMoveList& out)
                 pushPawnMove(out, from, to, promotes);
             } else if (to == pos.enPassant && target < 0 &&
                        sq[to - step] == ofSide('P', 1 - side)) {
-                out.push({qint16(from), qint16(to), QChar()});
+                out.push({qint16(from), qint16(to), std::nullopt});
             }
         }
         return;
@@ -184,12 +190,12 @@ void pieceMoves(const ChessPosition& pos, int from, ChessMoveList& out)
     case 'N':
         for (int i = 0; i < kT.knightCount[from]; ++i)
             if (enemyOrEmpty(kT.knight[from][i]))
-                out.push({qint16(from), qint16(kT.knight[from][i]), QChar()});
+                out.push({qint16(from), qint16(kT.knight[from][i]), std::nullopt});
         return;
     case 'K':
         for (int i = 0; i < kT.kingCount[from]; ++i)
             if (enemyOrEmpty(kT.king[from][i]))
-                out.push({qint16(from), qint16(kT.king[from][i]), QChar()});
+                out.push({qint16(from), qint16(kT.king[from][i]), std::nullopt});
         return;
     case 'B':
     case 'R':
@@ -203,7 +209,7 @@ void pieceMoves(const ChessPosition& pos, int from, ChessMoveList& out)
                 const int target = colourOf(sq[to]);
                 if (target == side)
                     break;
-                out.push({qint16(from), qint16(to), QChar()});
+                out.push({qint16(from), qint16(to), std::nullopt});
                 if (target >= 0)
                     break;
             }
@@ -243,11 +249,11 @@ bool exposesKing(const ChessPosition& pos, const ChessMove& m, int king)
     std::array<char, 64> sq = pos.squares;
     const char p = sq[m.from];
     if (upper(p) == 'P' && m.to == pos.enPassant && sq[m.to] == 0 && colOf(m.from) != colOf(m.to))
-        sq[m.to + (pos.side == 0 ? 8 : -8)] = 0;
+        sq[m.to + (pos.side == Side::White ? 8 : -8)] = 0;
     sq[m.to] = p;
     sq[m.from] = 0;
     const int kingNow = upper(p) == 'K' ? m.to : king;
-    return kingNow >= 0 && attacked(sq.data(), kingNow, 1 - pos.side);
+    return kingNow >= 0 && attacked(sq.data(), kingNow, 1 - indexOf(pos.side));
 }
 
 } // namespace
@@ -292,9 +298,9 @@ std::optional<ChessPosition> ChessPosition::fromFen(const QString& fen, QString*
         return fail(QStringLiteral("the placement does not have eight ranks of eight squares"));
 
     if (fields[1] == QLatin1String("w"))
-        pos.side = 0;
+        pos.side = Side::White;
     else if (fields[1] == QLatin1String("b"))
-        pos.side = 1;
+        pos.side = Side::Black;
     else
         return fail(QStringLiteral("the side to move is neither w nor b"));
 
@@ -349,7 +355,7 @@ QString ChessPosition::fen() const
         if (row < 7)
             out += u'/';
     }
-    out += side == 0 ? QStringLiteral(" w ") : QStringLiteral(" b ");
+    out += side == Side::White ? QStringLiteral(" w ") : QStringLiteral(" b ");
     QString rights;
     for (int bit = 0; bit < 4; ++bit)
         if (castling & (1 << bit))
@@ -376,27 +382,27 @@ bool ChessMoveList::contains(const ChessMove& m) const
     return false;
 }
 
-int kingCell(const ChessPosition& pos, int side)
+int kingCell(const ChessPosition& pos, Side side)
 {
-    return findKing(pos.squares.data(), side);
+    return findKing(pos.squares.data(), indexOf(side));
 }
 
-bool isAttacked(const ChessPosition& pos, int cell, int bySide)
+bool isAttacked(const ChessPosition& pos, int cell, Side bySide)
 {
-    return attacked(pos.squares.data(), cell, bySide);
+    return attacked(pos.squares.data(), cell, indexOf(bySide));
 }
 
-bool inCheck(const ChessPosition& pos, int side)
+bool inCheck(const ChessPosition& pos, Side side)
 {
     const int king = kingCell(pos, side);
-    return king >= 0 && attacked(pos.squares.data(), king, 1 - side);
+    return king >= 0 && attacked(pos.squares.data(), king, 1 - indexOf(side));
 }
 
 void legalMoves(const ChessPosition& pos, ChessMoveList& out)
 {
     out.clear();
     const char* sq = pos.squares.data();
-    const int side = pos.side;
+    const int side = indexOf(pos.side);
     for (int c = 0; c < 64; ++c)
         if (colourOf(sq[c]) == side)
             pieceMoves(pos, c, out);
@@ -424,7 +430,7 @@ void legalMoves(const ChessPosition& pos, ChessMoveList& out)
             (c.king == 60) != (side == 0) || !pathClear(sq, c))
             continue;
         if (!attacked(sq, c.passed, 1 - side) && !attacked(sq, c.kingTo, 1 - side))
-            out.push({qint16(c.king), qint16(c.kingTo), QChar()});
+            out.push({qint16(c.king), qint16(c.kingTo), std::nullopt});
     }
 }
 
@@ -443,7 +449,7 @@ ChessPosition makeMove(const ChessPosition& pos, const ChessMove& m)
     const char p = n.squares[m.from];
     const bool capture = n.squares[m.to] != 0;
     const bool pawn = upper(p) == 'P';
-    const int side = colourOf(p) < 0 ? pos.side : colourOf(p);
+    const int side = colourOf(p) < 0 ? indexOf(pos.side) : colourOf(p);
     n.enPassant = -1;
     bool enPassantCapture = false;
     if (pawn && m.to == pos.enPassant && !capture && colOf(m.from) != colOf(m.to)) {
@@ -453,7 +459,7 @@ ChessPosition makeMove(const ChessPosition& pos, const ChessMove& m)
     n.squares[m.to] = p;
     n.squares[m.from] = 0;
     if (pawn && (rowOf(m.to) == 0 || rowOf(m.to) == 7)) {
-        const char letter = m.promotion.isNull() ? 'Q' : upper(char(m.promotion.toLatin1()));
+        const char letter = m.promotion ? char(kindLetter(*m.promotion).toLatin1()) : 'Q';
         n.squares[m.to] = ofSide(QByteArray("QRBN").contains(letter) ? letter : 'Q', side);
     }
     if (pawn && std::abs(m.to - m.from) == 16)
@@ -467,9 +473,9 @@ ChessPosition makeMove(const ChessPosition& pos, const ChessMove& m)
     }
     n.castling &= kT.rightsKept[m.from] & kT.rightsKept[m.to];
     n.halfmoveClock = (pawn || capture || enPassantCapture) ? 0 : qint16(pos.halfmoveClock + 1);
-    if (pos.side == 1)
+    if (pos.side == Side::Black)
         ++n.fullmoveNumber;
-    n.side = qint8(1 - pos.side);
+    n.side = opponentOf(pos.side);
     return n;
 }
 
@@ -508,13 +514,13 @@ ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& m)
         return refuse("it leaves the board");
     const char* sq = pos.squares.data();
     const char p = sq[m.from];
-    const int side = pos.side;
+    const int side = indexOf(pos.side);
     if (p == 0)
         return refuse("there is no piece to move");
     if (colourOf(p) != side)
         return refuse("it moves your opponent's piece");
 
-    const bool checked = inCheck(pos, side);
+    const bool checked = inCheck(pos, pos.side);
     if (upper(p) == 'K' && std::abs(m.to - m.from) == 2 && rowOf(m.to) == rowOf(m.from)) {
         for (const CastlingSide& c : kCastlings) {
             if (c.king != m.from || c.kingTo != m.to)
@@ -531,7 +537,7 @@ ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& m)
                 return refuse("the king may not castle through an attacked square");
             if (attacked(sq, c.kingTo, 1 - side))
                 return refuse("it puts your king in check");
-            if (!m.promotion.isNull())
+            if (m.promotion)
                 return refuse("only a pawn reaching the last rank can be promoted");
             return {true, QString()};
         }
@@ -551,14 +557,14 @@ ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& m)
         return refuse("it captures the king");
 
     const bool promotes = upper(p) == 'P' && (rowOf(m.to) == 0 || rowOf(m.to) == 7);
-    if (promotes && m.promotion.isNull())
+    if (promotes && !m.promotion)
         return refuse("a pawn reaching the last rank must be promoted");
-    if (promotes && !QStringLiteral("QRBN").contains(m.promotion))
+    if (promotes && (*m.promotion == PieceKind::King || *m.promotion == PieceKind::Pawn))
         return refuse("a pawn can only become a queen, rook, bishop or knight");
-    if (!promotes && !m.promotion.isNull())
+    if (!promotes && m.promotion)
         return refuse("only a pawn reaching the last rank can be promoted");
 
-    if (exposesKing(pos, m, kingCell(pos, side)))
+    if (exposesKing(pos, m, kingCell(pos, pos.side)))
         return refuse(checked ? "it leaves your king in check" : "it puts your king in check");
     return {true, QString()};
 }
@@ -568,12 +574,11 @@ ChessPosition chessPositionOf(const Game& game)
     ChessPosition pos;
     for (int c = 0; c < 64; ++c) {
         // A piece held in the hand still stands where it was lifted: the move is not made yet.
-        const bool held = game.pieceInHand && c == game.dragFrom && game.board[c].piece.isEmpty();
-        const QString& letter = held ? game.board[kHand].piece : game.board[c].piece;
-        const char p = letter.size() == 1 ? char(letter[0].toLatin1()) : 0;
-        pos.squares[c] = QByteArray("KQRBNPkqrbnp").contains(p) && p != 0 ? p : 0;
+        const bool held = game.pieceInHand && c == game.dragFrom && !game.board[c].piece;
+        const Occupant& piece = held ? game.board[kHand].piece : game.board[c].piece;
+        pos.squares[c] = piece ? char(pieceLetter(*piece).toLatin1()) : 0;
     }
-    pos.side = game.sideToMove == 1 ? 1 : 0;
+    pos.side = game.sideToMove;
 
     quint8 rights = 15;
     int clock = 0;
@@ -586,8 +591,8 @@ ChessPosition chessPositionOf(const Game& game)
             for (int cell : {int(h.fromSquare), int(h.toSquare)})
                 if (cell >= 0 && cell < 64)
                     rights &= kT.rightsKept[cell];
-            const bool pawn = h.piece.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
-            clock = (pawn || !h.captured.isEmpty()) ? 0 : clock + 1;
+            const bool pawn = h.piece && h.piece->kind == PieceKind::Pawn;
+            clock = (pawn || h.captured) ? 0 : clock + 1;
         }
     }
     for (const CastlingSide& c : kCastlings) {
@@ -600,18 +605,18 @@ ChessPosition chessPositionOf(const Game& game)
     if (last && last->fromSquare < 64 && last->toSquare < 64 &&
         std::abs(last->toSquare - last->fromSquare) == 16 &&
         colOf(last->fromSquare) == colOf(last->toSquare)) {
-        const char pawn = last->piece.size() == 1 ? char(last->piece[0].toLatin1()) : 0;
+        const char pawn = last->piece ? char(pieceLetter(*last->piece).toLatin1()) : 0;
         const int mover = colourOf(pawn);
         const bool doubleStep = upper(pawn) == 'P' &&
                                 rowOf(last->fromSquare) == (mover == 0 ? 6 : 1) &&
                                 pos.squares[last->toSquare] == pawn;
-        if (doubleStep && mover == 1 - pos.side)
+        if (doubleStep && mover == 1 - indexOf(pos.side))
             pos.enPassant = qint8((last->fromSquare + last->toSquare) / 2);
     }
 
     pos.halfmoveClock = qint16(clock);
     const int rows = game.upperBound();
-    pos.fullmoveNumber = qint16(pos.side == 1 ? qMax(rows, 1) : rows + 1);
+    pos.fullmoveNumber = qint16(pos.side == Side::Black ? qMax(rows, 1) : rows + 1);
     return pos;
 }
 

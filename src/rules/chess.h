@@ -23,7 +23,7 @@ struct ChessPosition {
     // Cells as on Game::board (0 = a8, 63 = h1); the letters "KQRBNP" White, "kqrbnp" Black,
     // 0 for an empty square.
     std::array<char, 64> squares{};
-    qint8 side = 0;       // 0 White, 1 Black
+    Side side = Side::White;
     quint8 castling = 0;  // CastlingRight bits
     qint8 enPassant = -1; // the cell a pawn passed over with a double step on the last move
     qint16 halfmoveClock = 0;
@@ -42,7 +42,7 @@ struct ChessPosition {
 struct ChessMove {
     qint16 from = -1;
     qint16 to = -1;
-    QChar promotion; // 'Q', 'R', 'B', 'N', or null when the move is no promotion
+    std::optional<PieceKind> promotion; // the piece a pawn becomes
 
     bool operator==(const ChessMove& o) const
     {
@@ -80,16 +80,16 @@ private:
 enum class ChessStatus { Normal, Check, Checkmate, Stalemate };
 
 // The cell of that side's king, -1 when it has none (the first one when it has several).
-int kingCell(const ChessPosition& pos, int side);
-bool isAttacked(const ChessPosition& pos, int cell, int bySide);
-bool inCheck(const ChessPosition& pos, int side);
+int kingCell(const ChessPosition& pos, Side side);
+bool isAttacked(const ChessPosition& pos, int cell, Side bySide);
+bool inCheck(const ChessPosition& pos, Side side);
 
 // The legal moves of the side to move. A castling is the king's move by two files; a
 // promotion comes once for each of the four pieces.
 void legalMoves(const ChessPosition& pos, ChessMoveList& out);
 ChessMoveList legalMoves(const ChessPosition& pos);
 
-// Plays a legal move (a pawn reaching the last rank without a promotion letter becomes a
+// Plays a legal move (a pawn reaching the last rank without a promotion piece becomes a
 // queen). Any other move still gives a valid value, though not one chess could reach.
 ChessPosition makeMove(const ChessPosition& pos, const ChessMove& move);
 

@@ -6,7 +6,7 @@ namespace zugpost {
 
 namespace {
 
-const QString kNoPiece;
+const Occupant kNoPiece;
 
 int fileOf(int code)
 {
@@ -27,22 +27,12 @@ Verdict allowedIf(bool allowed)
 
 } // namespace
 
-qint16 IsBlackPiece(const QString& letter)
+bool sameSide(const Occupant& a, const Occupant& b)
 {
-    static const QStringList black{"p", "r", "b", "q", "k", "n"};
-    return black.contains(letter) ? 1 : 0;
+    return a && b && a->side == b->side;
 }
 
-bool SameColour(const QString& a, const QString& b)
-{
-    static const QStringList white{"K", "Q", "R", "B", "N", "P"};
-    static const QStringList black{"k", "q", "r", "b", "n", "p"};
-    const bool bothWhite = white.contains(a) && white.contains(b);
-    const bool bothBlack = black.contains(a) && black.contains(b);
-    return bothWhite || bothBlack;
-}
-
-const QString& MoveQuestion::letterOn(int cell) const
+const Occupant& MoveQuestion::pieceOn(int cell) const
 {
     if (cell == from)
         return kNoPiece;
@@ -58,7 +48,7 @@ int MoveQuestion::codeOf(int cell) const
 
 Verdict RookMove(const MoveQuestion& q)
 {
-    if (SameColour(q.letterOn(q.to), q.mover.piece))
+    if (sameSide(q.pieceOn(q.to), q.mover.piece))
         return Verdict::refused();
     const int s = q.codeOf(q.from);
     const int t = q.codeOf(q.to);
@@ -70,14 +60,14 @@ Verdict RookMove(const MoveQuestion& q)
     else
         return Verdict::refused();
     for (int i = q.from + step; step > 0 ? i <= q.to - step : i >= q.to - step; i += step)
-        if (!q.letterOn(i).isEmpty())
+        if (q.pieceOn(i))
             return Verdict::refused();
     return allowedIf(true);
 }
 
 Verdict BishopMove(const MoveQuestion& q)
 {
-    if (SameColour(q.mover.piece, q.letterOn(q.to)))
+    if (sameSide(q.mover.piece, q.pieceOn(q.to)))
         return Verdict::refused();
     const int s = q.codeOf(q.from);
     const int t = q.codeOf(q.to);
@@ -95,7 +85,7 @@ Verdict BishopMove(const MoveQuestion& q)
         const int i = 8 * rowOf(c) + fileOf(c) - 9;
         if (i < 0 || i > 63)
             return Verdict::refused();
-        if (!q.letterOn(i).isEmpty())
+        if (q.pieceOn(i))
             return Verdict::refused();
     }
 }
@@ -107,7 +97,7 @@ Verdict QueenMove(const MoveQuestion& q)
 
 Verdict KnightMove(const MoveQuestion& q)
 {
-    if (SameColour(q.mover.piece, q.letterOn(q.to)))
+    if (sameSide(q.mover.piece, q.pieceOn(q.to)))
         return Verdict::refused();
     const int d = std::abs(q.mover.gridCode - q.codeOf(q.to));
     return allowedIf(d == 8 || d == 12 || d == 19 || d == 21);
@@ -120,7 +110,7 @@ Verdict KingMove(const MoveQuestion& q)
     const int df = fileOf(s) - fileOf(t);
     if (std::abs(df) != 2) {
         const bool near = std::abs(df) < 2 && std::abs(rowOf(s) - rowOf(t)) < 2;
-        return allowedIf(near && !SameColour(q.mover.piece, q.letterOn(q.to)));
+        return allowedIf(near && !sameSide(q.mover.piece, q.pieceOn(q.to)));
     }
 
     const int dir = q.to > q.from ? 1 : -1;
@@ -128,32 +118,34 @@ Verdict KingMove(const MoveQuestion& q)
     const int r = q.to + dir * reach;
     if (r < 0 || r >= kCellCount)
         return Verdict::refused();
-    if (q.letterOn(r).toUpper() != QLatin1String("R"))
+    // A rook of either side will do: the rules do not look at colours here.
+    const Occupant& rook = q.pieceOn(r);
+    if (!rook || rook->kind != PieceKind::Rook)
         return Verdict::refused();
     for (int i = q.from; i != r; i += dir)
-        if (!q.letterOn(i).isEmpty())
+        if (q.pieceOn(i))
             return Verdict::refused();
 
     Verdict v = allowedIf(true);
     v.castling = reach == 2 ? Castling::Long : Castling::Short;
-    v.rookFrom = qint16(r);
-    v.rookTo = qint16(q.to - dir);
+    v.rookFrom = r;
+    v.rookTo = q.to - dir;
     return v;
 }
 
 Verdict PawnMove(const MoveQuestion& q)
 {
-    if (SameColour(q.mover.piece, q.letterOn(q.to)))
+    if (sameSide(q.mover.piece, q.pieceOn(q.to)))
         return Verdict::refused();
     const int s = q.mover.gridCode;
     const int t = q.codeOf(q.to);
     const int d = std::abs(s - t);
-    const qint16 colour = IsBlackPiece(q.mover.piece);
+    const bool black = q.mover.piece->side == Side::Black;
 
     if (d == 1 || d == 2) {
-        if ((colour == 1 && t < s) || (colour == 0 && t > s))
+        if ((black && t < s) || (!black && t > s))
             return Verdict::refused();
-        if (!q.letterOn(q.to).isEmpty())
+        if (q.pieceOn(q.to))
             return Verdict::refused();
         if (d == 1)
             return allowedIf(true);
@@ -165,11 +157,11 @@ Verdict PawnMove(const MoveQuestion& q)
         return Verdict::refused();
     }
     if (d == 9 || d == 11) {
-        if ((colour == 1 && rowOf(t) < rowOf(s)) || (colour == 0 && rowOf(t) > rowOf(s)))
+        if ((black && rowOf(t) < rowOf(s)) || (!black && rowOf(t) > rowOf(s)))
             return Verdict::refused();
-        if (!q.letterOn(q.to).isEmpty())
+        if (q.pieceOn(q.to))
             return allowedIf(true);
-        const qint16 ep = q.enPassantSquare;
+        const int ep = q.enPassantSquare;
         if (std::abs(ep - q.from) == 1 && ep >= 0 && ep < 64) {
             Verdict v = allowedIf(true);
             v.enPassantTaken = ep;
@@ -180,40 +172,40 @@ Verdict PawnMove(const MoveQuestion& q)
     return Verdict::refused();
 }
 
-bool promotionDue(const QString& letter, int cell)
+bool promotionDue(const Occupant& piece, int cell)
 {
     const bool edgeRow = cell <= 7 || (cell >= 56 && cell <= 63);
-    return edgeRow && (letter == QLatin1String("P") || letter == QLatin1String("p"));
+    return edgeRow && piece && piece->kind == PieceKind::Pawn;
 }
 
-Verdict judge(const Board& board, qint16 enPassantSquare, const BoardCell& mover, Gesture gesture)
+namespace {
+
+Verdict byKind(PieceKind kind, const MoveQuestion& q)
+{
+    switch (kind) {
+    case PieceKind::Rook:
+        return RookMove(q);
+    case PieceKind::Bishop:
+        return BishopMove(q);
+    case PieceKind::Queen:
+        return QueenMove(q);
+    case PieceKind::Knight:
+        return KnightMove(q);
+    case PieceKind::King:
+        return KingMove(q);
+    case PieceKind::Pawn:
+        return PawnMove(q);
+    }
+    return Verdict::refused();
+}
+
+} // namespace
+
+Verdict judge(const Board& board, int enPassantSquare, const BoardCell& mover, Gesture gesture)
 {
     const MoveQuestion q{board, mover, gesture.from, gesture.to, enPassantSquare};
-    Verdict v;
-    switch (mover.piece.size() == 1 ? mover.piece.at(0).toUpper().unicode() : 0) {
-    case 'R':
-        v = RookMove(q);
-        break;
-    case 'B':
-        v = BishopMove(q);
-        break;
-    case 'Q':
-        v = QueenMove(q);
-        break;
-    case 'N':
-        v = KnightMove(q);
-        break;
-    case 'K':
-        v = KingMove(q);
-        break;
-    case 'P':
-        v = PawnMove(q);
-        break;
-    default:
-        // A letter that is no piece (only a damaged record brings one) has no rule to obey.
-        v = allowedIf(true);
-        break;
-    }
+    // An empty hand (a drop that no pick-up began) has no rule to obey.
+    Verdict v = mover.piece ? byKind(mover.piece->kind, q) : allowedIf(true);
     v.promotion = v.allowed && promotionDue(mover.piece, gesture.to);
     return v;
 }

@@ -4,17 +4,13 @@
 
 namespace zugpost {
 
-// The colour number of a piece letter: 1 for Black's letters, 0 for every other text. It is
-// compared with `sideToMove`, so it is a number, not a truth value.
-qint16 IsBlackPiece(const QString& letter);
-
-// True when both letters are White's or both Black's (an empty text matches nothing).
-bool SameColour(const QString& a, const QString& b);
+// True when both cells hold pieces of one side (an empty cell matches nothing).
+bool sameSide(const Occupant& a, const Occupant& b);
 
 // A player's gesture: the piece on `from` (0..63) lifted and let go over `to` (0..63 or 65).
 struct Gesture {
-    qint16 from = 0;
-    qint16 to = 0;
+    int from = 0;
+    int to = 0;
 };
 
 enum class Castling { None, Short, Long };
@@ -23,10 +19,10 @@ enum class Castling { None, Short, Long };
 struct Verdict {
     bool allowed = false;
     Castling castling = Castling::None;
-    qint16 rookFrom = -1; // the castling rook's cell and where it goes
-    qint16 rookTo = -1;
-    qint16 enPassantTaken = -1;   // the cell of the pawn taken en passant
-    qint16 doubleStepSquare = -1; // a double step makes its target the en passant square
+    int rookFrom = -1; // the castling rook's cell and where it goes
+    int rookTo = -1;
+    int enPassantTaken = -1;   // the cell of the pawn taken en passant
+    int doubleStepSquare = -1; // a double step makes its target the en passant square
     bool promotion = false;       // a pawn reaches an edge row
 
     static Verdict refused() { return {}; }
@@ -36,12 +32,12 @@ struct Verdict {
 // lifted into the hand, so the source cell reads empty and cell 64 holds the mover.
 struct MoveQuestion {
     const Board& board;
-    BoardCell mover; // the moving piece: its letter and the grid code of its source
-    qint16 from;
-    qint16 to;
-    qint16 enPassantSquare;
+    BoardCell mover; // the moving piece and the grid code of its source
+    int from;
+    int to;
+    int enPassantSquare;
 
-    const QString& letterOn(int cell) const;
+    const Occupant& pieceOn(int cell) const;
     int codeOf(int cell) const;
 };
 
@@ -58,13 +54,13 @@ Verdict KingMove(const MoveQuestion& q);
 // is next to the source's.
 Verdict PawnMove(const MoveQuestion& q);
 
-// True when a piece with this letter on `cell` is a pawn due for promotion.
-bool promotionDue(const QString& letter, int cell);
+// True when this piece on `cell` is a pawn due for promotion.
+bool promotionDue(const Occupant& piece, int cell);
 
 // The one place a move is decided. Asking never changes anything. The piece judged is the one
 // in the hand when it was lifted from `from`, otherwise the one standing on `from`.
 Verdict judge(const Game& game, Gesture gesture);
 // The same on a board of the caller's: `mover` lifted from `gesture.from`.
-Verdict judge(const Board& board, qint16 enPassantSquare, const BoardCell& mover, Gesture gesture);
+Verdict judge(const Board& board, int enPassantSquare, const BoardCell& mover, Gesture gesture);
 
 } // namespace zugpost

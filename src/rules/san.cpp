@@ -13,8 +13,8 @@ QString san(const ChessPosition& pos, const ChessMove& move)
         if (fileLetter(move.from) != fileLetter(move.to))
             text = QString(fileLetter(move.from)) + u'x';
         text += squareName(move.to);
-        if (!move.promotion.isNull())
-            text += QString(u'=') + move.promotion;
+        if (move.promotion)
+            text += QString(u'=') + kindLetter(*move.promotion);
     } else {
         bool rival = false, sameFile = false, sameRank = false;
         for (const ChessMove& m : legalMoves(pos)) {

@@ -12,11 +12,9 @@ qint16 cellOf(const QString& square)
     return qint16((8 - (square[1].unicode() - '0')) * 8 + (square[0].unicode() - 'a'));
 }
 
-QString pieceName(QChar letter, bool plural)
+QString pieceName(PieceKind kind, bool plural)
 {
-    static const char* const names[] = {"king", "queen", "rook", "bishop", "knight", "pawn"};
-    const int i = QStringLiteral("KQRBNP").indexOf(letter);
-    const QString name = QString::fromLatin1(names[i < 0 ? 5 : i]);
+    const QString name = kindName(kind);
     return plural ? name + u's' : name;
 }
 
@@ -58,8 +56,8 @@ TypedResolution needsPromotion(const TypedMove& typed, int from, int to)
 {
     TypedResolution r;
     r.outcome = TypedOutcome::Ambiguous;
-    for (char p : {'Q', 'R', 'B', 'N'})
-        r.candidates.push_back({qint16(from), qint16(to), QLatin1Char(p)});
+    for (PieceKind p : {PieceKind::Queen, PieceKind::Rook, PieceKind::Bishop, PieceKind::Knight})
+        r.candidates.push_back({qint16(from), qint16(to), p});
     r.reason = QStringLiteral("it needs the piece the pawn becomes (Q, R, B or N)");
     r.message = typed.text + u' ' + r.reason.mid(3);
     return r;
@@ -67,8 +65,8 @@ TypedResolution needsPromotion(const TypedMove& typed, int from, int to)
 
 TypedResolution resolveGesture(const ChessPosition& pos, const TypedMove& typed, ChessMove m)
 {
-    if (m.from >= 0 && m.from < 64 && reachesLastRank(pos, m.from, m.to) && m.promotion.isNull()) {
-        m.promotion = u'Q';
+    if (m.from >= 0 && m.from < 64 && reachesLastRank(pos, m.from, m.to) && !m.promotion) {
+        m.promotion = PieceKind::Queen;
         const ChessJudgement j = judgeMove(pos, m);
         return j.legal ? needsPromotion(typed, m.from, m.to) : notAllowed(typed, j.reason);
     }
@@ -89,14 +87,13 @@ QString originWords(const TypedMove& typed)
 
 TypedResolution resolveAlgebraic(const ChessPosition& pos, const TypedMove& typed)
 {
-    const char letter = char(typed.piece.toLatin1());
-    const char mine = pos.side == 0 ? letter : char(letter - 'A' + 'a');
-    const bool pawn = letter == 'P';
+    const char mine = char(pieceLetter({pos.side, typed.piece}).toLatin1());
+    const bool pawn = typed.piece == PieceKind::Pawn;
     // A pawn's file is always known: the target's for a step, the written one for a capture.
     const int file = pawn && typed.fromFile < 0 ? typed.to % 8 : typed.fromFile;
 
     const char target = pos.squares[typed.to];
-    if (target != 0 && (target >= 'a') == (pos.side == 1))
+    if (target != 0 && (target >= 'a') == (pos.side == Side::Black))
         return refused(QStringLiteral("there is a piece of your own on ") + squareName(typed.to),
                        QStringLiteral("There is a piece of your own on ") + squareName(typed.to));
 
@@ -109,8 +106,8 @@ TypedResolution resolveAlgebraic(const ChessPosition& pos, const TypedMove& type
             continue;
         ChessMove m{qint16(c), typed.to, typed.promotion};
         const bool promotes = pawn && reachesLastRank(pos, c, typed.to);
-        if (promotes && m.promotion.isNull())
-            m.promotion = u'Q';
+        if (promotes && !m.promotion)
+            m.promotion = PieceKind::Queen;
         const ChessJudgement j = judgeMove(pos, m);
         const bool geometric =
             j.legal || j.reason != QLatin1String("the piece cannot move that way");
@@ -122,7 +119,7 @@ TypedResolution resolveAlgebraic(const ChessPosition& pos, const TypedMove& type
             continue;
         if (j.legal) {
             fits.push_back(m);
-            promotionMissing = promotionMissing || (promotes && typed.promotion.isNull());
+            promotionMissing = promotionMissing || (promotes && !typed.promotion);
         } else if (firstRefusal.isEmpty()) {
             firstRefusal = j.reason;
         }
@@ -198,13 +195,13 @@ TypedMove parseTypedMove(const QString& input)
         t.fromRank = 8 - t.from / 8;
         t.capture = s.contains(u'x');
         if (m.hasCaptured(3))
-            t.promotion = m.captured(3).at(0).toUpper();
+            t.promotion = kindOfLetter(m.captured(3).at(0));
         return t;
     }
     m = piece.match(s);
     if (m.hasMatch()) {
         t.form = TypedForm::Algebraic;
-        t.piece = m.captured(1).at(0);
+        t.piece = *kindOfLetter(m.captured(1).at(0));
         if (m.hasCaptured(2))
             t.fromFile = m.captured(2).at(0).unicode() - 'a';
         if (m.hasCaptured(3))
@@ -218,7 +215,7 @@ TypedMove parseTypedMove(const QString& input)
     m = pawn.match(s);
     if (m.hasMatch()) {
         t.form = TypedForm::Algebraic;
-        t.piece = u'P';
+        t.piece = PieceKind::Pawn;
         if (m.hasCaptured(2)) {
             t.capture = true;
             t.fromFile = m.captured(1).at(0).unicode() - 'a';
@@ -227,7 +224,7 @@ TypedMove parseTypedMove(const QString& input)
             t.to = cellOf(m.captured(1) + m.captured(4));
         }
         if (m.hasCaptured(5))
-            t.promotion = m.captured(5).at(0);
+            t.promotion = kindOfLetter(m.captured(5).at(0));
         return t;
     }
     return t;
@@ -243,9 +240,9 @@ TypedResolution resolveTypedMove(const ChessPosition& pos, const TypedMove& type
         return refused(QStringLiteral("it cannot be read as a move"),
                        QStringLiteral("\"%1\" cannot be read as a move").arg(typed.text));
     case TypedForm::Castling: {
-        const qint16 king = pos.side == 0 ? 60 : 4;
+        const qint16 king = pos.side == Side::White ? 60 : 4;
         return resolveGesture(pos, typed,
-                              {king, qint16(typed.castleLong ? king - 2 : king + 2), QChar()});
+                              {king, qint16(typed.castleLong ? king - 2 : king + 2), std::nullopt});
     }
     case TypedForm::Coordinate:
         if (pos.squares[typed.from] == 0)

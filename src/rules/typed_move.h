@@ -17,13 +17,13 @@ struct TypedMove {
     TypedForm form = TypedForm::Unreadable;
     QString text; // the input without surrounding blanks
     bool castleLong = false;
-    QChar piece;       // Algebraic: 'K', 'Q', 'R', 'B', 'N', or 'P' for a pawn
+    PieceKind piece = PieceKind::Pawn; // Algebraic: the kind that moves
     int fromFile = -1; // 0..7 for a..h when the origin's file is written
     int fromRank = -1; // 1..8 when the origin's rank is written
     qint16 from = -1;  // the origin's cell when both are written
     qint16 to = -1;
     bool capture = false; // an "x" was written; resolving does not insist on it
-    QChar promotion;      // upper case, or null
+    std::optional<PieceKind> promotion;
 
     // The plain gesture of a coordinate form, so that a move chess refuses can still be put to
     // the program's own rules.

@@ -113,7 +113,7 @@ TEST_F(Accessibility, EveryControlOfTheDialogsHasAName)
         {"Mail Options", [&cx] { editMailOptions(cx); }},
         {"note", [this] { runNoteDialog(&window); }},
         {"password", [this] { askPassword(&window, "anna", "mail.example.org"); }},
-        {"promotion", [this] { runPromotionDialog(&window, true); }},
+        {"promotion", [this] { runPromotionDialog(&window, Side::White); }},
         {"About", [this] { window.action(Command::About)->trigger(); }},
     };
     std::map<std::string, QStringList> unnamed;

@@ -85,8 +85,8 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
     // 15 twips a pixel: cell 0 at (1200, 1620) twips, cell 63 at (4560, 4980), 495 wide.
     EXPECT_EQ(window.square(0)->geometry(), QRect(80, 108, 33, 33));
     EXPECT_EQ(window.square(63)->geometry(), QRect(304, 332, 33, 33));
-    EXPECT_EQ(window.square(0)->picture(), "r");
-    EXPECT_EQ(window.square(60)->picture(), "K");
+    EXPECT_EQ(window.square(0)->picture(), piece("r"));
+    EXPECT_EQ(window.square(60)->picture(), piece("K"));
     EXPECT_TRUE(window.square(kSpare)->isVisible());
     EXPECT_FALSE(window.square(kHand)->isVisible());
     EXPECT_EQ(window.findChild<QWidget*>("Image1")->geometry(), QRect(64, 96, 288, 281));
@@ -283,7 +283,7 @@ TEST(StartWithAFile, OpensTheGameOrReportsTheFile)
     EXPECT_TRUE(shown.startsWith("Cannot read \"" + scratch.path("missing.zgp") + "\""))
         << shown.toStdString();
     EXPECT_EQ(window.windowTitle(), "Zugpost 2.1");
-    EXPECT_EQ(window.game().board[60].piece, "K");
+    EXPECT_EQ(window.game().board[60].piece, piece("K"));
 }
 
 TEST_F(MainWindowTest, BlacksMoveStandsAtTheOneTabStopOfEveryLine)

@@ -62,7 +62,7 @@ protected:
 TEST_F(DragTest, PawnFromE2ToE4)
 {
     press(52);
-    EXPECT_EQ(window.square(52)->picture(), "");
+    EXPECT_EQ(window.square(52)->picture(), piece(""));
     QTest::mouseMove(window.square(52), over(window.square(36), 52));
     auto* dragged = window.findChild<QLabel*>("dragPicture");
     ASSERT_NE(dragged, nullptr);
@@ -71,10 +71,10 @@ TEST_F(DragTest, PawnFromE2ToE4)
 
     QTest::mouseRelease(window.square(52), Qt::LeftButton, {}, over(window.square(36), 52));
     EXPECT_FALSE(dragged->isVisible());
-    EXPECT_EQ(window.square(36)->picture(), "P");
-    EXPECT_EQ(window.square(52)->picture(), "");
+    EXPECT_EQ(window.square(36)->picture(), piece("P"));
+    EXPECT_EQ(window.square(52)->picture(), piece(""));
     EXPECT_EQ(listLines(), QStringList{"01. e4, \t"});
-    EXPECT_EQ(window.game().sideToMove, 1);
+    EXPECT_EQ(window.game().sideToMove, Side::Black);
     EXPECT_FALSE(window.shell().dragTimer()->isActive());
 }
 
@@ -82,10 +82,10 @@ TEST_F(DragTest, RefusedDragPutsThePawnBack)
 {
     press(52);
     moveAndRelease(52, window.square(28)); // e2 to e5
-    EXPECT_EQ(window.square(52)->picture(), "P");
-    EXPECT_EQ(window.square(28)->picture(), "");
+    EXPECT_EQ(window.square(52)->picture(), piece("P"));
+    EXPECT_EQ(window.square(28)->picture(), piece(""));
     EXPECT_TRUE(listLines().isEmpty());
-    EXPECT_EQ(window.game().sideToMove, 0);
+    EXPECT_EQ(window.game().sideToMove, Side::White);
 }
 
 TEST_F(DragTest, ReleaseOffTheBoardComesBackAfterTheTimeOut)
@@ -93,9 +93,9 @@ TEST_F(DragTest, ReleaseOffTheBoardComesBackAfterTheTimeOut)
     window.shell().dragTimer()->setInterval(100);
     press(52);
     moveAndRelease(52, window.findChild<QListWidget*>("move_list"));
-    EXPECT_EQ(window.square(52)->picture(), "");
+    EXPECT_EQ(window.square(52)->picture(), piece(""));
     EXPECT_TRUE(window.shell().dragTimer()->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.square(52)->picture() == "P"; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.square(52)->picture() == piece("P"); }, 3000));
     EXPECT_FALSE(window.shell().dragTimer()->isActive());
     EXPECT_TRUE(listLines().isEmpty());
 }
@@ -105,10 +105,10 @@ TEST_F(DragTest, HeldPastTheTimeOutMakesNoMove)
     window.shell().dragTimer()->setInterval(100);
     press(52);
     QTest::mouseMove(window.square(52), over(window.square(36), 52));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.square(52)->picture() == "P"; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.square(52)->picture() == piece("P"); }, 3000));
     EXPECT_FALSE(window.findChild<QLabel*>("dragPicture")->isVisible());
     QTest::mouseRelease(window.square(52), Qt::LeftButton, {}, over(window.square(36), 52));
-    EXPECT_EQ(window.square(36)->picture(), "");
+    EXPECT_EQ(window.square(36)->picture(), piece(""));
     EXPECT_TRUE(listLines().isEmpty());
 }
 
@@ -116,9 +116,9 @@ TEST_F(DragTest, CommandFirstReturnsAStrandedPiece)
 {
     press(52);
     moveAndRelease(52, window.findChild<QListWidget*>("move_list"));
-    ASSERT_EQ(window.square(52)->picture(), "");
+    ASSERT_EQ(window.square(52)->picture(), piece(""));
     QTest::mouseClick(window.findChild<QToolButton*>("switch"), Qt::LeftButton);
-    EXPECT_EQ(window.square(52)->picture(), "P");
+    EXPECT_EQ(window.square(52)->picture(), piece("P"));
     EXPECT_FALSE(window.shell().dragTimer()->isActive());
 }
 
@@ -136,8 +136,8 @@ TEST_F(DragTest, ReleaseOverAWindowAboveTheBoardIsNoDrop)
     press(b1);
     moveAndRelease(b1, window.square(c3));
     EXPECT_TRUE(listLines().isEmpty());
-    EXPECT_EQ(window.square(c3)->picture(), "");
-    EXPECT_EQ(window.square(b1)->picture(), ""); // in the hand until the time-out
+    EXPECT_EQ(window.square(c3)->picture(), piece(""));
+    EXPECT_EQ(window.square(b1)->picture(), piece("")); // in the hand until the time-out
     EXPECT_TRUE(window.shell().dragTimer()->isActive());
 
     help->close();
@@ -204,11 +204,11 @@ TEST_F(DragTest, PromotionAnsweredByClickingTheKnight)
     EXPECT_EQ(caption, "Promotion");
     EXPECT_TRUE(stayedOnEscape);
     EXPECT_EQ(names.size(), 4);
-    EXPECT_EQ(window.square(4)->picture(), "N");
-    EXPECT_EQ(window.game().board[4].piece, "N");
-    EXPECT_EQ(window.game().moves[1].half[0].promotion, "N");
+    EXPECT_EQ(window.square(4)->picture(), piece("N"));
+    EXPECT_EQ(window.game().board[4].piece, piece("N"));
+    EXPECT_EQ(window.game().moves[1].half[0].promotion, piece("N"));
     EXPECT_EQ(listLines(), QStringList{"01. e8, \t"});
-    EXPECT_EQ(window.game().sideToMove, 1);
+    EXPECT_EQ(window.game().sideToMove, Side::Black);
 }
 
 // The promotion is answered from the keyboard too: a piece's letter, or the arrows and Space.
@@ -222,7 +222,7 @@ TEST_F(DragTest, PromotionAnsweredFromTheKeyboard)
                 {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}, "B"}};
     for (const auto& row : rows) {
         placePieces(window.context(), "Pe7 ke1");
-        window.game().sideToMove = 0;
+        window.game().sideToMove = Side::White;
         window.sync();
         whenModalOpens([&row](QWidget* modal) {
             for (Qt::Key key : row.keys)
@@ -230,7 +230,7 @@ TEST_F(DragTest, PromotionAnsweredFromTheKeyboard)
         });
         press(12);
         moveAndRelease(12, window.square(4));
-        EXPECT_EQ(window.game().board[4].piece, row.piece);
+        EXPECT_EQ(window.game().board[4].piece, piece(row.piece));
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(DragTest, PromotionDialogOpensOverThePawnOnItsNewSquare)
 {
     placePieces(window.context(), "Pe7 rd8 ke1 Ka1");
     window.sync();
-    QString shownOnD8, shownOnE7;
+    Occupant shownOnD8, shownOnE7;
     whenModalOpens([&](QWidget* modal) {
         shownOnD8 = window.square(cell("d8"))->picture();
         shownOnE7 = window.square(cell("e7"))->picture();
@@ -246,29 +246,30 @@ TEST_F(DragTest, PromotionDialogOpensOverThePawnOnItsNewSquare)
     });
     press(cell("e7"));
     moveAndRelease(cell("e7"), window.square(cell("d8")));
-    EXPECT_EQ(shownOnD8, "P");
-    EXPECT_EQ(shownOnE7, "");
-    EXPECT_EQ(window.square(cell("d8"))->picture(), "Q");
+    EXPECT_EQ(shownOnD8, piece("P"));
+    EXPECT_EQ(shownOnE7, piece(""));
+    EXPECT_EQ(window.square(cell("d8"))->picture(), piece("Q"));
     EXPECT_EQ(listLines(), QStringList{"01. exd8, \t"});
 }
 
 TEST_F(DragTest, PromotionDialogShowsTheMoversPieces)
 {
     struct Shown {
-        qint16 sideToMove;
-        const char* letters;
+        Side side;
+        const char* rook;
     };
-    for (const Shown& s : {Shown{1, "QRBN"}, Shown{0, "qrbn"}}) {
-        PromotionDialog dialog(s.sideToMove, &window);
-        QString chosen;
+    for (const Shown& s : {Shown{Side::White, "White rook"}, Shown{Side::Black, "Black rook"}}) {
+        PromotionDialog dialog(s.side, &window);
         for (int i = 0; i < 4; ++i) {
             auto* image =
                 dialog.findChild<PromotionImage*>(QStringLiteral("imgPromotion%1").arg(i));
             ASSERT_NE(image, nullptr);
             EXPECT_EQ(image->geometry().topLeft(), QPoint(8 + 48 * i, 8));
         }
-        QTest::mouseClick(dialog.findChild<PromotionImage*>("imgPromotion1"), Qt::LeftButton);
-        EXPECT_EQ(dialog.chosen(), QString(QLatin1Char(s.letters[1])));
+        auto* rook = dialog.findChild<PromotionImage*>("imgPromotion1");
+        EXPECT_EQ(rook->accessibleName(), s.rook);
+        QTest::mouseClick(rook, Qt::LeftButton);
+        EXPECT_EQ(dialog.chosen(), PieceKind::Rook);
     }
 }
 
@@ -310,10 +311,10 @@ TEST_F(DragTest, MoveChessRefusesAsksWithNoAsDefault)
     EXPECT_EQ(asked, "This move is not allowed in chess: it leaves your king in check. Make it "
                      "anyway?");
     EXPECT_TRUE(noIsDefault);
-    EXPECT_EQ(window.game().board[cell("e7")].piece, "p");
-    EXPECT_EQ(window.square(cell("e7"))->picture(), "p");
-    EXPECT_EQ(window.square(cell("e6"))->picture(), "");
-    EXPECT_EQ(window.game().sideToMove, 1);
+    EXPECT_EQ(window.game().board[cell("e7")].piece, piece("p"));
+    EXPECT_EQ(window.square(cell("e7"))->picture(), piece("p"));
+    EXPECT_EQ(window.square(cell("e6"))->picture(), piece(""));
+    EXPECT_EQ(window.game().sideToMove, Side::Black);
 }
 
 // Ctrl+M goes to the move field; a move typed there with the keyboard is made.

@@ -41,7 +41,7 @@ TEST_F(BoardSetup, WritesStartPositionCodesAndLabels)
 {
     const QString expected = "rnbqkbnrpppppppp" + QString(32, u'.') + "PPPPPPPPRNBQKBNR";
     for (int k = 0; k < 64; ++k) {
-        const QString letter = expected[k] == u'.' ? QString() : QString(expected[k]);
+        const Occupant letter = occupantOfText(QString(expected[k]));
         EXPECT_EQ(game.board[k].piece, letter) << k;
         EXPECT_EQ(screen.sq[k].picture, letter) << k;
         EXPECT_EQ(game.board[k].gridCode, gridCodeOf(k)) << k;
@@ -50,7 +50,7 @@ TEST_F(BoardSetup, WritesStartPositionCodesAndLabels)
     }
     EXPECT_EQ(screen.xaxis, "   A      B      C      D      E      F      G      H");
     EXPECT_EQ(labels(screen), QStringList({" 8", " 7", " 6", " 5", " 4", " 3", " 2", " 1"}));
-    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(game.sideToMove, Side::White);
     EXPECT_FALSE(game.gameModified);
     EXPECT_FALSE(screen.sq[kHand].visible);
     EXPECT_TRUE(screen.sq[kSpare].visible);
@@ -76,7 +76,7 @@ TEST_F(BoardSetup, TurnReflectsImagesAndRelabels)
         EXPECT_EQ(game.board[k], gameBefore.board[k]) << k;
     EXPECT_EQ(game.moves, gameBefore.moves);
     EXPECT_EQ(game.sideToMove, gameBefore.sideToMove);
-    EXPECT_EQ(game.boardFlipped, gameBefore.boardFlipped);
+    EXPECT_EQ(game.sidePlayed, gameBefore.sidePlayed);
     EXPECT_EQ(screen.sq[kHand].left, before.sq[kHand].left);
     EXPECT_EQ(screen.sq[kSpare].top, before.sq[kSpare].top);
     for (int k = 0; k < 64; ++k)
@@ -94,22 +94,22 @@ TEST_F(BoardSetup, TurnReflectsImagesAndRelabels)
 TEST_F(BoardSetup, NewBoardFromBlacksViewEndsInWhitesViewUnchanged)
 {
     SwitchSides(cx);
-    setCell(cx, 20, "Q");
+    setCell(cx, 20, piece("Q"));
     new_board(cx);
     EXPECT_FALSE(isBlackView(screen));
     EXPECT_EQ(screen.label4[0], " 8");
     EXPECT_TRUE(screen.xaxis.trimmed().startsWith(u'A'));
     EXPECT_FALSE(game.gameModified);
-    EXPECT_EQ(game.board[20].piece, "");
+    EXPECT_EQ(game.board[20].piece, piece(""));
     EXPECT_FALSE(screen.busy);
 }
 
 TEST_F(BoardSetup, NewKeepsSpareSquareAndNotationAndEmptiesGameAndMailOptions)
 {
-    setCell(cx, kSpare, "n");
+    setCell(cx, kSpare, piece("n"));
     game.moves.resize(3);
     game.gamePath = "/tmp/x.zgp";
-    game.boardFlipped = 1;
+    game.sidePlayed = Side::Black;
     game.mailOptionsSet = true;
     game.mailOptionsFromFile = true;
     game.mailOptions.mailTo = "opponent@example.org";
@@ -125,12 +125,12 @@ TEST_F(BoardSetup, NewKeepsSpareSquareAndNotationAndEmptiesGameAndMailOptions)
     newGame(cx); // unchanged game: no prompt
 
     EXPECT_TRUE(shell.calls.isEmpty());
-    EXPECT_EQ(game.board[kSpare].piece, "n");
-    EXPECT_EQ(screen.sq[kSpare].picture, "n");
+    EXPECT_EQ(game.board[kSpare].piece, piece("n"));
+    EXPECT_EQ(screen.sq[kSpare].picture, piece("n"));
     EXPECT_EQ(game.board[kSpare].gridCode, 0);
     EXPECT_EQ(game.upperBound(), 0);
     EXPECT_EQ(game.gamePath, "");
-    EXPECT_EQ(game.boardFlipped, 0);
+    EXPECT_EQ(game.sidePlayed, Side::White);
     EXPECT_FALSE(game.mailOptionsSet);
     EXPECT_FALSE(game.mailOptionsFromFile);
     // Nothing of the old opponent's options can be sent with or saved into the new game.
@@ -209,17 +209,17 @@ TEST_F(BoardSetup, SaveFirstSavesAnOpenedGameWithoutDialog)
 
 TEST_F(BoardSetup, NewAfterChangeAsksAndCancelKeepsGame)
 {
-    setCell(cx, 36, "P");
+    setCell(cx, 36, piece("P"));
     game.moves.resize(2);
     game.gameModified = true;
     shell.messageAnswers.push_back(MsgAnswer::Cancel);
     newGame(cx);
-    EXPECT_EQ(game.board[36].piece, "P");
+    EXPECT_EQ(game.board[36].piece, piece("P"));
     EXPECT_EQ(game.upperBound(), 1);
 
     shell.messageAnswers.push_back(MsgAnswer::No);
     newGame(cx);
-    EXPECT_EQ(game.board[36].piece, "");
+    EXPECT_EQ(game.board[36].piece, piece(""));
     EXPECT_EQ(game.upperBound(), 0);
     EXPECT_FALSE(game.gameModified);
 }

@@ -1,1 +1,2 @@
-zugpost_add_tests(core_tests core/board_setup_test.cpp core/report_error_test.cpp)
+zugpost_add_tests(core_tests core/board_setup_test.cpp
+    core/piece_test.cpp core/report_error_test.cpp)

@@ -58,17 +58,17 @@ protected:
             {"e2", "e4"}, {"g8", "h6"}, {"e4", "e5"}, {"d7", "d5"}, {"e5", "d6"}, {"e7", "e6"},
             {"d6", "c7"}, {"f8", "e7"}, {"c7", "d8"}, {"e8", "g8"}, {"a2", "a3"}};
         new_board(cx);
-        shell.promotionAnswers = {QStringLiteral("Q")};
+        shell.promotionAnswers = {PieceKind::Queen};
         for (const auto& m : moves) {
             glbMouseDown(cx, cell(m[0]));
             glbDragDrop(cx, cell(m[1]));
         }
         EXPECT_EQ(game.upperBound(), 6);
         // The special moves were made: d5 taken en passant, a queen on d8, Black castled.
-        EXPECT_EQ(game.board[cell("d5")].piece, "");
-        EXPECT_EQ(game.board[cell("d8")].piece, "Q");
-        EXPECT_EQ(game.board[cell("g8")].piece, "k");
-        EXPECT_EQ(game.board[cell("f8")].piece, "r");
+        EXPECT_EQ(game.board[cell("d5")].piece, piece(""));
+        EXPECT_EQ(game.board[cell("d8")].piece, piece("Q"));
+        EXPECT_EQ(game.board[cell("g8")].piece, piece("k"));
+        EXPECT_EQ(game.board[cell("f8")].piece, piece("r"));
         screen.title = QStringLiteral("Club game, round 2");
         const QString path = scratch.path(QStringLiteral("whole.zgp"));
         EXPECT_TRUE(SaveGame(cx, path));
@@ -98,13 +98,13 @@ protected:
             EXPECT_TRUE(black.fromSquare >= -1 && black.fromSquare <= 63) << what << ", row " << i;
             EXPECT_TRUE(i == g.upperBound() || black.fromSquare != -1) << what << ", row " << i;
         }
-        EXPECT_EQ(g.sideToMove, halfMovesPlayed(g) % 2) << what;
+        EXPECT_EQ(g.sideToMove, halfMovesPlayed(g) % 2 == 0 ? Side::White : Side::Black) << what;
         EXPECT_FALSE(g.gameModified) << what;
 
         // The record that was kept replays whole onto the same position.
         Session again;
         again.game.moves = g.moves;
-        again.game.boardFlipped = g.boardFlipped;
+        again.game.sidePlayed = g.sidePlayed;
         ReplayGame(again.cx);
         EXPECT_EQ(again.game.upperBound(), g.upperBound()) << what;
         EXPECT_TRUE(samePosition(again.game, g)) << what;

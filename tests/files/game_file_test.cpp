@@ -54,10 +54,10 @@ Game clubGame()
 {
     Game g;
     g.moves.resize(3);
-    g.moves[1].half[0] = {52, 36, "P", "", "False", "e4"};
-    g.moves[1].half[1] = {12, 28, "p", "", "False", "e5"};
-    g.moves[2].half[0] = {62, 45, "N", "", "False", "Nf3"};
-    g.moves[2].half[1] = {-1, 0, "", "", "False", ""};
+    g.moves[1].half[0] = halfMove(52, 36, "P", "", "False", "e4");
+    g.moves[1].half[1] = halfMove(12, 28, "p", "", "False", "e5");
+    g.moves[2].half[0] = halfMove(62, 45, "N", "", "False", "Nf3");
+    g.moves[2].half[1] = halfMove(-1, 0, "", "", "False", "");
     g.mailOptions.mailMethod = MailMethod::File;
     g.mailOptions.mailFile = "game.txt";
     g.mailOptions.includeMoveList = true;
@@ -69,7 +69,7 @@ void expectClubGame(const Game& g, const QString& title)
 {
     const Game expected = clubGame();
     EXPECT_EQ(title, "Club game");
-    EXPECT_EQ(g.boardFlipped, 0);
+    EXPECT_EQ(g.sidePlayed, Side::White);
     EXPECT_EQ(g.moves, expected.moves);
     EXPECT_EQ(g.mailOptions.mailMethod, MailMethod::File);
     EXPECT_EQ(g.mailOptions.mailTo, "");
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                   fixture("club_game.zgp")},
         WriteCase{"NoMoves",
                   [](Game& g, QString& t) {
-                      g.boardFlipped = 1;
+                      g.sidePlayed = Side::Black;
                       g.mailOptions.notationStyle = Notation::Coordinate;
                       t = "";
                   },
@@ -333,9 +333,9 @@ TEST(Reading, ItemRules)
     EXPECT_TRUE(r.valid);
     EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(" | ").toStdString();
     EXPECT_EQ(title, "Club game, round 2, board 3");
-    EXPECT_EQ(g.boardFlipped, 1);
+    EXPECT_EQ(g.sidePlayed, Side::Black);
     ASSERT_EQ(g.upperBound(), 1);
-    EXPECT_EQ(g.moves[1].half[0], (HalfMove{52, 36, "P", "", "False", "e4"}));
+    EXPECT_EQ(g.moves[1].half[0], (halfMove(52, 36, "P", "", "False", "e4")));
     EXPECT_EQ(g.moves[1].half[1].fromSquare, -1);
     EXPECT_EQ(g.mailOptions.mailMethod, MailMethod::Clipboard);
     EXPECT_EQ(g.mailOptions.mailTo, "anna@example.org");
@@ -372,7 +372,7 @@ TEST(Reading, ControlCharactersInTextsBecomeBlanksAsASaveWritesThem)
     QString title;
     readGameFile(text, g, title);
     EXPECT_EQ(title, "Club game  2 ");
-    EXPECT_EQ(g.moves[1].half[0].piece, "  $P");
+    EXPECT_EQ(g.moves[1].half[0].piece, piece("  $P"));
     EXPECT_EQ(g.mailOptions.mailFile, "game .txt");
 
     Game again;
@@ -678,7 +678,7 @@ TEST_P(OpenFailure, LeavesTheGameAndItsFileAsTheyWere)
     game = clubGame();
     screen.title = "Club game";
     ASSERT_TRUE(SaveGame(cx, scratch.path("club.zgp")));
-    game.moves[2].half[1] = {6, 21, "n", "", "False", "Nf6"};
+    game.moves[2].half[1] = halfMove(6, 21, "n", "", "False", "Nf6");
     game.gameModified = true;
     const Game before = game;
     const Screen screenBefore = screen;

@@ -25,8 +25,8 @@ protected:
     {
         for (const QString& m : QString::fromLatin1(moves).split(u' ', Qt::SkipEmptyParts)) {
             if (m.size() > 4)
-                shell.promotionAnswers.push_back(m.mid(4, 1));
-            const qint16 side = game.sideToMove;
+                shell.promotionAnswers.push_back(*kindOfLetter(m.at(4)));
+            const Side side = game.sideToMove;
             drag(cx, m.left(2), m.mid(2, 2));
             ASSERT_NE(game.sideToMove, side) << "refused: " << m.toStdString();
         }

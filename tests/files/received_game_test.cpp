@@ -81,8 +81,8 @@ TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
     EXPECT_EQ(screen.title, "Club game");
     EXPECT_EQ(game.upperBound(), 2);
-    EXPECT_EQ(game.sideToMove, 1);
-    EXPECT_EQ(game.boardFlipped, 1); // Anna plays Black
+    EXPECT_EQ(game.sideToMove, Side::Black);
+    EXPECT_EQ(game.sidePlayed, Side::Black); // Anna plays Black
     EXPECT_EQ(game.mailOptions.mailTo, "peter@example.net");
     EXPECT_TRUE(game.mailOptionsSet);
     EXPECT_TRUE(game.gamePath.isEmpty());

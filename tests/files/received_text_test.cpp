@@ -16,10 +16,10 @@ Game clubGame()
 {
     Game g;
     g.moves.resize(3);
-    g.moves[1].half[0] = {52, 36, "P", "", "False", "e4"};
-    g.moves[1].half[1] = {12, 28, "p", "", "False", "e5"};
-    g.moves[2].half[0] = {62, 45, "N", "", "False", "Nf3"};
-    g.moves[2].half[1] = {-1, 0, "", "", "False", ""};
+    g.moves[1].half[0] = halfMove(52, 36, "P", "", "False", "e4");
+    g.moves[1].half[1] = halfMove(12, 28, "p", "", "False", "e5");
+    g.moves[2].half[0] = halfMove(62, 45, "N", "", "False", "Nf3");
+    g.moves[2].half[1] = halfMove(-1, 0, "", "", "False", "");
     g.mailOptions.mailMethod = MailMethod::File;
     g.mailOptions.mailFile = "game.txt";
     g.mailOptions.includeMoveList = true;
@@ -31,7 +31,7 @@ Game clubGame()
 Game answeredGame()
 {
     Game g = clubGame();
-    g.moves[2].half[1] = {1, 18, "n", "", "False", "Nc6"};
+    g.moves[2].half[1] = halfMove(1, 18, "n", "", "False", "Nc6");
     return g;
 }
 

@@ -21,7 +21,7 @@ protected:
     void play(std::initializer_list<const char*> moves)
     {
         for (const char* move : moves) {
-            const qint16 side = game.sideToMove;
+            const Side side = game.sideToMove;
             glbMouseDown(cx, cell(QString::fromLatin1(move, 2)));
             glbDragDrop(cx, cell(QString::fromLatin1(move + 2, 2)));
             ASSERT_NE(game.sideToMove, side) << "refused: " << move;
@@ -47,14 +47,14 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     play({"e1g1"});
     game.mailOptions.notationStyle = Notation::Algebraic;
     play({"h7h5", "d6c7", "h5h4"});
-    shell.promotionAnswers.push_back("N");
+    shell.promotionAnswers.push_back(PieceKind::Knight);
     play({"c7d8", "h4h3", "a2a3", "h3g2", "a3a4"});
-    shell.promotionAnswers.push_back("r");
+    shell.promotionAnswers.push_back(PieceKind::Rook);
     play({"g2f1"});
     toggleCheckMark(cx);
     play({"a4a5"}); // the game ends with White's move
 
-    game.boardFlipped = 1;
+    game.sidePlayed = Side::Black;
     game.mailOptions.mailMethod = MailMethod::File;
     game.mailOptions.mailTo = "anna@example.org";
     game.mailOptions.mailFile = "/home/peter/mail/zug.txt";
@@ -84,7 +84,7 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     EXPECT_EQ(opened.moves, game.moves);
     for (int k = 0; k < kCellCount; ++k)
         EXPECT_EQ(opened.board[k], game.board[k]) << k;
-    EXPECT_EQ(opened.sideToMove, 1);
+    EXPECT_EQ(opened.sideToMove, Side::Black);
     EXPECT_EQ(openedScreen.moveList, screen.moveList);
     EXPECT_TRUE(isBlackView(openedScreen));
     EXPECT_FALSE(opened.gameModified);

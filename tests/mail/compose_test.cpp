@@ -16,7 +16,7 @@ protected:
     void emptyBoard()
     {
         for (int k = 0; k < 64; ++k)
-            setCell(cx, k, QString());
+            setCell(cx, k, std::nullopt);
     }
 };
 
@@ -53,7 +53,7 @@ TEST_F(Compose, StartPositionFromTheStoredSideNotTheScreens)
     const Screen shown = screen;
     EXPECT_EQ(OutputBoard(cx), kStartFromWhite);
 
-    game.boardFlipped = 1;
+    game.sidePlayed = Side::Black;
     EXPECT_EQ(OutputBoard(cx), lines({
                                    "     h g f e d c b a",
                                    "   +-----------------+",
@@ -78,11 +78,11 @@ TEST_F(Compose, StartPositionFromTheStoredSideNotTheScreens)
 TEST_F(Compose, PiecesOnLightAndDarkSquaresKeepTheirColumns)
 {
     emptyBoard();
-    setCell(cx, 0, "r");  // a8, light
-    setCell(cx, 1, "n");  // b8, dark
-    setCell(cx, 35, "Q"); // d4, dark
-    setCell(cx, 36, "p"); // e4, light
-    setCell(cx, 63, "K"); // h1, light
+    setCell(cx, 0, piece("r"));  // a8, light
+    setCell(cx, 1, piece("n"));  // b8, dark
+    setCell(cx, 35, piece("Q")); // d4, dark
+    setCell(cx, 36, piece("p")); // e4, light
+    setCell(cx, 63, piece("K")); // h1, light
     EXPECT_EQ(OutputBoard(cx), lines({
                                    "     a b c d e f g h",
                                    "   +-----------------+",
@@ -97,23 +97,12 @@ TEST_F(Compose, PiecesOnLightAndDarkSquaresKeepTheirColumns)
                                    "   +-----------------+",
                                    "     a b c d e f g h",
                                }));
-    game.boardFlipped = 1;
+    game.sidePlayed = Side::Black;
     const QStringList fromBlack = OutputBoard(cx).split("\r\n");
     EXPECT_EQ(fromBlack[2], " 1 | K = - = - = - = | 1");
     EXPECT_EQ(fromBlack[6], " 5 | - = - = - = - = | 5");
     EXPECT_EQ(fromBlack[5], " 4 | = - = p Q - = - | 4");
     EXPECT_EQ(fromBlack[9], " 8 | = - = - = - n r | 8");
-}
-
-TEST_F(Compose, UnknownPieceIsReportedAndDrawnAsItsSquare)
-{
-    setCell(cx, 28, "X"); // e5, dark
-    const QStringList board = OutputBoard(cx).split("\r\n");
-    EXPECT_EQ(board[5], " 5 | = - = - = - = - | 5");
-    EXPECT_EQ(board.size(), 13);
-    ASSERT_EQ(shell.messages().size(), 1);
-    EXPECT_TRUE(shell.messages()[0].contains("e5"));
-    EXPECT_TRUE(readFile("zgperror.log").contains("/OutputBoard"));
 }
 
 TEST_F(Compose, MoveListTextHoldsTheListLinesAsShown)
@@ -126,8 +115,8 @@ TEST_F(Compose, MoveListTextHoldsTheListLinesAsShown)
 struct MessageCase {
     const char* name;
     const char* note;
-    qint16 moveList;
-    qint16 board;
+    bool moveList;
+    bool board;
     QString expected;
 };
 
@@ -150,11 +139,12 @@ TEST_P(ComposeMessage, JoinsTheIncludedParts)
 
 INSTANTIATE_TEST_SUITE_P(
     Options, ComposeMessage,
-    ::testing::Values(MessageCase{"NothingIncluded", "Your move.", 0, 0, "Your move.\r\n"},
-                      MessageCase{"EmptyNote", "", 0, 0, "\r\n"},
-                      MessageCase{"MoveListOnly", "Hi", 1, 0, "Hi\r\n\r\n01. d4, \t\r\n\r\n"},
-                      MessageCase{"BoardOnly", "", 0, 1, "\r\n" + kStartFromWhite},
-                      MessageCase{"BothAnyNonZero", "Line one\r\nLine two", -1, 2,
+    ::testing::Values(MessageCase{"NothingIncluded", "Your move.", false, false, "Your move.\r\n"},
+                      MessageCase{"EmptyNote", "", false, false, "\r\n"},
+                      MessageCase{"MoveListOnly", "Hi", true, false,
+                                  "Hi\r\n\r\n01. d4, \t\r\n\r\n"},
+                      MessageCase{"BoardOnly", "", false, true, "\r\n" + kStartFromWhite},
+                      MessageCase{"Both", "Line one\r\nLine two", true, true,
                                   "Line one\r\nLine two\r\n\r\n01. d4, \t\r\n\r\n" +
                                       kStartFromWhite}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -184,7 +174,7 @@ TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
                        "\"zugpost file ends here:\"\r\n");
     EXPECT_EQ(game.moves, before.moves);
     EXPECT_EQ(game.mailOptions, before.mailOptions);
-    EXPECT_EQ(game.boardFlipped, 0);
+    EXPECT_EQ(game.sidePlayed, Side::White);
     EXPECT_EQ(game.gameModified, before.gameModified);
 
     // The opponent, in a home of their own, opens what arrived and plays on from Black's side.
@@ -198,9 +188,9 @@ TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
     LoadGame(other, received);
     EXPECT_TRUE(theirShell.messages().isEmpty()) << theirShell.messages().join(" | ").toStdString();
     EXPECT_EQ(boardText(theirs), boardText(game));
-    EXPECT_EQ(theirs.sideToMove, 1);
+    EXPECT_EQ(theirs.sideToMove, Side::Black);
     EXPECT_EQ(theirs.mailOptions.mailTo, "anna@example.org");
     EXPECT_EQ(theirs.mailOptions.mailMethod, MailMethod::Smtp);
-    EXPECT_EQ(theirs.boardFlipped, 1);
+    EXPECT_EQ(theirs.sidePlayed, Side::Black);
     EXPECT_TRUE(isBlackView(theirScreen));
 }

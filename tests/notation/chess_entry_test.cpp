@@ -48,7 +48,7 @@ TEST_F(ChessEntry, TypedMovesAreMadeOrSayWhyNot)
         const bool made = enterTypedMove(cx, QString::fromLatin1(row.typed));
         EXPECT_EQ(made, *row.notation != 0) << row.typed;
         if (made) {
-            const int half = game.sideToMove == 0 ? 1 : 0;
+            const int half = game.sideToMove == Side::White ? 1 : 0;
             EXPECT_EQ(game.moves.last().half[half].notation, row.notation) << row.typed;
             EXPECT_TRUE(screen.statusMessage.isEmpty()) << row.typed;
         } else {
@@ -64,8 +64,8 @@ TEST_F(ChessEntry, TypedPromotionTakesItsPiece)
 {
     placePieces(cx, "Ke1 ke8 Pb7 ra8");
     EXPECT_TRUE(enterTypedMove(cx, "bxa8=N"));
-    EXPECT_EQ(game.board[0].piece, "N");
-    EXPECT_EQ(game.moves.last().half[0].promotion, "N");
+    EXPECT_EQ(game.board[0].piece, piece("N"));
+    EXPECT_EQ(game.moves.last().half[0].promotion, piece("N"));
     EXPECT_TRUE(shell.calls.filter("askPromotion").isEmpty());
 }
 
@@ -79,15 +79,15 @@ TEST_F(ChessEntry, ChessIsAskedBeforeAMoveItRefuses)
     EXPECT_EQ(shell.calls.filter("messageBox").join(""),
               "messageBox(Question): This move is not allowed in chess: it leaves your king in "
               "check. Make it anyway?");
-    EXPECT_EQ(game.board[12].piece, "p");
-    EXPECT_EQ(game.sideToMove, 1);
+    EXPECT_EQ(game.board[12].piece, piece("p"));
+    EXPECT_EQ(game.sideToMove, Side::Black);
 
     shell.calls.clear();
     shell.messageAnswers.push_back(MsgAnswer::Yes);
     EXPECT_TRUE(enterTypedMove(cx, "e7e6"));
     EXPECT_EQ(shell.calls.filter("messageBox").size(), 1);
-    EXPECT_EQ(game.board[20].piece, "p");
-    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(game.board[20].piece, piece("p"));
+    EXPECT_EQ(game.sideToMove, Side::White);
 
     // A replay of that game asks nothing.
     shell.calls.clear();

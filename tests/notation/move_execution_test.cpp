@@ -24,12 +24,12 @@ TEST_F(MoveExecution, WhiteOpensARowAndBlackFillsIt)
 {
     drag(cx, "e2", "e4");
     ASSERT_EQ(game.upperBound(), 1);
-    EXPECT_EQ(half(1, 0), (HalfMove{52, 36, "P", "", "False", "e4"}));
-    EXPECT_EQ(half(1, 1), (HalfMove{-1, 0, "", "", "False", ""}));
-    EXPECT_EQ(game.sideToMove, 1);
+    EXPECT_EQ(half(1, 0), (halfMove(52, 36, "P", "", "False", "e4")));
+    EXPECT_EQ(half(1, 1), (halfMove(-1, 0, "", "", "False", "")));
+    EXPECT_EQ(game.sideToMove, Side::Black);
     EXPECT_TRUE(game.gameModified);
-    EXPECT_EQ(game.board[36].piece, "P");
-    EXPECT_EQ(game.board[52].piece, "");
+    EXPECT_EQ(game.board[36].piece, piece("P"));
+    EXPECT_EQ(game.board[52].piece, piece(""));
     EXPECT_EQ(game.board[36].gridCode, gridCodeOf(36));
     EXPECT_TRUE(picturesMatch(game, screen));
     EXPECT_FALSE(shell.dragTimerRunning);
@@ -38,22 +38,22 @@ TEST_F(MoveExecution, WhiteOpensARowAndBlackFillsIt)
 
     drag(cx, "e7", "e5");
     EXPECT_EQ(game.upperBound(), 1);
-    EXPECT_EQ(half(1, 1), (HalfMove{12, 28, "p", "", "False", "e5"}));
-    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(half(1, 1), (halfMove(12, 28, "p", "", "False", "e5")));
+    EXPECT_EQ(game.sideToMove, Side::White);
     EXPECT_EQ(screen.moveList, QStringList{"01. e4, \te5"});
 
     drag(cx, "g1", "f3");
     EXPECT_EQ(game.upperBound(), 2);
-    EXPECT_EQ(half(2, 0), (HalfMove{62, 45, "N", "", "False", "Nf3"}));
+    EXPECT_EQ(half(2, 0), (halfMove(62, 45, "N", "", "False", "Nf3")));
 }
 
 TEST_F(MoveExecution, CaptureRecordsTheTakenPieceAndShowsTheMover)
 {
     playMoves(cx, "e2e4 d7d5 e4d5");
-    EXPECT_EQ(half(2, 0), (HalfMove{36, 27, "P", "p", "False", "exd5"}));
-    EXPECT_EQ(game.board[27].piece, "P");
-    EXPECT_EQ(screen.sq[27].picture, "P");
-    EXPECT_EQ(game.board[36].piece, "");
+    EXPECT_EQ(half(2, 0), (halfMove(36, 27, "P", "p", "False", "exd5")));
+    EXPECT_EQ(game.board[27].piece, piece("P"));
+    EXPECT_EQ(screen.sq[27].picture, piece("P"));
+    EXPECT_EQ(game.board[36].piece, piece(""));
 }
 
 // Moves that must come back to their square: silent, unrecorded, the turn unchanged.
@@ -75,8 +75,8 @@ TEST_P(RefusedMove, PutsThePieceBackSilently)
 {
     const RefusedCase& c = GetParam();
     placePieces(cx, QString::fromLatin1(c.pieces));
-    game.sideToMove = IsBlackPiece(game.board[cell(QString::fromLatin1(c.from))].piece);
-    const qint16 side = game.sideToMove;
+    game.sideToMove = game.board[cell(QString::fromLatin1(c.from))].piece->side;
+    const Side side = game.sideToMove;
     const QString before = boardText(game);
 
     drag(cx, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
@@ -125,15 +125,15 @@ TEST_P(Castling, MovesKingAndRookAndRecordsIt)
         game.moves.resize(1);
         game.mailOptions.notationStyle = style;
         playMoves(cx, QString::fromLatin1(c.moves));
-        const qint16 mover = game.sideToMove == 0 ? 1 : 0;
-        EXPECT_EQ(game.board[cell(c.kingTo)].piece, mover == 0 ? "K" : "k");
-        EXPECT_EQ(game.board[cell(c.rookTo)].piece, mover == 0 ? "R" : "r");
-        EXPECT_EQ(game.board[cell(c.rookFrom)].piece, "");
+        const qint16 mover = game.sideToMove == Side::White ? 1 : 0;
+        EXPECT_EQ(game.board[cell(c.kingTo)].piece, piece(mover == 0 ? "K" : "k"));
+        EXPECT_EQ(game.board[cell(c.rookTo)].piece, piece(mover == 0 ? "R" : "r"));
+        EXPECT_EQ(game.board[cell(c.rookFrom)].piece, piece(""));
         EXPECT_TRUE(picturesMatch(game, screen));
         const HalfMove& last = game.moves.last().half[mover];
         EXPECT_EQ(last.notation, style == Notation::Algebraic ? c.algebraic : c.coordinate)
             << "style " << storedNumber(style);
-        EXPECT_EQ(last.captured, "");
+        EXPECT_EQ(last.captured, piece(""));
         if (style == Notation::Algebraic) // recording uses the flag up
             EXPECT_FALSE(game.castleLong || game.castleShort);
     }
@@ -170,23 +170,23 @@ TEST_P(EnPassant, LivesForOneMove)
 {
     const EnPassantCase& c = GetParam();
     playMoves(cx, QString::fromLatin1(c.moves));
-    const int before = game.upperBound() * 2 - (game.sideToMove == 1 ? 1 : 0);
+    const int before = game.upperBound() * 2 - (game.sideToMove == Side::Black ? 1 : 0);
     const QString capture = QString::fromLatin1(c.capture);
     const qint16 to = cell(capture.mid(2, 2));
-    const qint16 taken = qint16(to + (game.sideToMove == 0 ? 8 : -8));
+    const qint16 taken = qint16(to + (game.sideToMove == Side::White ? 8 : -8));
 
     playMoves(cx, capture);
 
-    const int after = game.upperBound() * 2 - (game.sideToMove == 1 ? 1 : 0);
+    const int after = game.upperBound() * 2 - (game.sideToMove == Side::Black ? 1 : 0);
     EXPECT_EQ(after == before + 1, c.allowed);
     if (c.allowed) {
-        EXPECT_EQ(game.board[taken].piece, "");
-        EXPECT_EQ(screen.sq[taken].picture, "");
-        const HalfMove& h = game.moves.last().half[game.sideToMove == 0 ? 1 : 0];
+        EXPECT_EQ(game.board[taken].piece, piece(""));
+        EXPECT_EQ(screen.sq[taken].picture, piece(""));
+        const HalfMove& h = game.moves.last().half[game.sideToMove == Side::White ? 1 : 0];
         EXPECT_EQ(h.notation, squareName(to) + "en");
-        EXPECT_EQ(h.captured, "");
+        EXPECT_EQ(h.captured, piece(""));
     } else {
-        EXPECT_NE(game.board[taken].piece, "");
+        EXPECT_NE(game.board[taken].piece, piece(""));
     }
     EXPECT_TRUE(picturesMatch(game, screen));
 }
@@ -216,7 +216,7 @@ TEST_F(MoveExecution, EnPassantMarkIsNotCarriedToTheNextMove)
 struct PromotionCase {
     const char* name;
     const char* pieces;
-    qint16 side;
+    Side side;
     const char* from;
     const char* to;
     const char* answer;
@@ -235,52 +235,54 @@ TEST_P(Promotion, AsksAfterRecordingAndStoresTheLetter)
 {
     const PromotionCase& c = GetParam();
     placePieces(cx, QString::fromLatin1(c.pieces));
-    if (c.side == 1)
+    if (c.side == Side::Black)
         playMoves(cx, "a1a2"); // White's move opens the row that Black's promotion fills
-    shell.promotionAnswers.push_back(c.answer);
+    shell.promotionAnswers.push_back(*kindOfLetter(QLatin1Char(c.answer[0])));
 
     drag(cx, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
 
     const qint16 to = cell(QString::fromLatin1(c.to));
-    EXPECT_TRUE(shell.calls.contains(QStringLiteral("askPromotion(%1)").arg(c.side == 0 ? 1 : 0)));
-    EXPECT_EQ(game.board[to].piece, c.answer);
-    EXPECT_EQ(screen.sq[to].picture, c.answer);
-    const HalfMove& h = game.moves.last().half[c.side];
-    EXPECT_EQ(h.piece, c.side == 0 ? "P" : "p");
-    EXPECT_EQ(h.promotion, c.answer);
+    const bool white = c.side == Side::White;
+    EXPECT_TRUE(shell.calls.contains(QStringLiteral("askPromotion(%1)").arg(white ? 1 : 0)));
+    EXPECT_EQ(game.board[to].piece, piece(c.answer));
+    EXPECT_EQ(screen.sq[to].picture, piece(c.answer));
+    const HalfMove& h = game.moves.last().of(c.side);
+    EXPECT_EQ(h.piece, piece(white ? "P" : "p"));
+    EXPECT_EQ(h.promotion, piece(c.answer));
     EXPECT_EQ(h.notation, c.notation);
-    EXPECT_EQ(h.captured, c.captured);
-    EXPECT_EQ(game.sideToMove, c.side == 0 ? 1 : 0);
-    EXPECT_EQ(game.promotionPiece, c.answer);
+    EXPECT_EQ(h.captured, piece(c.captured));
+    EXPECT_EQ(game.sideToMove, opponentOf(c.side));
     EXPECT_EQ(game.upperBound(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothColours, Promotion,
     ::testing::Values(
-        PromotionCase{"WhiteToKnight", "Pe7 Ra1", 0, "e7", "e8", "N", "e8", ""},
-        PromotionCase{"WhiteCapturesToQueen", "Pe7 nf8 Ra1", 0, "e7", "f8", "Q", "exf8", "n"},
-        PromotionCase{"BlackToRook", "pd2 Ra1", 1, "d2", "d1", "r", "d1", ""},
-        PromotionCase{"BlackCapturesToBishop", "pd2 Ra1 Nc1", 1, "d2", "c1", "b", "dxc1", "N"}),
+        PromotionCase{"WhiteToKnight", "Pe7 Ra1", Side::White, "e7", "e8", "N", "e8", ""},
+        PromotionCase{"WhiteCapturesToQueen", "Pe7 nf8 Ra1", Side::White, "e7", "f8", "Q", "exf8",
+                      "n"},
+        PromotionCase{"BlackToRook", "pd2 Ra1", Side::Black, "d2", "d1", "r", "d1", ""},
+        PromotionCase{"BlackCapturesToBishop", "pd2 Ra1 Nc1", Side::Black, "d2", "c1", "b",
+                      "dxc1", "N"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoveExecution, SpareSquarePieceGoesAnywhereWithoutARule)
 {
     playMoves(cx, "g1f3 a7a6 f3e5 a6a5 e5d7 a5a4 d7b8"); // the knight takes b8
-    ASSERT_EQ(game.board[1].piece, "N");
+    ASSERT_EQ(game.board[1].piece, piece("N"));
     playMoves(cx, "h7h6");
     playMoves(cx, "b8b0"); // a knight's jump by code onto the spare square
     EXPECT_EQ(game.moves.last().half[0].notation, "Nb0");
-    EXPECT_EQ(game.board[kSpare].piece, "N");
+    EXPECT_EQ(game.board[kSpare].piece, piece("N"));
     EXPECT_EQ(game.board[kSpare].gridCode, 0);
     playMoves(cx, "h6h5");
 
     const int rows = game.upperBound();
-    const qint16 side = game.sideToMove;
+    const Side side = game.sideToMove;
     game.gameModified = false;
     playMoves(cx, "b0e8"); // onto the Black king, with no rule asked
-    EXPECT_EQ(game.board[4].piece, "N");
-    EXPECT_EQ(game.board[kSpare].piece, "");
+    EXPECT_EQ(game.board[4].piece, piece("N"));
+    EXPECT_EQ(game.board[kSpare].piece, piece(""));
     EXPECT_TRUE(picturesMatch(game, screen));
     EXPECT_EQ(game.upperBound(), rows);
     EXPECT_EQ(game.moves.last().half[1].notation, "h5");
@@ -307,44 +309,44 @@ TEST_F(MoveExecution, PickUpRepaintsTwiceBeforeTheTimerStarts)
 {
     QStringList seen;
     shell.onPendingEvents = [&] {
-        seen << screen.sq[52].picture + u'/' + game.board[52].piece + u'/' +
-                    screen.sq[kHand].picture;
+        seen << occupantText(screen.sq[52].picture) + u'/' + occupantText(game.board[52].piece) +
+                    u'/' + occupantText(screen.sq[kHand].picture);
     };
     glbMouseDown(cx, 52);
     EXPECT_EQ(seen, QStringList({"P/P/P", "/P/P"}));
     EXPECT_EQ(shell.calls,
               QStringList({"processPendingEvents", "processPendingEvents", "startDragTimer"}));
-    EXPECT_EQ(game.board[kHand], (BoardCell{"P", gridCodeOf(52)}));
-    EXPECT_EQ(game.board[52], (BoardCell{"", gridCodeOf(52)}));
+    EXPECT_EQ(game.board[kHand], (BoardCell{piece("P"), gridCodeOf(52)}));
+    EXPECT_EQ(game.board[52], (BoardCell{piece(""), gridCodeOf(52)}));
     EXPECT_EQ(game.dragFrom, 52);
     EXPECT_EQ(screen.dragImage, 52);
-    EXPECT_EQ(screen.dragPicture, "P");
+    EXPECT_EQ(screen.dragPicture, piece("P"));
 }
 
 TEST_F(MoveExecution, EitherSideLiftsFromTheSpareSquare)
 {
-    setCell(cx, kSpare, "q");
-    game.sideToMove = 0;
+    setCell(cx, kSpare, piece("q"));
+    game.sideToMove = Side::White;
     glbMouseDown(cx, kSpare);
     EXPECT_EQ(game.dragFrom, kSpare);
-    EXPECT_EQ(game.board[kSpare].piece, "");
+    EXPECT_EQ(game.board[kSpare].piece, piece(""));
     mouseRelease(cx, kSpare, 36);
-    EXPECT_EQ(game.board[36].piece, "q");
-    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(game.board[36].piece, piece("q"));
+    EXPECT_EQ(game.sideToMove, Side::White);
 }
 
 TEST_F(MoveExecution, ReleaseOffTheSquaresStrandsThePieceUntilTheTimeOut)
 {
     glbMouseDown(cx, 52);
     mouseRelease(cx, 52, -1);
-    EXPECT_EQ(game.board[52].piece, "");
-    EXPECT_EQ(screen.sq[52].picture, "");
+    EXPECT_EQ(game.board[52].piece, piece(""));
+    EXPECT_EQ(screen.sq[52].picture, piece(""));
     EXPECT_EQ(screen.dragImage, -1);
     EXPECT_TRUE(shell.dragTimerRunning);
 
     DragTimeout(cx);
-    EXPECT_EQ(game.board[52].piece, "P");
-    EXPECT_EQ(screen.sq[52].picture, "P");
+    EXPECT_EQ(game.board[52].piece, piece("P"));
+    EXPECT_EQ(screen.sq[52].picture, piece("P"));
     EXPECT_FALSE(shell.dragTimerRunning);
     EXPECT_EQ(boardText(game), kStartBoard);
     EXPECT_EQ(game.upperBound(), 0);
@@ -355,12 +357,12 @@ TEST_F(MoveExecution, TimeOutDuringTheDragCancelsIt)
     glbMouseDown(cx, 52);
     DragTimeout(cx);
     EXPECT_EQ(screen.dragImage, -1);
-    EXPECT_EQ(game.board[52].piece, "P");
+    EXPECT_EQ(game.board[52].piece, piece("P"));
 
     mouseRelease(cx, 52, 36); // the button comes up after the time-out
     EXPECT_EQ(boardText(game), kStartBoard);
     EXPECT_EQ(game.upperBound(), 0);
-    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(game.sideToMove, Side::White);
 }
 
 TEST_F(MoveExecution, PressWhileAPieceIsStrandedPutsItBackFirst)
@@ -368,13 +370,13 @@ TEST_F(MoveExecution, PressWhileAPieceIsStrandedPutsItBackFirst)
     glbMouseDown(cx, 52);
     mouseRelease(cx, 52, -1);
     drag(cx, "g1", "f3");
-    EXPECT_EQ(game.board[52].piece, "P");
-    EXPECT_EQ(game.board[45].piece, "N");
+    EXPECT_EQ(game.board[52].piece, piece("P"));
+    EXPECT_EQ(game.board[45].piece, piece("N"));
     EXPECT_EQ(half(1, 0).notation, "Nf3");
 
     // A late tick of the first pick-up changes nothing.
     DragTimeout(cx);
-    EXPECT_EQ(game.board[62].piece, "");
+    EXPECT_EQ(game.board[62].piece, piece(""));
     EXPECT_TRUE(picturesMatch(game, screen));
 }
 
@@ -384,14 +386,14 @@ TEST_F(MoveExecution, ReplayPickUpBeginsNoDragAndItsDropStopsTheTimer)
     glbMouseDown(cx, 52);
     EXPECT_EQ(screen.dragImage, -1);
     EXPECT_EQ(game.dragFrom, 52);
-    EXPECT_EQ(game.board[kHand].piece, "P");
-    EXPECT_EQ(screen.sq[kHand].picture, "P");
+    EXPECT_EQ(game.board[kHand].piece, piece("P"));
+    EXPECT_EQ(screen.sq[kHand].picture, piece("P"));
     EXPECT_TRUE(shell.dragTimerRunning);
 
     glbDragDrop(cx, 36);
     EXPECT_FALSE(shell.dragTimerRunning);
-    EXPECT_EQ(game.board[36].piece, "P");
-    EXPECT_EQ(game.sideToMove, 1);
+    EXPECT_EQ(game.board[36].piece, piece("P"));
+    EXPECT_EQ(game.sideToMove, Side::Black);
     EXPECT_EQ(game.upperBound(), 0); // nothing recorded while replaying
 }
 

@@ -15,13 +15,13 @@ protected:
         game.moves.resize(rows + 1);
         for (int i = 1; i <= rows; ++i) {
             game.moves[i].half[0] =
-                HalfMove{52, 36, "P", "", "False", QStringLiteral("w%1").arg(i)};
+                halfMove(52, 36, "P", "", "False", QStringLiteral("w%1").arg(i));
             game.moves[i].half[1] =
-                HalfMove{12, 28, "p", "", "False", QStringLiteral("b%1").arg(i)};
+                halfMove(12, 28, "p", "", "False", QStringLiteral("b%1").arg(i));
         }
         if (!blackReplied)
-            game.moves[rows].half[1] = HalfMove{-1, 0, "", "", "False", ""};
-        game.sideToMove = blackReplied ? 0 : 1;
+            game.moves[rows].half[1] = halfMove(-1, 0, "", "", "False", "");
+        game.sideToMove = blackReplied ? Side::White : Side::Black;
     }
 };
 

@@ -39,19 +39,20 @@ TEST_P(Notation, InBothStyles)
         placePieces(cx, QString::fromLatin1(c.pieces));
         game.moves.resize(1);
         if (c.side == 1) {
-            setCell(cx, 63, "R");
+            setCell(cx, 63, piece("R"));
             drag(cx, "h1", "h2"); // White's move opens the row
-            ASSERT_EQ(game.sideToMove, 1);
+            ASSERT_EQ(game.sideToMove, Side::Black);
         }
         game.enPassantSquare = c.enPassantSquare;
         game.mailOptions.notationStyle = style;
-        shell.promotionAnswers.push_back(c.side == 0 ? "Q" : "q");
+        shell.promotionAnswers.push_back(PieceKind::Queen);
         const QString before = boardText(game);
 
         drag(cx, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
 
-        ASSERT_EQ(game.sideToMove, c.side == 0 ? 1 : 0) << "move refused";
-        EXPECT_EQ(game.moves.last().half[c.side].notation, style == zugpost::Notation::Algebraic ? c.algebraic : c.coordinate);
+        ASSERT_EQ(game.sideToMove, c.side == 0 ? Side::Black : Side::White) << "move refused";
+        EXPECT_EQ(game.moves.last().half[c.side].notation,
+                  style == zugpost::Notation::Algebraic ? c.algebraic : c.coordinate);
         shell.promotionAnswers.clear();
     }
 }

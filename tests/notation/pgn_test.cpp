@@ -189,15 +189,15 @@ TEST_F(RecordOfGame, ProgramGameExports)
 TEST_F(RecordOfGame, SkipsEmptyHalvesAndReadsPromotions)
 {
     game.moves.resize(3);
-    game.moves[1].half[0] = HalfMove{-1, 0, "", "", "False", ""};
-    game.moves[1].half[1] = HalfMove{12, 28, "p", "", "False", "e5"};
-    game.moves[2].half[0] = HalfMove{9, 0, "P", "r", "Q", "bxa8Q"};
-    game.moves[2].half[1] = HalfMove{49, 57, "p", "", "n", "b1N"};
+    game.moves[1].half[0] = halfMove(-1, 0, "", "", "False", "");
+    game.moves[1].half[1] = halfMove(12, 28, "p", "", "False", "e5");
+    game.moves[2].half[0] = halfMove(9, 0, "P", "r", "Q", "bxa8Q");
+    game.moves[2].half[1] = halfMove(49, 57, "p", "", "n", "b1N");
     const QVector<RecordedMove> record = recordedMoves(game);
     ASSERT_EQ(record.size(), 3);
-    EXPECT_EQ(record[0].move, (ChessMove{12, 28, QChar()}));
-    EXPECT_EQ(record[1].move, (ChessMove{9, 0, u'Q'}));
-    EXPECT_EQ(record[2].move, (ChessMove{49, 57, u'N'}));
+    EXPECT_EQ(record[0].move, (ChessMove{12, 28, std::nullopt}));
+    EXPECT_EQ(record[1].move, (ChessMove{9, 0, PieceKind::Queen}));
+    EXPECT_EQ(record[2].move, (ChessMove{49, 57, PieceKind::Knight}));
     EXPECT_EQ(record[2].notation, "b1N");
 }
 

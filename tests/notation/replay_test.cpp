@@ -39,21 +39,21 @@ protected:
 
 TEST_F(Replay, WholeGameReplaysAndTakesBackToTheStart)
 {
-    shell.promotionAnswers.push_back("Q");
+    shell.promotionAnswers.push_back(PieceKind::Queen);
     QStringList boards{boardText(game)};
     for (const QString& m : QString::fromLatin1(kWholeGame).split(u' ', Qt::SkipEmptyParts)) {
         playMoves(cx, m);
         boards << boardText(game);
     }
     ASSERT_EQ(notations(), kWholeGameNotation);
-    ASSERT_EQ(game.board[7].piece, "Q");
+    ASSERT_EQ(game.board[7].piece, piece("Q"));
     const QStringList list = screen.moveList;
 
     ReplayGame(cx);
     EXPECT_EQ(boardText(game), boards.last());
     EXPECT_TRUE(picturesMatch(game, screen));
     EXPECT_EQ(screen.moveList, list);
-    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(game.sideToMove, Side::White);
     EXPECT_FALSE(game.replaying);
     EXPECT_EQ(promotionsAsked(), 1); // only in play, never in the replay
 
@@ -61,7 +61,7 @@ TEST_F(Replay, WholeGameReplaysAndTakesBackToTheStart)
         takeBack(cx);
         EXPECT_EQ(boardText(game), boards[n]) << "after " << n << " half-moves";
         EXPECT_TRUE(picturesMatch(game, screen)) << n;
-        EXPECT_EQ(game.sideToMove, n % 2) << n;
+        EXPECT_EQ(game.sideToMove, n % 2 == 0 ? Side::White : Side::Black) << n;
         EXPECT_EQ(notations(), kWholeGameNotation.mid(0, n)) << n;
         EXPECT_EQ(screen.moveList.size(), (n + 1) / 2) << n;
     }
@@ -79,25 +79,25 @@ TEST_F(Replay, TakeBackOfBlacksReplyKeepsWhitesMove)
     ASSERT_EQ(game.upperBound(), 1);
     EXPECT_EQ(game.moves[1].half[0].notation, "e4");
     // Only the source and the text are cleared; the rest waits for Black's next move.
-    EXPECT_EQ(game.moves[1].half[1], (HalfMove{-1, 28, "p", "", "False", ""}));
-    EXPECT_EQ(game.sideToMove, 1);
-    EXPECT_EQ(game.board[36].piece, "P");
-    EXPECT_EQ(game.board[12].piece, "p");
+    EXPECT_EQ(game.moves[1].half[1], (halfMove(-1, 28, "p", "", "False", "")));
+    EXPECT_EQ(game.sideToMove, Side::Black);
+    EXPECT_EQ(game.board[36].piece, piece("P"));
+    EXPECT_EQ(game.board[12].piece, piece("p"));
     EXPECT_EQ(screen.moveList, QStringList{"01. e4, \t"});
     EXPECT_TRUE(game.gameModified);
 
     playMoves(cx, "c7c5");
-    EXPECT_EQ(game.moves[1].half[1], (HalfMove{10, 26, "p", "", "False", "c5"}));
+    EXPECT_EQ(game.moves[1].half[1], (halfMove(10, 26, "p", "", "False", "c5")));
 }
 
 TEST_F(Replay, TakeBackWithNoMoveSetsUpAgain)
 {
-    setCell(cx, 36, "Q");
+    setCell(cx, 36, piece("Q"));
     takeBack(cx);
     EXPECT_EQ(boardText(game), kStartBoard);
     EXPECT_EQ(game.upperBound(), 0);
     EXPECT_EQ(game.moves[0], MoveRow());
-    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(game.sideToMove, Side::White);
 }
 
 TEST_F(Replay, CheckMarkGoesWithItsMoveAndEarlierMarksStay)
@@ -115,7 +115,7 @@ TEST_F(Replay, EnPassantMarkIsNotCarriedOverTheReplay)
 {
     playMoves(cx, "e2e4 a7a6 e4e5 d7d5 e5d6");
     ReplayGame(cx);
-    EXPECT_EQ(game.board[27].piece, "");
+    EXPECT_EQ(game.board[27].piece, piece(""));
     playMoves(cx, "b8c6");
     EXPECT_EQ(game.moves[3].half[1].notation, "Nc6");
 }
@@ -136,10 +136,10 @@ TEST_F(Replay, LateTickOfAStrandedPieceLeavesTheRebuiltPositionAlone)
 TEST_F(Replay, FlippedGameEndsInBlacksView)
 {
     playMoves(cx, "e2e4");
-    game.boardFlipped = 1;
+    game.sidePlayed = Side::Black;
     ReplayGame(cx);
     EXPECT_TRUE(isBlackView(screen));
-    EXPECT_EQ(game.board[36].piece, "P");
+    EXPECT_EQ(game.board[36].piece, piece("P"));
     ReplayGame(cx); // from Black's view again: still Black's view
     EXPECT_TRUE(isBlackView(screen));
 }
@@ -177,16 +177,16 @@ TEST_F(Replay, FortyMovesWithHiddenSquaresAndNoCommandInside)
 
 TEST_F(Replay, PromotionWithoutItsLetterBecomesAQueenAndIsReported)
 {
-    shell.promotionAnswers.push_back("N");
+    shell.promotionAnswers.push_back(PieceKind::Knight);
     playMoves(cx, "a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7 b8c6 b7a8 c6d4");
-    ASSERT_EQ(game.board[0].piece, "N");
-    game.moves[5].half[0].promotion = "False";
+    ASSERT_EQ(game.board[0].piece, piece("N"));
+    game.moves[5].half[0].promotion.reset();
 
     ReplayGame(cx);
-    EXPECT_EQ(game.board[0].piece, "Q");
-    EXPECT_EQ(screen.sq[0].picture, "Q");
-    EXPECT_EQ(game.board[35].piece, "n"); // the replay went on
-    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(game.board[0].piece, piece("Q"));
+    EXPECT_EQ(screen.sq[0].picture, piece("Q"));
+    EXPECT_EQ(game.board[35].piece, piece("n")); // the replay went on
+    EXPECT_EQ(game.sideToMove, Side::White);
     ASSERT_EQ(shell.messages().size(), 1);
     EXPECT_TRUE(readFile("zgperror.log").trimmed().endsWith("/ReplayGame"));
     EXPECT_EQ(promotionsAsked(), 1);

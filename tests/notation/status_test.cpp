@@ -67,7 +67,7 @@ TEST_F(Status, TheTurnedBoardIsTheSideYouPlay)
 {
     playMoves(cx, "e2e4");
     turnBoard(cx);
-    EXPECT_EQ(game.boardFlipped, 1);
+    EXPECT_EQ(game.sidePlayed, Side::Black);
     EXPECT_EQ(gameStatus(game).turn, "Your move");
     EXPECT_TRUE(OutputBoard(cx).startsWith("     h g f e d c b a"));
 
@@ -75,14 +75,14 @@ TEST_F(Status, TheTurnedBoardIsTheSideYouPlay)
     ASSERT_TRUE(SaveGame(cx, path));
     shell.messageAnswers.push_back(MsgAnswer::No);
     newGame(cx);
-    EXPECT_EQ(game.boardFlipped, 0);
+    EXPECT_EQ(game.sidePlayed, Side::White);
     EXPECT_FALSE(isBlackView(screen));
     LoadGame(cx, path);
-    EXPECT_EQ(game.boardFlipped, 1);
+    EXPECT_EQ(game.sidePlayed, Side::Black);
     EXPECT_TRUE(isBlackView(screen));
     EXPECT_TRUE(OutputBoard(cx).startsWith("     h g f e d c b a"));
 
     turnBoard(cx);
-    EXPECT_EQ(game.boardFlipped, 0);
+    EXPECT_EQ(game.sidePlayed, Side::White);
     EXPECT_EQ(gameStatus(game).turn, "Waiting for peter@example.net");
 }

@@ -20,7 +20,7 @@ TEST_F(Lifecycle, StartupReadsTheMailSettingsAndLoadRunsNew)
               "[Mail]\nTXTUSERNAME = Anna Schmidt \ntxtUserAddress=anna@example.org\n"
               "txtServer=smtp.example.org\ntxtDomain=example.org\n");
     game.moves.resize(4);
-    game.sideToMove = 1;
+    game.sideToMove = Side::Black;
     mainStartup(cx);
     EXPECT_EQ(game.mailSetup.userName, "Anna Schmidt");
     EXPECT_EQ(game.mailSetup.userAddress, "anna@example.org");
@@ -28,12 +28,12 @@ TEST_F(Lifecycle, StartupReadsTheMailSettingsAndLoadRunsNew)
     EXPECT_EQ(game.mailSetup.mailDomain, "example.org");
     EXPECT_EQ(game.mailSetup.mailSecurity, SmtpSecurity::None);
     EXPECT_EQ(game.upperBound(), 0);
-    EXPECT_EQ(game.sideToMove, 0);
+    EXPECT_EQ(game.sideToMove, Side::White);
 
     Board_Load(cx);
     EXPECT_EQ(screen.caption, "Zugpost 2.1");
     EXPECT_FALSE(screen.menuSaveEnabled);
-    EXPECT_EQ(game.board[60].piece, "K");
+    EXPECT_EQ(game.board[60].piece, piece("K"));
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
@@ -109,10 +109,10 @@ TEST_F(Lifecycle, ACommandPutsAStrandedPieceBackFirst)
     new_board(cx);
     glbMouseDown(cx, 52); // e2 lifted and let go off the squares
     mouseRelease(cx, 52, -1);
-    ASSERT_EQ(game.board[52].piece, "");
+    ASSERT_EQ(game.board[52].piece, piece(""));
     runCommand(cx, Command::Switch);
-    EXPECT_EQ(game.board[52].piece, "P");
-    EXPECT_EQ(screen.sq[52].picture, "P");
+    EXPECT_EQ(game.board[52].piece, piece("P"));
+    EXPECT_EQ(screen.sq[52].picture, piece("P"));
     EXPECT_FALSE(game.pieceInHand);
     EXPECT_FALSE(shell.dragTimerRunning);
 }

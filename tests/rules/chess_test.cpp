@@ -22,17 +22,17 @@ ChessPosition position(const char* fen)
 // "e2e4", "e7e8q", "b8b0" (b0 is the spare square).
 ChessMove move(const QString& text)
 {
-    ChessMove m{cell(text.left(2)), cell(text.mid(2, 2)), QChar()};
+    ChessMove m{cell(text.left(2)), cell(text.mid(2, 2)), std::nullopt};
     if (text.size() > 4)
-        m.promotion = text.at(4).toUpper();
+        m.promotion = kindOfLetter(text.at(4));
     return m;
 }
 
 QString moveText(const ChessMove& m)
 {
     QString t = squareName(m.from) + squareName(m.to);
-    if (!m.promotion.isNull())
-        t += m.promotion.toLower();
+    if (m.promotion)
+        t += kindLetter(*m.promotion).toLower();
     return t;
 }
 
@@ -200,16 +200,16 @@ TEST(ChessCastling, OnlyTheKingsSquaresMustBeSafe)
 TEST(ChessAttack, SeesEveryPieceKindOnItsLines)
 {
     const ChessPosition pos = position("4k3/8/7n/3p4/8/8/8/R3K2B w - - 0 1");
-    EXPECT_TRUE(isAttacked(pos, cell("c4"), 1));  // pawn d5
-    EXPECT_FALSE(isAttacked(pos, cell("d4"), 1)); // a pawn does not attack straight ahead
-    EXPECT_FALSE(isAttacked(pos, cell("c6"), 1)); // nor backwards
-    EXPECT_TRUE(isAttacked(pos, cell("g4"), 1));  // knight h6
-    EXPECT_TRUE(isAttacked(pos, cell("d7"), 1));  // king e8
-    EXPECT_TRUE(isAttacked(pos, cell("a8"), 0));  // rook a1 along the file
-    EXPECT_TRUE(isAttacked(pos, cell("d5"), 0));  // bishop h1 along the long diagonal
-    EXPECT_FALSE(isAttacked(pos, cell("c6"), 0)); // ... but not past the pawn on d5
-    EXPECT_EQ(kingCell(pos, 0), cell("e1"));
-    EXPECT_EQ(kingCell(position("8/8/8/8/8/8/8/8 w - - 0 1"), 1), -1);
+    EXPECT_TRUE(isAttacked(pos, cell("c4"), Side::Black));  // pawn d5
+    EXPECT_FALSE(isAttacked(pos, cell("d4"), Side::Black)); // a pawn does not attack straight ahead
+    EXPECT_FALSE(isAttacked(pos, cell("c6"), Side::Black)); // nor backwards
+    EXPECT_TRUE(isAttacked(pos, cell("g4"), Side::Black));  // knight h6
+    EXPECT_TRUE(isAttacked(pos, cell("d7"), Side::Black));  // king e8
+    EXPECT_TRUE(isAttacked(pos, cell("a8"), Side::White));  // rook a1 along the file
+    EXPECT_TRUE(isAttacked(pos, cell("d5"), Side::White));  // bishop h1 along the long diagonal
+    EXPECT_FALSE(isAttacked(pos, cell("c6"), Side::White)); // ... but not past the pawn on d5
+    EXPECT_EQ(kingCell(pos, Side::White), cell("e1"));
+    EXPECT_EQ(kingCell(position("8/8/8/8/8/8/8/8 w - - 0 1"), Side::Black), -1);
 }
 
 // --- Making moves ----------------------------------------------------------------------------
@@ -353,7 +353,9 @@ TEST(ChessJudge, AgreesWithTheLegalMoves)
         int judgedLegal = 0;
         for (int from = 0; from < 64; ++from)
             for (int to = 0; to < 64; ++to)
-                for (QChar promotion : {QChar(), QChar(u'Q'), QChar(u'N')}) {
+                for (std::optional<PieceKind> promotion :
+                     {std::optional<PieceKind>(), std::optional(PieceKind::Queen),
+                      std::optional(PieceKind::Knight)}) {
                     const ChessMove m{qint16(from), qint16(to), promotion};
                     const bool judged = judgeMove(pos, m).legal;
                     judgedLegal += judged;
@@ -362,7 +364,7 @@ TEST(ChessJudge, AgreesWithTheLegalMoves)
         // Each listed move was met once, except the knight and rook promotions not tried here.
         int listed = 0;
         for (const ChessMove& m : legal)
-            listed += m.promotion != u'R' && m.promotion != u'B';
+            listed += m.promotion != PieceKind::Rook && m.promotion != PieceKind::Bishop;
         EXPECT_EQ(judgedLegal, listed) << fen;
     }
 }

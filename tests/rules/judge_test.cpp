@@ -30,7 +30,7 @@ QString effectsOf(const Game& game, const Verdict& v)
 {
     QStringList effects;
     if (v.castling != Castling::None)
-        effects << game.board[v.rookFrom].piece + squareName(v.rookTo)
+        effects << occupantText(game.board[v.rookFrom].piece) + squareName(v.rookTo)
                 << u'-' + squareName(v.rookFrom)
                 << (v.castling == Castling::Short ? QStringLiteral("short")
                                                   : QStringLiteral("long"));
@@ -48,8 +48,8 @@ TEST_P(Rule, AnswersWithTheConsequences)
     const RuleCase& c = GetParam();
     Game game;
     placePieces(game, QString::fromLatin1(c.pieces));
-    const qint16 from = cell(QString::fromLatin1(c.from));
-    const qint16 to = cell(QString::fromLatin1(c.to));
+    const int from = cell(QString::fromLatin1(c.from));
+    const int to = cell(QString::fromLatin1(c.to));
     game.enPassantSquare = c.enPassantSquare;
     const Game before = game;
 
@@ -60,7 +60,7 @@ TEST_P(Rule, AnswersWithTheConsequences)
 
     // The same question while the piece is in the hand, as the drop asks it.
     game.board[kHand] = game.board[from];
-    game.board[from].piece.clear();
+    game.board[from].piece.reset();
     game.dragFrom = from;
     game.pieceInHand = true;
     const Verdict lifted = judge(game, {from, to});
@@ -171,19 +171,13 @@ const RuleCase kPawnCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(PawnMove, Rule, ::testing::ValuesIn(kPawnCases), caseName);
 
-TEST(ColourTests, LettersAndTheEmptyText)
+TEST(SameSide, PiecesOfOneSideAndEmptyCells)
 {
-    for (const char* black : {"p", "r", "b", "q", "k", "n"})
-        EXPECT_EQ(IsBlackPiece(black), 1) << black;
-    for (const char* other : {"P", "R", "B", "Q", "K", "N", "", "x", "pp"})
-        EXPECT_EQ(IsBlackPiece(other), 0) << other;
-
-    EXPECT_TRUE(SameColour("K", "P"));
-    EXPECT_TRUE(SameColour("k", "p"));
-    EXPECT_FALSE(SameColour("K", "p"));
-    EXPECT_FALSE(SameColour("", ""));
-    EXPECT_FALSE(SameColour("Q", ""));
-    EXPECT_FALSE(SameColour("x", "x"));
+    EXPECT_TRUE(sameSide(piece("K"), piece("P")));
+    EXPECT_TRUE(sameSide(piece("k"), piece("p")));
+    EXPECT_FALSE(sameSide(piece("K"), piece("p")));
+    EXPECT_FALSE(sameSide(piece(""), piece("")));
+    EXPECT_FALSE(sameSide(piece("Q"), piece("")));
 }
 
 // On an empty board the bishop's code arithmetic must give exactly the diagonals.

@@ -23,20 +23,20 @@ inline void placePieces(Context& cx, const QString& pieces)
 {
     new_board(cx);
     for (int k = 0; k < 64; ++k)
-        setCell(cx, k, QString());
-    setCell(cx, kSpare, QString());
+        setCell(cx, k, std::nullopt);
+    setCell(cx, kSpare, std::nullopt);
     for (const QString& p : pieces.split(u' ', Qt::SkipEmptyParts))
-        setCell(cx, cell(p.mid(1)), p.left(1));
+        setCell(cx, cell(p.mid(1)), occupantOfText(p.left(1)));
 }
 
 // The same on a bare game, for questions that need no screen: grid codes set, nothing else.
 inline void placePieces(Game& game, const QString& pieces)
 {
     for (int k = 0; k < 64; ++k)
-        game.board[k] = {QString(), gridCodeOf(k)};
-    game.board[kSpare] = {QString(), 0};
+        game.board[k] = {std::nullopt, gridCodeOf(k)};
+    game.board[kSpare] = {std::nullopt, 0};
     for (const QString& p : pieces.split(u' ', Qt::SkipEmptyParts))
-        game.board[cell(p.mid(1))].piece = p.left(1);
+        game.board[cell(p.mid(1))].piece = occupantOfText(p.left(1));
 }
 
 // The whole gesture of a player: press on `from`, release over `to`.
@@ -58,7 +58,7 @@ inline QString boardText(const Game& game)
 {
     QString text;
     for (int k = 0; k < 64; ++k)
-        text += game.board[k].piece.isEmpty() ? QStringLiteral(".") : game.board[k].piece;
+        text += game.board[k].piece ? occupantText(game.board[k].piece) : QStringLiteral(".");
     return text;
 }
 

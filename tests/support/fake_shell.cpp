@@ -84,11 +84,10 @@ std::optional<QString> FakeShell::askTitle(const QString& proposed)
     return take(titleAnswers, QStringLiteral("title"), std::optional<QString>());
 }
 
-QString FakeShell::askPromotion(bool white)
+PieceKind FakeShell::askPromotion(Side side)
 {
-    calls << QStringLiteral("askPromotion(%1)").arg(white ? 1 : 0);
-    return take(promotionAnswers, QStringLiteral("promotion"),
-                white ? QStringLiteral("Q") : QStringLiteral("q"));
+    calls << QStringLiteral("askPromotion(%1)").arg(side == Side::White ? 1 : 0);
+    return take(promotionAnswers, QStringLiteral("promotion"), PieceKind::Queen);
 }
 
 NoteAnswer FakeShell::askNote()

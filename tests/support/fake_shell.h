@@ -20,7 +20,7 @@ public:
     // is not allowed in chess: ...") gets this answer, and is neither queued nor recorded.
     std::optional<MsgAnswer> answerChessQuestions;
     std::deque<std::optional<QString>> fileAnswers; // open and save dialogs alike
-    std::deque<QString> promotionAnswers;
+    std::deque<PieceKind> promotionAnswers;
     std::deque<NoteAnswer> noteAnswers;
     std::deque<std::optional<MailSetupValues>> mailSetupAnswers;
     // Plays the Mail Options dialog: gets the initial values and the Make Default action.
@@ -55,7 +55,7 @@ public:
     std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
     std::optional<int> chooseItem(const QString& question, const QStringList& items) override;
     std::optional<QString> askTitle(const QString& proposed) override;
-    QString askPromotion(bool white) override;
+    PieceKind askPromotion(Side side) override;
     NoteAnswer askNote() override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
     std::optional<MailOptionsValues>

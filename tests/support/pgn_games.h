@@ -45,9 +45,9 @@ inline QVector<RecordedMove> recordOf(const char* moves)
     QVector<RecordedMove> out;
     for (const QString& m : QString::fromLatin1(moves).split(u' ', Qt::SkipEmptyParts)) {
         RecordedMove r;
-        r.move = {cell(m.left(2)), cell(m.mid(2, 2)), QChar()};
+        r.move = {cell(m.left(2)), cell(m.mid(2, 2)), std::nullopt};
         if (m.size() > 4)
-            r.move.promotion = m.at(4).toUpper();
+            r.move.promotion = kindOfLetter(m.at(4));
         out << r;
     }
     return out;

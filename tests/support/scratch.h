@@ -15,6 +15,16 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
+namespace zugpost {
+
+// Pieces read as their letters.
+inline void PrintTo(const Piece& piece, std::ostream* os)
+{
+    *os << pieceLetter(piece).toLatin1();
+}
+
+} // namespace zugpost
+
 namespace zugpost::test {
 
 // A scratch HOME, XDG_CONFIG_HOME and working directory for one test; the user's own
@@ -41,6 +51,19 @@ protected:
     FakeShell shell;
     Context cx{game, screen, shell};
 };
+
+// The piece of a letter, "K".."p"; none for "".
+inline Occupant piece(const char* letter)
+{
+    return occupantOfText(QString::fromLatin1(letter));
+}
+
+// A half-move of the record as the game file writes it: the promotion "False" is none.
+inline HalfMove halfMove(int from, int to, const char* moved, const char* captured,
+                         const char* promotion, const QString& notation)
+{
+    return {from, to, piece(moved), piece(captured), piece(promotion), notation};
+}
 
 // Reads a whole file, or an empty array when it does not exist.
 QByteArray readFile(const QString& path);

@@ -12,6 +12,14 @@
 
 namespace zugpost {
 
+namespace {
+
+// The pieces in the order the dialog shows them.
+constexpr PieceKind kChoices[] = {PieceKind::Queen, PieceKind::Rook, PieceKind::Bishop,
+                                  PieceKind::Knight};
+
+} // namespace
+
 PromotionImage::PromotionImage(QWidget* parent) : QLabel(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -55,10 +63,9 @@ void PromotionImage::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-PromotionDialog::PromotionDialog(bool white, QWidget* parent)
+PromotionDialog::PromotionDialog(Side side, QWidget* parent)
     : CentredDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::MSWindowsFixedSizeDialogHint),
-      m_letters(white ? QStringLiteral("QRBN") : QStringLiteral("qrbn"))
+                                Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmPromotion"));
     setWindowTitle(QStringLiteral("Promotion"));
@@ -66,15 +73,15 @@ PromotionDialog::PromotionDialog(bool white, QWidget* parent)
     setFixedSize(px(3000), px(705));
 
     const int lefts[] = {120, 840, 1560, 2280};
-    const char* const pieces[] = {"queen", "rook", "bishop", "knight"};
     for (int i = 0; i < 4; ++i) {
         auto* image = new PromotionImage(this);
         image->setObjectName(QStringLiteral("imgPromotion%1").arg(i));
-        image->setAccessibleName((white ? QStringLiteral("White ") : QStringLiteral("Black ")) +
-                                 QLatin1String(pieces[i]));
+        image->setAccessibleName(
+            (side == Side::White ? QStringLiteral("White ") : QStringLiteral("Black ")) +
+            kindName(kChoices[i]));
         image->setGeometry(px(lefts[i]), px(120), px(615), px(495));
         image->setAlignment(Qt::AlignCenter);
-        image->setPixmap(piecePicture(m_letters.mid(i, 1), px(495), devicePixelRatioF()));
+        image->setPixmap(piecePicture(Piece{side, kChoices[i]}, px(495), devicePixelRatioF()));
         image->setCursor(Qt::PointingHandCursor);
         connect(image, &PromotionImage::clicked, this, [this, i] { choose(i); });
     }
@@ -82,7 +89,7 @@ PromotionDialog::PromotionDialog(bool white, QWidget* parent)
 
 void PromotionDialog::choose(int i)
 {
-    m_chosen = m_letters.mid(i, 1);
+    m_chosen = kChoices[i];
     accept();
 }
 
@@ -93,10 +100,13 @@ void PromotionDialog::reject()
 
 void PromotionDialog::keyPressEvent(QKeyEvent* event)
 {
-    const int i = QStringLiteral("QRBN").indexOf(event->text().toUpper());
-    if (!event->text().isEmpty() && i >= 0) {
-        choose(i);
-        return;
+    const std::optional<PieceKind> typed =
+        event->text().size() == 1 ? kindOfLetter(event->text().front()) : std::nullopt;
+    for (int i = 0; typed && i < 4; ++i) {
+        if (kChoices[i] == *typed) {
+            choose(i);
+            return;
+        }
     }
     if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
         focusNextPrevChild(event->key() == Qt::Key_Right);
@@ -107,20 +117,18 @@ void PromotionDialog::keyPressEvent(QKeyEvent* event)
 
 void PromotionDialog::closeEvent(QCloseEvent* event)
 {
-    if (m_chosen.isEmpty())
+    if (!m_chosen)
         event->ignore();
     else
         QDialog::closeEvent(event);
 }
 
-QString runPromotionDialog(QWidget* parent, bool white)
+PieceKind runPromotionDialog(QWidget* parent, Side side)
 {
-    PromotionDialog dialog(white, parent);
+    PromotionDialog dialog(side, parent);
     dialog.exec();
     // Only an ending program leaves the dialog unanswered; the pawn then becomes a queen.
-    if (dialog.chosen().isEmpty())
-        return white ? QStringLiteral("Q") : QStringLiteral("q");
-    return dialog.chosen();
+    return dialog.chosen().value_or(PieceKind::Queen);
 }
 
 } // namespace zugpost

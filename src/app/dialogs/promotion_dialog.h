@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/widgets/center_form.h"
+#include "core/piece.h"
 
 #include <QLabel>
-#include <QString>
-#include <array>
+#include <optional>
 
 class QWidget;
 
@@ -33,8 +33,8 @@ protected:
 class PromotionDialog : public CentredDialog {
     Q_OBJECT
 public:
-    PromotionDialog(bool white, QWidget* parent);
-    QString chosen() const { return m_chosen; }
+    PromotionDialog(Side side, QWidget* parent);
+    std::optional<PieceKind> chosen() const { return m_chosen; }
 
 public slots:
     void reject() override;
@@ -47,11 +47,10 @@ protected:
 private:
     void choose(int i);
 
-    QString m_letters;
-    QString m_chosen;
+    std::optional<PieceKind> m_chosen;
 };
 
-// Shows the dialog modally; the letter chosen, upper case for White.
-QString runPromotionDialog(QWidget* parent, bool white);
+// Shows the dialog modally; the piece chosen.
+PieceKind runPromotionDialog(QWidget* parent, Side side);
 
 } // namespace zugpost

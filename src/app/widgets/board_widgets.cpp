@@ -14,19 +14,16 @@
 
 namespace zugpost {
 
-QString squareAccessibleName(int index, const QString& letter)
+QString squareAccessibleName(int index, const Occupant& piece)
 {
-    static const QString kLetters = QStringLiteral("KQRBNP");
-    static const char* const kPieces[] = {"king", "queen", "rook", "bishop", "knight", "pawn"};
     const QString square = index == kSpare  ? QStringLiteral("spare square")
                            : index == kHand ? QStringLiteral("piece in hand")
                                             : squareName(index);
-    const int kind = letter.size() == 1 ? int(kLetters.indexOf(letter[0].toUpper())) : -1;
-    if (kind < 0)
+    if (!piece)
         return square + QStringLiteral(", empty");
     return square +
-           (letter[0].isUpper() ? QStringLiteral(", white ") : QStringLiteral(", black ")) +
-           QLatin1String(kPieces[kind]);
+           (piece->side == Side::White ? QStringLiteral(", white ") : QStringLiteral(", black ")) +
+           kindName(piece->kind);
 }
 
 namespace {
@@ -69,11 +66,11 @@ SquareImage::SquareImage(int index, SquareInput& input, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void SquareImage::setPicture(const QString& letter)
+void SquareImage::setPicture(const Occupant& piece)
 {
-    if (letter == m_picture)
+    if (piece == m_picture)
         return;
-    m_picture = letter;
+    m_picture = piece;
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);

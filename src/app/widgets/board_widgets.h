@@ -11,7 +11,7 @@ namespace zugpost {
 
 // What a screen reader reads for a square image: "e2, white pawn", "e4, empty", "spare
 // square, black queen".
-QString squareAccessibleName(int index, const QString& letter);
+QString squareAccessibleName(int index, const Occupant& piece);
 
 // Where the squares report the mouse: the window that owns the board. A call rather than 198
 // signal connections, which cost start-up nearly as much as making the squares.
@@ -32,8 +32,8 @@ class SquareImage : public QWidget {
 public:
     SquareImage(int index, SquareInput& input, QWidget* parent);
     int index() const { return m_index; }
-    QString picture() const { return m_picture; }
-    void setPicture(const QString& letter);
+    const Occupant& picture() const { return m_picture; }
+    void setPicture(const Occupant& piece);
     // The square took part in the last move.
     bool tinted() const { return m_tinted; }
     void setTinted(bool tinted);
@@ -51,7 +51,7 @@ protected:
 private:
     int m_index;
     SquareInput& m_input;
-    QString m_picture;
+    Occupant m_picture;
     bool m_tinted = false;
     Screen::Hint m_hint = Screen::Hint::None;
 };

@@ -15,13 +15,11 @@ namespace {
 
 int svgDrawn = 0;
 
-QString pieceName(const QString& letter)
+// The picture's name: "wk" for the white king, "bp" for a black pawn.
+QString pictureName(Piece piece)
 {
-    static const QString kLetters = QStringLiteral("KQRBNP");
-    if (letter.size() != 1 || !kLetters.contains(letter[0].toUpper()))
-        return QString();
-    const QChar colour = letter[0].isUpper() ? u'w' : u'b';
-    return QString(colour) + letter[0].toLower();
+    const QChar side = piece.side == Side::White ? u'w' : u'b';
+    return QString(side) + kindLetter(piece.kind).toLower();
 }
 
 // The picture as drawn when building, in the sizes of the first frame at 96 dpi; a null image
@@ -101,12 +99,11 @@ private:
 
 } // namespace
 
-QPixmap piecePicture(const QString& letter, int size, qreal devicePixelRatio)
+QPixmap piecePicture(const Occupant& piece, int size, qreal devicePixelRatio)
 {
-    const QString name = pieceName(letter);
-    if (name.isEmpty())
+    if (!piece)
         return QPixmap();
-    return render(name, QSize(size, size), devicePixelRatio);
+    return render(pictureName(*piece), QSize(size, size), devicePixelRatio);
 }
 
 QPixmap namedPicture(const QString& name, QSize size, qreal devicePixelRatio)

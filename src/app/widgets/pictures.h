@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/piece.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
 
 namespace zugpost {
 
-// The picture of a piece letter ("K".."p"), drawn at `size` device-independent pixels;
-// a null pixmap for any other text. These stand in for the hidden images imgWK..imgBP.
-QPixmap piecePicture(const QString& letter, int size, qreal devicePixelRatio = 1.0);
+// The picture of a piece, drawn at `size` device-independent pixels; a null pixmap for none.
+QPixmap piecePicture(const Occupant& piece, int size, qreal devicePixelRatio = 1.0);
 
 // A named picture of the resources (board, open, mail, ...) drawn at the given size.
 QPixmap namedPicture(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
