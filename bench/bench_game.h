@@ -12,7 +12,8 @@ struct Session {
     Game game;
     Screen screen;
     fuzz::QuietShell shell;
-    Context cx{game, screen, shell};
+    Interaction interaction;
+    Context cx{game, interaction, screen, shell};
     Session();
 };
 

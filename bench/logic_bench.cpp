@@ -56,7 +56,7 @@ void BM_LoadReplay(benchmark::State& state)
         LoadGame(s.cx, path);
         benchmark::DoNotOptimize(s.game.board);
     }
-    if (s.game.upperBound() != rows || s.shell.messageCount != 0)
+    if (s.game.record.upperBound() != rows || s.shell.messageCount != 0)
         state.SkipWithError("the game did not load whole");
     state.counters["per_row"] = benchmark::Counter(
         rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -70,13 +70,14 @@ void BM_AddMove(benchmark::State& state)
     playGame(s.cx, int(state.range(0)));
     Game& g = s.game;
     const int from = cellOf("b1"), to = cellOf("c3");
+    const Verdict verdict = judge(g, {from, to});
     for (auto _ : state) {
         g.board[kHand] = g.board[from];
         g.board[from].piece.reset();
-        addmove(s.cx, from, to);
+        addmove(s.cx, from, to, verdict);
         DrawMoveList(s.cx);
         state.PauseTiming();
-        g.moves.removeLast();
+        g.record.moves.removeLast();
         g.board[from] = g.board[kHand];
         state.ResumeTiming();
     }
@@ -145,7 +146,8 @@ void BM_ListGames(benchmark::State& state)
         for (int i = kind; i < count; i += kinds) {
             const QString title = QStringLiteral("Game %1").arg(i);
             QFile file(QStringLiteral("%1/%2.zgp").arg(folder, title));
-            if (!file.open(QIODevice::WriteOnly) || file.write(gameFileText(s.game, title)) < 0)
+            s.game.record.title = title;
+            if (!file.open(QIODevice::WriteOnly) || file.write(gameFileText(s.game.record)) < 0)
                 std::abort();
         }
     }

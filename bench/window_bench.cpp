@@ -139,7 +139,7 @@ int main(int argc, char* argv[])
 
         drawn.paints = 0;
         const double open = loop.run(command(Command::Open), clock);
-        if (window.game().upperBound() != rows || list->count() != rows)
+        if (window.game().record.upperBound() != rows || list->count() != rows)
             die("the game did not open whole");
         if (drawn.paints < 2)
             die("the window was not drawn after Open");
@@ -151,7 +151,7 @@ int main(int argc, char* argv[])
                 command(Command::TakeBack)();
             },
             clock);
-        if (list->count() != rows || window.game().moves.last().half[1].fromSquare != -1)
+        if (list->count() != rows || window.game().record.moves.last().half[1].fromSquare != -1)
             die("take back did not take back Black's move");
         if (drawn.paints < 1)
             die("the window was not drawn after Take back");

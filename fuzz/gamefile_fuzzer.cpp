@@ -21,11 +21,12 @@ struct Session {
     Game game;
     Screen screen;
     fuzz::QuietShell shell;
-    Context cx{game, screen, shell};
+    Interaction interaction;
+    Context cx{game, interaction, screen, shell};
     Session() { new_board(cx); }
 };
 
-int halfMovesPlayed(const Game& g)
+int halfMovesPlayed(const GameRecord& g)
 {
     int count = 0;
     for (int i = 1; i <= g.upperBound(); ++i)
@@ -38,7 +39,7 @@ bool samePosition(const Game& a, const Game& b)
     for (int k = 0; k < 64; ++k)
         if (a.board[k] != b.board[k])
             return false;
-    return a.sideToMove == b.sideToMove && a.sidePlayed == b.sidePlayed;
+    return a.sideToMove == b.sideToMove && a.record.sidePlayed == b.record.sidePlayed;
 }
 
 // The options as a save and a second reading give them back: texts lose their control
@@ -63,7 +64,7 @@ const MailOptionsValues kLastGamesOptions{MailMethod::File,
                                            true,
                                            Notation::Coordinate};
 
-bool sameMoves(const Game& a, const Game& b)
+bool sameMoves(const GameRecord& a, const GameRecord& b)
 {
     if (a.upperBound() != b.upperBound())
         return false;
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QFile::remove(QStringLiteral("zgperror.log")); // keeps the scratch folder small
 
     Session first;
-    first.game.mailOptions = kLastGamesOptions;
+    first.game.record.mailOptions = kLastGamesOptions;
     first.game.mailOptionsSet = true;
     LoadGame(first.cx, path);
     const Game& g = first.game;
@@ -110,19 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The game that Open takes out of the text, read on its own.
     const ReceivedText received = readReceivedText(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
-    Game probe;
-    QString title;
+    GameRecord probe;
     const GameFileReading reading =
-        received.game ? readGameFile(received.game->block, probe, title) : GameFileReading();
+        received.game ? readGameFile(received.game->block, probe) : GameFileReading();
     if (!reading.valid) {
-        FUZZ_CHECK(g.mailOptions == kLastGamesOptions && g.mailOptionsSet);
+        FUZZ_CHECK(g.record.mailOptions == kLastGamesOptions && g.mailOptionsSet);
     } else {
         // All nine or the defaults; only the recipient may become the mail's sender, or be
         // left for the user to give.
         MailOptionsValues expected =
             reading.mailOptionsRead ? probe.mailOptions : MailOptionsValues();
         expected.launchAfterSend = false; // the quiet user answers No to the launch question
-        MailOptionsValues got = g.mailOptions;
+        MailOptionsValues got = g.record.mailOptions;
         FUZZ_CHECK(got.mailTo == expected.mailTo || got.mailTo.isEmpty() ||
                    got.mailTo == fileSafeText(received.from));
         got.mailTo = expected.mailTo;
@@ -130,21 +130,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(g.mailOptionsFromFile == reading.mailOptionsRead);
         FUZZ_CHECK(reading.mailOptionsRead || !g.mailOptionsSet);
     }
-    FUZZ_CHECK(g.upperBound() >= 0);
-    for (int i = 1; i <= g.upperBound(); ++i) {
-        FUZZ_CHECK(g.moves[i].half[0].fromSquare >= 0 && g.moves[i].half[0].fromSquare <= 63);
-        FUZZ_CHECK(g.moves[i].half[1].fromSquare >= -1 && g.moves[i].half[1].fromSquare <= 63);
-        FUZZ_CHECK(i == g.upperBound() || g.moves[i].half[1].fromSquare != -1);
+    const GameRecord& record = g.record;
+    FUZZ_CHECK(record.upperBound() >= 0);
+    for (int i = 1; i <= record.upperBound(); ++i) {
+        const MoveRow& row = record.moves[i];
+        FUZZ_CHECK(row.half[0].fromSquare >= 0 && row.half[0].fromSquare <= 63);
+        FUZZ_CHECK(row.half[1].fromSquare >= -1 && row.half[1].fromSquare <= 63);
+        FUZZ_CHECK(i == record.upperBound() || row.half[1].fromSquare != -1);
     }
-    FUZZ_CHECK(g.sideToMove == (halfMovesPlayed(g) % 2 == 0 ? Side::White : Side::Black));
-    FUZZ_CHECK(!g.pieceInHand);
+    FUZZ_CHECK(g.sideToMove == (halfMovesPlayed(record) % 2 == 0 ? Side::White : Side::Black));
+    FUZZ_CHECK(!first.interaction.hand.holding);
 
     // The record that was kept replays whole onto the same position.
     Session replayed;
-    replayed.game.moves = g.moves;
-    replayed.game.sidePlayed = g.sidePlayed;
+    replayed.game.record.moves = g.record.moves;
+    replayed.game.record.sidePlayed = g.record.sidePlayed;
     ReplayGame(replayed.cx);
-    FUZZ_CHECK(sameMoves(replayed.game, g));
+    FUZZ_CHECK(sameMoves(replayed.game.record, record));
     FUZZ_CHECK(samePosition(replayed.game, g));
 
     // Saved and opened again, it is the same game.
@@ -152,10 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     Session reopened;
     LoadGame(reopened.cx, again);
-    FUZZ_CHECK(sameMoves(reopened.game, g));
+    FUZZ_CHECK(sameMoves(reopened.game.record, record));
     FUZZ_CHECK(samePosition(reopened.game, g));
-    MailOptionsValues saved = g.mailOptions;
+    MailOptionsValues saved = g.record.mailOptions;
     saved.launchAfterSend = false; // asked for again on opening, and refused
-    FUZZ_CHECK(sameOptions(reopened.game.mailOptions, saved));
+    FUZZ_CHECK(sameOptions(reopened.game.record.mailOptions, saved));
     return 0;
 }

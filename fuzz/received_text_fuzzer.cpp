@@ -12,7 +12,7 @@ using namespace zugpost;
 
 namespace {
 
-int halfMovesPlayed(const Game& g)
+int halfMovesPlayed(const GameRecord& g)
 {
     int count = 0;
     for (int i = 1; i <= g.upperBound(); ++i)
@@ -24,9 +24,8 @@ void checkChoice(const QByteArray& input, const ReceivedText& r)
 {
     if (!r.game)
         return;
-    Game g;
-    QString title;
-    FUZZ_CHECK(readGameFile(r.game->block, g, title).valid);
+    GameRecord g;
+    FUZZ_CHECK(readGameFile(r.game->block, g).valid);
     FUZZ_CHECK(halfMovesPlayed(g) == r.game->halfMoves);
     if (!r.isMail && !r.holdsMore)
         FUZZ_CHECK(r.game->block == input);
@@ -47,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     checkChoice(input, readReceivedText(input));
 
-    Game game;
-    QString title;
-    if (!readGameFile(input, game, title).valid)
+    GameRecord record;
+    if (!readGameFile(input, record).valid)
         return 0;
-    title = fileSafeText(title);
-    const QByteArray file = gameFileText(game, title);
-    const int halfMoves = halfMovesPlayed(game);
+    record.title = fileSafeText(record.title);
+    const QString& title = record.title;
+    const QByteArray file = gameFileText(record);
+    const int halfMoves = halfMovesPlayed(record);
 
     const ReceivedText plain = readReceivedText(file);
     checkChoice(file, plain);

@@ -90,7 +90,7 @@ MainWindow::MainWindow(Delivery& delivery, QWidget* parent)
     m_dpi = logicalDpiY();
     m_squarePixels = px(kSquareSize);
     m_shell.setWindow(
-        this, [this] { sync(); }, &m_game);
+        this, [this] { sync(); }, &m_interaction);
     connect(m_shell.dragTimer(), &QTimer::timeout, this, [this] {
         DragTimeout(m_cx);
         sync();
@@ -291,7 +291,7 @@ void MainWindow::buildBoard(QWidget* client)
     m_title->setAccessibleName(QStringLiteral("Title"));
     m_title->installEventFilter(this);
     connect(m_title, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_screen.title = text; });
+            [this](const QString& text) { m_game.record.title = text; });
 
     navyLabel(QStringLiteral("Move List:"), client)->move(px(kLabel2Left), px(kLabel2Top));
     m_moveList = new QListWidget(client);
@@ -385,9 +385,9 @@ void MainWindow::command(Command command)
 
 void MainWindow::squarePressed(int k, const QPoint& globalPos)
 {
-    if (m_game.replaying)
+    if (m_interaction.replay.running)
         return;
-    glbMouseDown(m_cx, qint16(k));
+    glbMouseDown(m_cx, k);
     sync();
     placeDragPicture(globalPos);
 }
@@ -399,10 +399,10 @@ void MainWindow::squareDragged(const QPoint& globalPos)
 
 void MainWindow::squareReleased(int k, const QPoint& globalPos)
 {
-    if (m_game.replaying)
+    if (m_interaction.replay.running)
         return;
     m_dragPicture->hide();
-    mouseRelease(m_cx, qint16(k), qint16(squareAt(globalPos)));
+    mouseRelease(m_cx, k, squareAt(globalPos));
     sync();
 }
 
@@ -444,7 +444,7 @@ void MainWindow::placeSquares()
 void MainWindow::sync()
 {
     placeSquares();
-    const LastMove last = lastMove(m_game);
+    const LastMove last = lastMove(m_game.record);
     for (int k = 0; k < kCellCount; ++k) {
         const ImageState& s = m_screen.sq[k];
         SquareImage* square = m_squares[k];
@@ -452,7 +452,7 @@ void MainWindow::sync()
         square->setTinted(k == last.from || k == last.to);
         square->setHint(m_screen.hints[k]);
     }
-    const GameStatus status = gameStatus(m_game);
+    const GameStatus status = gameStatus(m_game, m_interaction.hand);
     m_position->setText(m_screen.statusMessage.isEmpty() ? status.position
                                                          : m_screen.statusMessage);
     m_chess->setText(status.chess);
@@ -460,8 +460,8 @@ void MainWindow::sync()
     for (int j = 0; j < 8; ++j)
         m_rankLabels[j]->setText(m_screen.label4[j]);
     m_xaxis->setText(m_screen.xaxis);
-    if (m_title->text() != m_screen.title)
-        m_title->setText(m_screen.title);
+    if (m_title->text() != m_game.record.title)
+        m_title->setText(m_game.record.title);
 
     // Only a refill scrolls: a user reading earlier moves keeps the place over other redraws.
     if (m_shownMoveList != m_screen.moveList) {
@@ -504,7 +504,7 @@ void MainWindow::announceLastMove()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_game.replaying || !Board_QueryUnload(m_cx)) {
+    if (m_interaction.replay.running || !Board_QueryUnload(m_cx)) {
         sync();
         event->ignore();
         return;

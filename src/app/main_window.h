@@ -32,6 +32,7 @@ public:
     void start(const QString& file = QString());
 
     Game& game() { return m_game; }
+    Interaction& interaction() { return m_interaction; }
     Screen& screen() { return m_screen; }
     QtShell& shell() { return m_shell; }
     Context& context() { return m_cx; }
@@ -68,9 +69,10 @@ private:
     int m_dpi = 96;
     int m_squarePixels = 0;
     Game m_game;
+    Interaction m_interaction;
     Screen m_screen;
     QtShell m_shell;
-    Context m_cx{m_game, m_screen, m_shell};
+    Context m_cx{m_game, m_interaction, m_screen, m_shell};
 
     QWidget* m_client = nullptr;
     std::array<SquareImage*, kCellCount> m_squares{};

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace zugpost {
 
-struct Game;
+struct Interaction;
 class HelpViewer;
 
 // The shell on the desktop: Qt message boxes and dialogs, the drag timer, clipboard, processes.
@@ -26,7 +26,8 @@ public:
     // The window that owns the dialogs, how it draws the procedures' screen state, and the game
     // it shows: a replay of that game is not drawn move by move but once, by the window, at its
     // end.
-    void setWindow(QWidget* window, std::function<void()> repaint, const Game* game = nullptr);
+    void setWindow(QWidget* window, std::function<void()> repaint,
+                   const Interaction* interaction = nullptr);
     QTimer* dragTimer() const { return m_dragTimer; }
 
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
@@ -66,7 +67,7 @@ private:
     Delivery& m_delivery;
     QWidget* m_window = nullptr;
     std::function<void()> m_repaint;
-    const Game* m_game = nullptr;
+    const Interaction* m_interaction = nullptr;
     QTimer* m_dragTimer;
     QString m_lastDirectory;
     QPointer<HelpViewer> m_help;

@@ -87,7 +87,7 @@ void SwitchSides(Context& cx)
 void turnBoard(Context& cx)
 {
     SwitchSides(cx);
-    cx.game.sidePlayed = isBlackView(cx.screen) ? Side::Black : Side::White;
+    cx.game.record.sidePlayed = isBlackView(cx.screen) ? Side::Black : Side::White;
 }
 
 } // namespace zugpost

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/interaction.h"
 #include "core/screen.h"
 #include "core/shell.h"
 
@@ -9,6 +10,7 @@ namespace zugpost {
 // The running program's state as the procedures see it.
 struct Context {
     Game& game;
+    Interaction& interaction;
     Screen& screen;
     Shell& shell;
 };

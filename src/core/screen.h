@@ -23,8 +23,7 @@ struct Screen {
     std::array<QString, 8> label4; // element 0 is the top rank label
     QStringList moveList;
     int moveListTop = 0; // first visible line of move_list
-    QString title;       // text of the Title box
-    QString caption;     // window title
+    QString caption; // window title
     bool menuSaveEnabled = false;
     bool busy = false;
 

@@ -1,6 +1,9 @@
 target_sources(zugpost_logic PRIVATE
     src/core/piece.h src/core/piece.cpp
-    src/core/game.h src/core/game.cpp
+    src/core/game_record.h
+    src/core/cells.h src/core/cells.cpp
+    src/core/game.h
+    src/core/interaction.h
     src/core/mail_values.h src/core/mail_values.cpp
     src/core/screen.h src/core/screen.cpp
     src/core/shell.h

@@ -47,17 +47,18 @@ SaveOutcome save(Context& cx)
 
 bool ensureTitle(Context& cx)
 {
-    if (!cx.screen.title.trimmed().isEmpty())
+    QString& title = cx.game.record.title;
+    if (!title.trimmed().isEmpty())
         return true;
     const QString me = cx.game.mailSetup.userName.trimmed();
-    const QString opponent = cx.game.mailOptions.mailTo.trimmed();
-    const std::optional<QString> title =
+    const QString opponent = cx.game.record.mailOptions.mailTo.trimmed();
+    const std::optional<QString> given =
         cx.shell.askTitle(QStringLiteral("%1 vs %2")
                               .arg(me.isEmpty() ? QStringLiteral("Me") : me,
                                    opponent.isEmpty() ? QStringLiteral("my opponent") : opponent));
-    if (!title || fileSafeText(*title).trimmed().isEmpty())
+    if (!given || fileSafeText(*given).trimmed().isEmpty())
         return false;
-    cx.screen.title = fileSafeText(*title).trimmed();
+    title = fileSafeText(*given).trimmed();
     cx.game.gameModified = true;
     return true;
 }
@@ -67,7 +68,7 @@ SaveOutcome saveAs(Context& cx)
     if (!ensureTitle(cx))
         return SaveOutcome::Cancelled;
     const auto path = cx.shell.saveFileDialog({kGameFileFilter, kGameFileExtension,
-                                               proposedFileName(fileSafeText(cx.screen.title)),
+                                               proposedFileName(fileSafeText(cx.game.record.title)),
                                                gamesFolder(cx.shell)});
     if (!path || path->isEmpty())
         return SaveOutcome::Cancelled;

@@ -58,7 +58,7 @@ QString comparedWithSavedCopy(const QVector<MoveRow>& opened, const QVector<Move
 // message's sender; without a sender the recipient is left for the user to give.
 void findReplyAddress(Game& game, const ReceivedText& received)
 {
-    QString& recipient = game.mailOptions.mailTo;
+    QString& recipient = game.record.mailOptions.mailTo;
     const QString own = game.mailSetup.userAddress.trimmed();
     const bool toUs =
         recipient.trimmed().isEmpty() ||
@@ -78,7 +78,7 @@ void findReplyAddress(Game& game, const ReceivedText& received)
 // damaged options line was not taken at all, so it asks for nothing.
 void askLaunchConsent(Context& cx, const GameFileReading& reading)
 {
-    MailOptionsValues& options = cx.game.mailOptions;
+    MailOptionsValues& options = cx.game.record.mailOptions;
     if (reading.mailOptionsRead && options.launchAfterSend) {
         const MsgAnswer answer = cx.shell.messageBox(
             QStringLiteral("This game asks to start the following program after mail is "
@@ -94,10 +94,10 @@ void askLaunchConsent(Context& cx, const GameFileReading& reading)
 void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
 {
     const ReceivedText received = readReceivedText(bytes);
-    Game read = cx.game;
-    QString title = cx.screen.title;
+    // An item the file lacks keeps the current game's value.
+    GameRecord read = cx.game.record;
     const GameFileReading reading =
-        received.game ? readGameFile(received.game->block, read, title) : GameFileReading();
+        received.game ? readGameFile(received.game->block, read) : GameFileReading();
     if (!reading.valid) {
         cx.screen.busy = false;
         cx.shell.messageBox(QStringLiteral("Data file is not valid."), MsgIcon::Exclamation,
@@ -111,11 +111,11 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     bool newerThanHome = false;
     if (home.isEmpty() && reading.problems.isEmpty()) {
         if (const std::optional<SavedGame> saved =
-                findSavedGame(gamesFolder(cx.shell), fileSafeText(title))) {
-            const QString conflict = comparedWithSavedCopy(read.moves, saved->moves);
+                findSavedGame(gamesFolder(cx.shell), fileSafeText(read.title))) {
+            const QString conflict = comparedWithSavedCopy(read.moves, saved->record.moves);
             if (conflict.isEmpty()) {
                 home = saved->path;
-                newerThanHome = read.moves != saved->moves;
+                newerThanHome = read.moves != saved->record.moves;
             } else if (cx.shell.messageBox(conflict + QStringLiteral(" Open it anyway?"),
                                            MsgIcon::Question,
                                            MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes) {
@@ -126,11 +126,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     }
 
     Game& g = cx.game;
-    g.sidePlayed = read.sidePlayed;
-    g.moves = read.moves;
-    g.mailOptions = read.mailOptions;
-    cx.screen.title = title;
-    const QVector<MoveRow> recordRead = g.moves;
+    g.record = read;
     ReplayGame(cx);
     g.gameModified = newerThanHome;
     cx.screen.busy = false;
@@ -142,7 +138,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
 
     // What is left of a damaged file is kept apart from it: Save would otherwise write the
     // shortened game over the only copy of the rest, so only Save As can store it.
-    if (!reading.problems.isEmpty() || g.moves != recordRead)
+    if (!reading.problems.isEmpty() || g.record.moves != read.moves)
         home.clear();
     g.gamePath = home;
     cx.screen.caption = home.isEmpty() ? QStringLiteral("Zugpost") : captionFor(home);
@@ -165,8 +161,8 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
 bool SaveGame(Context& cx, const QString& path)
 {
     cx.screen.busy = true;
-    cx.screen.title = fileSafeText(cx.screen.title);
-    const QByteArray bytes = gameFileText(cx.game, cx.screen.title);
+    cx.game.record.title = fileSafeText(cx.game.record.title);
+    const QByteArray bytes = gameFileText(cx.game.record);
 
     const QString failure = writeWholeFile(path, bytes);
     if (!failure.isEmpty()) {

@@ -329,27 +329,22 @@ QString fileSafeText(const QString& text)
     return safe;
 }
 
-QByteArray gameFileText(const QString& title, Side sidePlayed, const QVector<MoveRow>& moves,
-                        const MailOptionsValues& options)
+QByteArray gameFileText(const GameRecord& record)
 {
-    const int rows = int(moves.size()) - 1;
-    QStringList lines;
+    const int rows = record.upperBound();
     // The orientation: 1 when the board is shown from Black's side.
-    const QString orientation = sidePlayed == Side::Black ? QStringLiteral("1") : QStringLiteral("0");
-    lines << quoted(kGameFileStartMarker) << quoted(title) << orientation
+    const QString orientation =
+        record.sidePlayed == Side::Black ? QStringLiteral("1") : QStringLiteral("0");
+    QStringList lines;
+    lines << quoted(kGameFileStartMarker) << quoted(record.title) << orientation
           << QString::number(rows);
     for (int i = 1; i <= rows; ++i)
-        lines << halfMoveLine(moves[i].half[0]) << halfMoveLine(moves[i].half[1]);
-    lines << mailOptionsLine(options) << quoted(kGameFileEndMarker);
+        lines << halfMoveLine(record.moves[i].half[0]) << halfMoveLine(record.moves[i].half[1]);
+    lines << mailOptionsLine(record.mailOptions) << quoted(kGameFileEndMarker);
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
-QByteArray gameFileText(const Game& game, const QString& title)
-{
-    return gameFileText(title, game.sidePlayed, game.moves, game.mailOptions);
-}
-
-GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title)
+GameFileReading readGameFile(const QByteArray& bytes, GameRecord& record)
 {
     GameFileReading reading;
     const QString text = decodeEightBitText(bytes);
@@ -367,16 +362,16 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
 
     QStringList& problems = reading.problems;
     FieldReader r(std::move(block), problems);
-    r.text(title, {"the title"});
+    r.text(record.title, {"the title"});
     int orientation = 0;
     if (r.number(orientation, {"the board orientation"}, 0, 1))
-        game.sidePlayed = orientation == 1 ? Side::Black : Side::White;
+        record.sidePlayed = orientation == 1 ? Side::Black : Side::White;
 
     int n = 0;
     const int countLine = r.line();
     if (!r.number(n, {"the number of moves"}, 0, kMaxRows)) {
-        game.moves = QVector<MoveRow>(1);
-        game.mailOptions = MailOptionsValues();
+        record.moves = QVector<MoveRow>(1);
+        record.mailOptions = MailOptionsValues();
         return reading; // without a row count the items after it have no known place
     }
     // Every row takes twelve items: a count the file cannot hold is not believed.
@@ -388,7 +383,7 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
                         .arg(held);
         n = held;
     }
-    readMoves(r, game.moves, n, problems);
+    readMoves(r, record.moves, n, problems);
 
     // All nine options or none: a half-read line would mix this file's program or mail file
     // with another game's choice to use it.
@@ -404,7 +399,7 @@ GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title
     all = r.flag(o.includeBoard, {"the board choice"}) && all;
     all = r.flag(o.includeData, {"the game data choice"}) && all;
     all = r.choice(o.notationStyle, {"the notation style"}) && all;
-    game.mailOptions = all ? o : MailOptionsValues();
+    record.mailOptions = all ? o : MailOptionsValues();
     reading.mailOptionsRead = all;
     return reading;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game.h"
+#include "core/game_record.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -16,9 +16,7 @@ extern const QString kGameFileEndMarker;
 QString fileSafeText(const QString& text);
 
 // The game file's bytes: title, orientation, moves, mail options.
-QByteArray gameFileText(const QString& title, Side sidePlayed, const QVector<MoveRow>& moves,
-                        const MailOptionsValues& options);
-QByteArray gameFileText(const Game& game, const QString& title);
+QByteArray gameFileText(const GameRecord& record);
 
 // What reading a game file's text found.
 struct GameFileReading {
@@ -27,12 +25,12 @@ struct GameFileReading {
     QStringList problems;         // the items that were missing or unreadable, in order
 };
 
-// Reads the game block out of `bytes` into `game` (orientation, moves, mail options) and
-// `title`. Nothing is changed when the block is not valid. A field whose item is missing or
+// Reads the game block out of `bytes` into `record`. Nothing is changed when the block is not
+// valid. A field whose item is missing or
 // unreadable keeps its value, except the mail options: they are all read or all the defaults
 // of MailOptionsValues. The move record ends before the first half-move that could not be read
 // whole, names a square outside the board or holds a text longer than a notation, so that it
 // always replays. Control characters in the texts become blanks, as a save writes them.
-GameFileReading readGameFile(const QByteArray& bytes, Game& game, QString& title);
+GameFileReading readGameFile(const QByteArray& bytes, GameRecord& record);
 
 } // namespace zugpost

@@ -16,15 +16,7 @@ namespace {
 // A listing reads every file whole: anything larger is no game of ours.
 constexpr qint64 kMaxListedFileSize = 4 * 1024 * 1024;
 
-int halfMovesOf(const QVector<MoveRow>& moves)
-{
-    const int rows = int(moves.size()) - 1;
-    if (rows < 1)
-        return 0;
-    return 2 * rows - (moves[rows].half[1].fromSquare == -1 ? 1 : 0);
-}
-
-// The game files of a folder that can be read, each with its game and title.
+// The game files of a folder that can be read, each with its record.
 template <typename Visit> void forEachGameFile(const QString& folder, Visit visit)
 {
     if (folder.isEmpty())
@@ -37,9 +29,8 @@ template <typename Visit> void forEachGameFile(const QString& folder, Visit visi
         QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        Game game;
-        QString title;
-        if (readGameFile(file.readAll(), game, title).valid && !visit(info, game, title))
+        GameRecord record;
+        if (readGameFile(file.readAll(), record).valid && !visit(info, record))
             return;
     }
 }
@@ -64,21 +55,19 @@ QString gamesFolder(Shell& shell)
 QList<GameSummary> listGames(const QString& folder)
 {
     QList<GameSummary> games;
-    forEachGameFile(folder,
-                    [&games](const QFileInfo& info, const Game& game, const QString& title) {
-                        GameSummary g;
-                        g.path = info.filePath();
-                        g.title = title.isEmpty() ? info.completeBaseName() : title;
-                        g.opponent = game.mailOptions.mailTo;
-                        g.halfMoves = halfMovesOf(game.moves);
-                        // The side to move is the one that has made fewer moves; the user plays the
-                        // board's side.
-                        const Side toMove = g.halfMoves % 2 == 0 ? Side::White : Side::Black;
-                        g.yourMove = toMove == game.sidePlayed;
-                        g.lastChange = info.lastModified();
-                        games << g;
-                        return true;
-                    });
+    forEachGameFile(folder, [&games](const QFileInfo& info, const GameRecord& record) {
+        GameSummary g;
+        g.path = info.filePath();
+        g.title = record.title.isEmpty() ? info.completeBaseName() : record.title;
+        g.opponent = record.mailOptions.mailTo;
+        g.halfMoves = record.halfMoveCount();
+        // The side to move is the one that has made fewer moves.
+        const Side toMove = g.halfMoves % 2 == 0 ? Side::White : Side::Black;
+        g.yourMove = toMove == record.sidePlayed;
+        g.lastChange = info.lastModified();
+        games << g;
+        return true;
+    });
     std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
         if (a.yourMove != b.yourMove)
             return a.yourMove;
@@ -92,10 +81,10 @@ std::optional<SavedGame> findSavedGame(const QString& folder, const QString& tit
     std::optional<SavedGame> found;
     if (title.trimmed().isEmpty())
         return found;
-    forEachGameFile(folder, [&](const QFileInfo& info, const Game& game, const QString& t) {
-        if (t != title)
+    forEachGameFile(folder, [&](const QFileInfo& info, const GameRecord& record) {
+        if (record.title != title)
             return true;
-        found = SavedGame{info.filePath(), game.moves};
+        found = SavedGame{info.filePath(), record};
         return false;
     });
     return found;

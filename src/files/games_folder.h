@@ -13,11 +13,11 @@ QString gamesFolder(Shell& shell);
 // most recently changed. Files that hold no game are left out.
 QList<GameSummary> listGames(const QString& folder);
 
-// The game file in `folder` whose title is `title`, with its move record; none when there is
-// no such file.
+// The game file in `folder` whose title is `title`, with its record; none when there is no
+// such file.
 struct SavedGame {
     QString path;
-    QVector<MoveRow> moves;
+    GameRecord record;
 };
 std::optional<SavedGame> findSavedGame(const QString& folder, const QString& title);
 

@@ -70,15 +70,16 @@ std::optional<PgnGame> chooseGame(Context& cx, const QString& path, const QStrin
 
 } // namespace
 
-QString pgnOfGame(const Game& game, const QString& title, const QDate& today)
+QString pgnOfGame(const Game& game, const QDate& today)
 {
-    const RecordExport ex = exportRecord(ChessPosition::start(), recordedMoves(game));
+    const GameRecord& record = game.record;
+    const RecordExport ex = exportRecord(ChessPosition::start(), recordedMoves(record));
     const MailSetupValues& me = game.mailSetup;
     const QString user = orUnknown(me.userName.isEmpty() ? me.userAddress : me.userName);
-    const QString opponent = orUnknown(game.mailOptions.mailTo);
-    const bool userIsWhite = game.sidePlayed == Side::White;
+    const QString opponent = orUnknown(record.mailOptions.mailTo);
+    const bool userIsWhite = record.sidePlayed == Side::White;
     PgnGame pgn;
-    pgn.tags = {{QStringLiteral("Event"), orUnknown(title)},
+    pgn.tags = {{QStringLiteral("Event"), orUnknown(record.title)},
                 {QStringLiteral("Site"), QStringLiteral("?")},
                 {QStringLiteral("Date"), today.toString(QStringLiteral("yyyy.MM.dd"))},
                 {QStringLiteral("Round"), QStringLiteral("-")},
@@ -93,7 +94,7 @@ QString pgnOfGame(const Game& game, const QString& title, const QDate& today)
 
 void exportPgn(Context& cx)
 {
-    QString name = proposedFileName(fileSafeText(cx.screen.title)).trimmed();
+    QString name = proposedFileName(fileSafeText(cx.game.record.title)).trimmed();
     if (name.endsWith(QLatin1String(".zgp"), Qt::CaseInsensitive))
         name.chop(4);
     const std::optional<QString> path = cx.shell.saveFileDialog(
@@ -102,7 +103,7 @@ void exportPgn(Context& cx)
     if (!path || path->isEmpty())
         return;
     const QString failure =
-        writeWholeFile(*path, pgnOfGame(cx.game, cx.screen.title, cx.shell.today()).toUtf8());
+        writeWholeFile(*path, pgnOfGame(cx.game, cx.shell.today()).toUtf8());
     if (!failure.isEmpty())
         ReportError(cx.shell, QStringLiteral("Cannot write \"%1\": %2").arg(*path, failure),
                     QStringLiteral("exportPgn"));
@@ -110,7 +111,7 @@ void exportPgn(Context& cx)
 
 void copyPgn(Context& cx)
 {
-    if (!cx.shell.setClipboardText(pgnOfGame(cx.game, cx.screen.title, cx.shell.today())))
+    if (!cx.shell.setClipboardText(pgnOfGame(cx.game, cx.shell.today())))
         tellProblem(cx, QStringLiteral("The game could not be copied to the clipboard."));
 }
 
@@ -149,16 +150,16 @@ void importPgn(Context& cx)
     Game built;
     built.mailSetup = cx.game.mailSetup;
     // As after New: the last game's notation, none of its recipient, mail file or program.
-    built.mailOptions.notationStyle = cx.game.mailOptions.notationStyle;
+    built.record.mailOptions.notationStyle = cx.game.record.mailOptions.notationStyle;
+    Interaction interaction;
     Screen screen;
-    Context apart{built, screen, cx.shell};
+    Context apart{built, interaction, screen, cx.shell};
     new_board(apart);
     for (int i = 0; i < played.moves.size(); ++i) {
         const ChessMove& m = played.moves[i];
         const Side side = built.sideToMove;
-        built.typedPromotion = m.promotion;
         glbMouseDown(apart, m.from);
-        mouseRelease(apart, m.from, m.to);
+        mouseRelease(apart, m.from, m.to, m.promotion);
         const QString& san = chosen->moves.value(i);
         if (built.sideToMove == side) {
             tellProblem(cx,
@@ -169,20 +170,21 @@ void importPgn(Context& cx)
             return;
         }
         const bool pgnCheck = san.endsWith(u'+') || san.endsWith(u'#');
-        const QString& notation = built.moves.last().of(side).notation;
+        const QString& notation = built.record.moves.last().of(side).notation;
         if (notation.trimmed().endsWith(u'+') != pgnCheck)
             toggleCheckMark(apart);
     }
 
-    screen.title = fileSafeText(QStringLiteral("%1 vs %2")
-                                    .arg(orUnknown(chosen->tag(QStringLiteral("White"))),
-                                         orUnknown(chosen->tag(QStringLiteral("Black")))));
+    built.record.title = fileSafeText(QStringLiteral("%1 vs %2")
+                                          .arg(orUnknown(chosen->tag(QStringLiteral("White"))),
+                                               orUnknown(chosen->tag(QStringLiteral("Black")))));
     screen.caption = QStringLiteral("Zugpost");
     screen.menuSaveEnabled = false;
     built.gamePath.clear();
     built.mailOptionsSet = false;
     built.gameModified = true;
     cx.game = built;
+    cx.interaction = interaction;
     cx.screen = screen;
 }
 

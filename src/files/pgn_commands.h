@@ -9,7 +9,7 @@ namespace zugpost {
 // The game as PGN: the seven-tag roster (Event the title, Date `today`, White and Black the
 // user and the recipient as the side the user plays says), the moves in SAN as chess reads
 // them, and a final comment when a move chess does not allow ends the export.
-QString pgnOfGame(const Game& game, const QString& title, const QDate& today);
+QString pgnOfGame(const Game& game, const QDate& today);
 
 // File > Export PGN: writes the game as PGN into a file the user picks, atomically.
 void exportPgn(Context& cx);

@@ -183,22 +183,13 @@ QList<FoundBlock> findBlocks(QByteArrayView text)
     return blocks;
 }
 
-int halfMovesPlayed(const Game& g)
-{
-    int count = 0;
-    for (int i = 1; i <= g.upperBound(); ++i)
-        count += 1 + (g.moves[i].half[1].fromSquare != -1);
-    return count;
-}
-
 // The half-moves readGameFile reads from `block`; -1 when it finds no game there.
 int halfMovesIn(const QByteArray& block)
 {
-    Game game;
-    QString title;
-    if (!readGameFile(block, game, title).valid)
+    GameRecord record;
+    if (!readGameFile(block, record).valid)
         return -1;
-    return halfMovesPlayed(game);
+    return record.halfMoveCount();
 }
 
 // ---- Choosing one

@@ -27,7 +27,7 @@ QString OutputMoveList(Context& cx)
 
 QString OutputBoard(Context& cx)
 {
-    const bool blackSide = cx.game.sidePlayed == Side::Black;
+    const bool blackSide = cx.game.record.sidePlayed == Side::Black;
     const QString files =
         blackSide ? QStringLiteral("     h g f e d c b a") : QStringLiteral("     a b c d e f g h");
     const QString edge = QStringLiteral("   +-----------------+");
@@ -50,28 +50,30 @@ QString OutputBoard(Context& cx)
     return text;
 }
 
-QString gameBlockForOpponent(const Game& game, const QString& title)
+QString gameBlockForOpponent(const Game& game)
 {
-    MailOptionsValues theirs = game.mailOptions;
-    theirs.mailMethod = MailMethod::Smtp;
-    theirs.mailTo = game.mailSetup.userAddress;
-    theirs.mailFile.clear();
-    theirs.launchAfterSend = false;
-    theirs.launchApp.clear();
-    return QString::fromUtf8(
-        gameFileText(fileSafeText(title), opponentOf(game.sidePlayed), game.moves, theirs));
+    GameRecord theirs = game.record;
+    theirs.title = fileSafeText(theirs.title);
+    theirs.sidePlayed = opponentOf(theirs.sidePlayed);
+    MailOptionsValues& options = theirs.mailOptions;
+    options.mailMethod = MailMethod::Smtp;
+    options.mailTo = game.mailSetup.userAddress;
+    options.mailFile.clear();
+    options.launchAfterSend = false;
+    options.launchApp.clear();
+    return QString::fromUtf8(gameFileText(theirs));
 }
 
 QString composeMessage(Context& cx)
 {
-    const MailOptionsValues& options = cx.game.mailOptions;
-    QString message = cx.game.noteText + kMailLineEnd;
+    const MailOptionsValues& options = cx.game.record.mailOptions;
+    QString message = cx.interaction.noteText + kMailLineEnd;
     if (options.includeMoveList)
         message += OutputMoveList(cx);
     if (options.includeBoard)
         message += OutputBoard(cx);
     if (options.includeData)
-        message += kMailLineEnd + gameBlockForOpponent(cx.game, cx.screen.title);
+        message += kMailLineEnd + gameBlockForOpponent(cx.game);
     return message;
 }
 

@@ -18,7 +18,7 @@ QString OutputBoard(Context& cx);
 // The game as the opponent receives it, in the game file's form: the recipient is our own
 // address, by SMTP, without our mail file or program, and the board shows the opponent's side.
 // Our include choices and notation travel with it.
-QString gameBlockForOpponent(const Game& game, const QString& title);
+QString gameBlockForOpponent(const Game& game);
 
 // The message Mail Send delivers: the note and a line end, then the move list, the board and,
 // after an empty line, the game block, as the game's mail options ask.

@@ -121,8 +121,8 @@ QStringList xdgEmailArguments(const QString& recipient, const QString& subject, 
 
 SendOutcome sendWithMailProgram(Context& cx, const QString& message)
 {
-    const QString& recipient = cx.game.mailOptions.mailTo;
-    const QString& subject = cx.screen.title;
+    const QString& recipient = cx.game.record.mailOptions.mailTo;
+    const QString& subject = cx.game.record.title;
     // The same refusals as for Internet mail: nothing may add a line to the mail's header.
     const qint16 refused = !recipient.isEmpty() && !isUsableAddress(recipient) ? 212
                            : hasControl(subject)                               ? 214
@@ -132,7 +132,7 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
         return SendOutcome::Failed;
     }
 
-    const QString block = gameBlockForOpponent(cx.game, subject);
+    const QString block = gameBlockForOpponent(cx.game);
     const QString folder = attachmentFolder();
     const QString attachment =
         folder.isEmpty() ? QString() : folder + u'/' + attachmentName(subject);
@@ -148,8 +148,9 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     }
     file.close();
 
-    const QString body = mailProgramBody(message, cx.game.noteText,
-                                         cx.game.mailOptions.includeData ? block : QString());
+    const QString body =
+        mailProgramBody(message, cx.interaction.noteText,
+                        cx.game.record.mailOptions.includeData ? block : QString());
     const ProgramRun run = cx.shell.runProgram(
         QStringLiteral("xdg-email"), xdgEmailArguments(recipient, subject, body, attachment),
         kWaitForMailProgramMs);

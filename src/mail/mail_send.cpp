@@ -51,7 +51,7 @@ QString forbiddenTarget(const Context& cx, const QString& path)
 // quote); anything else could be a file of the user's that a received game aims at.
 SendOutcome writeMailFile(Context& cx, const QString& message)
 {
-    const QString& path = cx.game.mailOptions.mailFile;
+    const QString& path = cx.game.record.mailOptions.mailFile;
     if (path.trimmed().isEmpty()) {
         tellProblem(cx, QStringLiteral("The mail could not be written: no mail file is named. "
                                        "Choose one in Mail Options."));
@@ -91,7 +91,7 @@ SendOutcome writeMailFile(Context& cx, const QString& message)
 
 SendOutcome deliver(Context& cx, const QString& message)
 {
-    switch (cx.game.mailOptions.mailMethod) {
+    switch (cx.game.record.mailOptions.mailMethod) {
     case MailMethod::Smtp:
         return SendInternetMail(cx, message);
     case MailMethod::Clipboard:
@@ -109,7 +109,7 @@ SendOutcome deliver(Context& cx, const QString& message)
 
 void launchApplication(Context& cx)
 {
-    const QString& commandLine = cx.game.mailOptions.launchApp;
+    const QString& commandLine = cx.game.record.mailOptions.launchApp;
     if (commandLine.trimmed().isEmpty()) {
         tellProblem(cx, QStringLiteral("No application to start is named. "
                                        "Choose one in Mail Options."));
@@ -130,7 +130,8 @@ void launchApplication(Context& cx)
 bool needsConfirmation(const Game& game)
 {
     return game.mailOptionsFromFile &&
-           (game.mailOptions.mailMethod == MailMethod::File || game.mailOptions.launchAfterSend);
+           (game.record.mailOptions.mailMethod == MailMethod::File ||
+            game.record.mailOptions.launchAfterSend);
 }
 
 } // namespace
@@ -151,7 +152,7 @@ void mailSend(Context& cx)
             return;
     }
     // Without a server a send could only fail: the account is asked for first.
-    if (cx.game.mailOptions.mailMethod == MailMethod::Smtp && cx.game.mailSetup.smtpServer.trimmed().isEmpty()) {
+    if (cx.game.record.mailOptions.mailMethod == MailMethod::Smtp && cx.game.mailSetup.smtpServer.trimmed().isEmpty()) {
         cx.shell.messageBox(QStringLiteral("Enter your mail account and its SMTP server before "
                                            "sending Internet mail."),
                             MsgIcon::Information, MsgButtons::Ok);
@@ -165,17 +166,17 @@ void mailSend(Context& cx)
     // exactly the words "cancel mail" cancels as the button does.
     const NoteAnswer answer = cx.shell.askNote();
     if (answer.choice == NoteAnswer::Choice::Send) {
-        cx.game.noteText = answer.note;
-        cx.game.mailCancelled = answer.note == QLatin1String("cancel mail");
+        cx.interaction.noteText = answer.note;
+        cx.interaction.mailCancelled = answer.note == QLatin1String("cancel mail");
     } else if (answer.choice == NoteAnswer::Choice::CancelMail) {
-        cx.game.mailCancelled = true;
+        cx.interaction.mailCancelled = true;
     }
-    if (cx.game.mailCancelled)
+    if (cx.interaction.mailCancelled)
         return;
 
     const SendOutcome outcome = deliver(cx, composeMessage(cx));
     // Only options confirmed in this run start a program, and a cancelled send starts none.
-    if (outcome != SendOutcome::Cancelled && cx.game.mailOptions.launchAfterSend &&
+    if (outcome != SendOutcome::Cancelled && cx.game.record.mailOptions.launchAfterSend &&
         !cx.game.mailOptionsFromFile)
         launchApplication(cx);
 }

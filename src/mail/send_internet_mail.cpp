@@ -51,7 +51,7 @@ QString serverText(const SmtpRequest& r)
 
 } // namespace
 
-SmtpRequest smtpRequestFor(const Game& game, const QString& subject, const QString& message)
+SmtpRequest smtpRequestFor(const Game& game, const QString& message)
 {
     SmtpRequest r;
     r.security = game.mailSetup.mailSecurity;
@@ -64,8 +64,8 @@ SmtpRequest smtpRequestFor(const Game& game, const QString& subject, const QStri
     r.heloDomain = game.mailSetup.mailDomain;
     r.senderAddress = game.mailSetup.userAddress;
     r.senderName = game.mailSetup.userName;
-    r.recipient = game.mailOptions.mailTo;
-    r.subject = subject;
+    r.recipient = game.record.mailOptions.mailTo;
+    r.subject = game.record.title;
     r.body = message;
     r.login = game.mailSetup.mailLogin;
     r.date = QDateTime::currentDateTime();
@@ -75,7 +75,7 @@ SmtpRequest smtpRequestFor(const Game& game, const QString& subject, const QStri
 
 SendOutcome SendInternetMail(Context& cx, const QString& message)
 {
-    SmtpRequest request = smtpRequestFor(cx.game, cx.screen.title, message);
+    SmtpRequest request = smtpRequestFor(cx.game, message);
     qint16 code = validateSmtpRequest(request);
     if (code == 0 && !request.login.isEmpty()) {
         const std::optional<QString> password =

@@ -7,13 +7,13 @@
 
 namespace zugpost {
 
-// The delivery of one message as the game and the mail setup describe it; the date and the
-// Message-ID are made now.
-SmtpRequest smtpRequestFor(const Game& game, const QString& subject, const QString& message);
+// The delivery of one message as the game and the mail setup describe it, with the title as the
+// subject; the date and the Message-ID are made now.
+SmtpRequest smtpRequestFor(const Game& game, const QString& message);
 
 enum class SendOutcome { Sent, Failed, Cancelled };
 
-// Delivers `message` (lines ended by CR LF) to `mailTo` through `smtpServer`, the window title
+// Delivers `message` (lines ended by CR LF) to `mailTo` through `smtpServer`, the game's title
 // as subject, and tells the user the outcome: "Mail Sent Successfully", the error number and
 // its text, or that the send was cancelled (at the password prompt or in the progress window).
 // The network part runs off the window thread behind a progress window with a Cancel button.

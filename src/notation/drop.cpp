@@ -40,32 +40,32 @@ bool isPromotionKind(PieceKind kind)
     return false;
 }
 
-void promote(Context& cx, int c, Side side, bool recorded)
+void promote(Context& cx, int c, Side side, bool recorded, std::optional<PieceKind> named)
 {
     Game& g = cx.game;
-    const Piece queen{side, PieceKind::Queen};
-    Piece becomes = queen;
-    if (g.replaying) {
-        const bool rowExists = g.replayRow >= 1 && g.replayRow <= g.upperBound();
+    GameRecord& record = g.record;
+    Replay& replay = cx.interaction.replay;
+    Piece becomes{side, PieceKind::Queen};
+    if (replay.running) {
+        const bool rowExists = replay.row >= 1 && replay.row <= record.upperBound();
         const std::optional<Piece> recordedPiece =
-            rowExists ? g.moves[g.replayRow].of(side).promotion : std::nullopt;
+            rowExists ? record.moves[replay.row].of(side).promotion : std::nullopt;
         if (recordedPiece && recordedPiece->side == side && isPromotionKind(recordedPiece->kind))
             becomes = *recordedPiece;
         else
-            g.replayPromotionDamaged = true;
+            replay.promotionDamaged = true;
     } else {
         // The pawn is put down first, so that the board does not show the taken piece while
         // the player chooses. A typed move names its piece; otherwise the player picks one.
         cx.screen.sq[c].picture = cx.screen.sq[kHand].picture;
         g.board[c].piece = g.board[kHand].piece;
-        const PieceKind chosen = g.typedPromotion ? *g.typedPromotion : cx.shell.askPromotion(side);
-        g.typedPromotion.reset();
+        const PieceKind chosen = named ? *named : cx.shell.askPromotion(side);
         if (isPromotionKind(chosen))
             becomes = Piece{side, chosen};
     }
     setCell(cx, c, becomes);
     if (recorded)
-        g.moves.last().of(side).promotion = becomes;
+        record.moves.last().of(side).promotion = becomes;
 }
 
 // A move the movement rules allow but chess does not is made only when the player says so. The
@@ -73,7 +73,7 @@ void promote(Context& cx, int c, Side side, bool recorded)
 bool chessConsents(Context& cx, const ChessPosition& before, int target)
 {
     const Game& g = cx.game;
-    const ChessMove move{qint16(g.dragFrom), qint16(target),
+    const ChessMove move{qint16(cx.interaction.hand.from), qint16(target),
                          promotionDue(g.board[kHand].piece, target)
                              ? std::optional<PieceKind>(PieceKind::Queen)
                              : std::nullopt};
@@ -97,7 +97,7 @@ void markCheckGiven(Context& cx)
     const Game& g = cx.game;
     if (!inCheck(chessPositionOf(g), g.sideToMove))
         return;
-    const QString& last = g.moves.last().of(opponentOf(g.sideToMove)).notation;
+    const QString& last = g.record.moves.last().of(opponentOf(g.sideToMove)).notation;
     if (!last.trimmed().endsWith(u'+'))
         toggleCheckMark(cx);
 }
@@ -111,65 +111,64 @@ void applyVerdict(Context& cx, const Verdict& verdict)
         const Occupant rook = g.board[verdict.rookFrom].piece;
         setCell(cx, verdict.rookTo, rook);
         setCell(cx, verdict.rookFrom, std::nullopt);
-        (verdict.castling == Castling::Long ? g.castleLong : g.castleShort) = true;
     }
-    if (verdict.enPassantTaken >= 0) {
+    if (verdict.enPassantTaken >= 0)
         setCell(cx, verdict.enPassantTaken, std::nullopt);
-        g.enPassantCapture = true;
-    }
     if (verdict.doubleStepSquare >= 0)
         g.enPassantSquare = verdict.doubleStepSquare;
 }
 
-void glbDragDrop(Context& cx, int target)
+void glbDragDrop(Context& cx, int target, std::optional<PieceKind> promotion)
 {
     Game& g = cx.game;
+    Hand& hand = cx.interaction.hand;
+    const bool replaying = cx.interaction.replay.running;
+    const int from = hand.from;
     int c = target;
     cx.shell.stopDragTimer();
     clearTargets(cx.screen);
     // The position before the move, for chess's word on it; a replay never asks.
     const std::optional<ChessPosition> before =
-        g.replaying || !g.pieceInHand ? std::nullopt : std::optional(chessPositionOf(g));
-    g.pieceInHand = false;
+        replaying || !hand.holding ? std::nullopt : std::optional(chessPositionOf(g, hand));
+    hand.holding = false;
     if (!isSquareImage(c))
-        c = g.dragFrom;
+        c = from;
 
     bool recorded = false;
-    if (g.dragFrom != kSpare && g.dragFrom != c) {
+    if (from != kSpare && from != c) {
         const int squareBefore = g.enPassantSquare;
-        const Verdict verdict = judge(g.board, g.enPassantSquare, g.board[kHand], {g.dragFrom, c});
+        const Verdict verdict = judge(g.board, g.enPassantSquare, g.board[kHand], {from, c});
         if (verdict.allowed && (!before || chessConsents(cx, *before, c))) {
             applyVerdict(cx, verdict);
             expireEnPassant(g, squareBefore);
-            if (!g.replaying) {
-                addmove(cx, g.dragFrom, c);
+            if (!replaying) {
+                addmove(cx, from, c, verdict);
                 recorded = true;
             }
             g.sideToMove = opponentOf(g.sideToMove);
             g.gameModified = true;
         } else {
-            c = g.dragFrom;
+            c = from;
         }
     }
 
     const Occupant& mover = g.board[kHand].piece;
     if (promotionDue(mover, c)) {
-        promote(cx, c, mover->side, recorded);
+        promote(cx, c, mover->side, recorded, promotion);
     } else {
         cx.screen.sq[c].picture = cx.screen.sq[kHand].picture;
         g.board[c].piece = g.board[kHand].piece;
     }
-    g.typedPromotion.reset();
     if (recorded)
         markCheckGiven(cx);
 }
 
-void mouseRelease(Context& cx, int pressed, int target)
+void mouseRelease(Context& cx, int pressed, int target, std::optional<PieceKind> promotion)
 {
     const bool liveDrag = pressed >= 0 && cx.screen.dragImage == pressed;
     glbMouseUp(cx, pressed);
     if (liveDrag && isSquareImage(target))
-        glbDragDrop(cx, target);
+        glbDragDrop(cx, target, promotion);
 }
 
 } // namespace zugpost

@@ -6,8 +6,9 @@ void DrawMoveList(Context& cx)
 {
     QStringList& lines = cx.screen.moveList;
     lines.clear();
-    for (int i = 1; i <= cx.game.upperBound(); ++i) {
-        const MoveRow& row = cx.game.moves[i];
+    const GameRecord& record = cx.game.record;
+    for (int i = 1; i <= record.upperBound(); ++i) {
+        const MoveRow& row = record.moves[i];
         // The list is rebuilt after every move, so one long text would be copied and drawn
         // again each time.
         lines << QStringLiteral("%1. ").arg(i, 2, 10, QLatin1Char('0')) +
@@ -19,9 +20,10 @@ void DrawMoveList(Context& cx)
 
 void toggleCheckMark(Context& cx)
 {
-    if (cx.screen.moveList.isEmpty() || cx.game.upperBound() < 1)
+    GameRecord& record = cx.game.record;
+    if (cx.screen.moveList.isEmpty() || record.upperBound() < 1)
         return;
-    HalfMove& last = cx.game.moves.last().of(opponentOf(cx.game.sideToMove));
+    HalfMove& last = record.moves.last().of(opponentOf(cx.game.sideToMove));
     const QString text = last.notation.trimmed();
     last.notation = text.endsWith(u'+') ? text.chopped(1) : last.notation + u'+';
     DrawMoveList(cx);

@@ -130,11 +130,11 @@ QString writePgn(const PgnGame& game)
     return out;
 }
 
-QVector<RecordedMove> recordedMoves(const Game& game)
+QVector<RecordedMove> recordedMoves(const GameRecord& record)
 {
     QVector<RecordedMove> out;
-    for (int r = 1; r <= game.upperBound(); ++r) {
-        for (const HalfMove& h : game.moves[r].half) {
+    for (int r = 1; r <= record.upperBound(); ++r) {
+        for (const HalfMove& h : record.moves[r].half) {
             if (h.fromSquare < 0)
                 continue;
             RecordedMove m;

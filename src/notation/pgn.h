@@ -43,7 +43,7 @@ struct RecordedMove {
 
 // The half-moves of a game's record in order, skipping halves without a move; a promotion is
 // upper case, whatever the case the record uses.
-QVector<RecordedMove> recordedMoves(const Game& game);
+QVector<RecordedMove> recordedMoves(const GameRecord& record);
 
 struct RecordExport {
     QStringList san;     // the moves chess allows, up to the first it refuses

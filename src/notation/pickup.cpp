@@ -12,16 +12,18 @@ namespace {
 void markTargets(Context& cx)
 {
     const Game& g = cx.game;
+    const int from = cx.interaction.hand.from;
     Screen::Hint* hints = cx.screen.hints.data();
-    const ChessPosition pos = chessPositionOf(g);
+    const ChessPosition pos = chessPositionOf(g, cx.interaction.hand);
     const ChessMoveList legal = legalMoves(pos);
     for (int c = 0; c < kCellCount; ++c) {
         hints[c] = Screen::Hint::None;
-        if (!isSquareImage(c) || c == g.dragFrom || !judge(g, {g.dragFrom, c}).allowed)
+        if (!isSquareImage(c) || c == from ||
+            !judge(g.board, g.enPassantSquare, g.board[kHand], {from, c}).allowed)
             continue;
         hints[c] = Screen::Hint::Rules;
         for (const ChessMove& m : legal)
-            if (m.from == g.dragFrom && m.to == c)
+            if (m.from == from && m.to == c)
                 hints[c] = Screen::Hint::Chess;
     }
 }
@@ -37,13 +39,12 @@ void glbMouseDown(Context& cx, int k)
 {
     Game& g = cx.game;
     Screen& s = cx.screen;
-    if (g.pieceInHand && !g.replaying)
+    Hand& hand = cx.interaction.hand;
+    const bool replaying = cx.interaction.replay.running;
+    if (hand.holding && !replaying)
         DragTimeout(cx); // the held piece must not be overwritten in the hand
 
-    g.castleLong = false;
-    g.castleShort = false;
-    g.enPassantCapture = false;
-    if (!g.replaying)
+    if (!replaying)
         s.statusMessage.clear();
     if (!isSquareImage(k))
         return;
@@ -54,7 +55,7 @@ void glbMouseDown(Context& cx, int k)
         return;
 
     s.dragPicture = s.sq[k].picture;
-    if (!g.replaying)
+    if (!replaying)
         s.dragImage = k;
     s.sq[kHand].picture = s.sq[k].picture;
     g.board[kHand] = g.board[k];
@@ -62,10 +63,9 @@ void glbMouseDown(Context& cx, int k)
     s.sq[k].picture.reset();
     cx.shell.processPendingEvents();
     g.board[k].piece.reset();
-    g.dragFrom = k;
-    g.pieceInHand = true;
+    hand = {true, k};
     // From the spare square a piece goes anywhere without a rule: nothing to point out.
-    if (!g.replaying && k != kSpare)
+    if (!replaying && k != kSpare)
         markTargets(cx);
     cx.shell.startDragTimer();
 }
@@ -83,17 +83,18 @@ void DragTimeout(Context& cx)
 {
     Game& g = cx.game;
     Screen& s = cx.screen;
+    Hand& hand = cx.interaction.hand;
     cx.shell.stopDragTimer();
     clearTargets(s);
-    if (!g.pieceInHand)
+    if (!hand.holding)
         return;
-    if (s.dragImage == g.dragFrom) {
+    if (s.dragImage == hand.from) {
         s.dragImage = -1; // a cancellation: no drop follows
         s.dragPicture.reset();
     }
-    s.sq[g.dragFrom].picture = s.sq[kHand].picture;
-    g.board[g.dragFrom].piece = g.board[kHand].piece;
-    g.pieceInHand = false;
+    s.sq[hand.from].picture = s.sq[kHand].picture;
+    g.board[hand.from].piece = g.board[kHand].piece;
+    hand.holding = false;
 }
 
 } // namespace zugpost

@@ -29,36 +29,35 @@ QString SpecificLocation(const Game& game, int from, int to)
     return squareName(from);
 }
 
-void addmove(Context& cx, int from, int to)
+void addmove(Context& cx, int from, int to, const Verdict& verdict)
 {
     Game& g = cx.game;
+    QVector<MoveRow>& moves = g.record.moves;
     const Side side = g.sideToMove;
-    int r = side == Side::White ? g.upperBound() + 1 : g.upperBound();
+    int r = side == Side::White ? g.record.upperBound() + 1 : g.record.upperBound();
     const bool newRow = side == Side::White || r < 1;
     if (r < 1)
         r = 1;
-    g.moves.resize(r + 1);
+    moves.resize(r + 1);
     if (newRow) {
-        g.moves[r] = MoveRow();
-        for (HalfMove& h : g.moves[r].half)
+        moves[r] = MoveRow();
+        for (HalfMove& h : moves[r].half)
             h.fromSquare = -1;
     }
 
-    HalfMove h = g.moves[r].of(side);
+    HalfMove h = moves[r].of(side);
     h.fromSquare = from;
     h.toSquare = to;
     h.piece = g.board[kHand].piece;
     h.captured = g.board[to].piece;
 
     QString notation = squareName(from) + u'-';
-    if (g.mailOptions.notationStyle == Notation::Coordinate) {
+    if (g.record.mailOptions.notationStyle == Notation::Coordinate) {
         notation += squareName(to);
-    } else if (g.castleLong) {
+    } else if (verdict.castling == Castling::Long) {
         notation = QStringLiteral("O-O-O");
-        g.castleLong = false;
-    } else if (g.castleShort) {
+    } else if (verdict.castling == Castling::Short) {
         notation = QStringLiteral("O-O");
-        g.castleShort = false;
     } else {
         const QString target = squareName(to);
         const bool capture = h.captured.has_value();
@@ -67,13 +66,11 @@ void addmove(Context& cx, int from, int to)
         else
             notation = occupantText(h.piece).toUpper() + SpecificLocation(g, from, to) +
                        (capture ? QStringLiteral("x") : QString()) + target;
-        if (g.enPassantCapture) {
+        if (verdict.enPassantTaken >= 0)
             notation += QStringLiteral("en");
-            g.enPassantCapture = false;
-        }
     }
     h.notation = notation;
-    g.moves[r].of(side) = h;
+    moves[r].of(side) = h;
     DrawMoveList(cx);
 }
 

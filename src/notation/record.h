@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/context.h"
+#include "rules/judge.h"
 
 namespace zugpost {
 
-// Records the move of the piece in hand (cell 64) from `from` to `to` in the half of the side to
-// move: White opens a new row, Black fills the last one. The notation follows `notationStyle`
-// and uses the castling and en passant flags that the
-// rules set; the move list is refilled. Called before the piece is put down, so the target cell
-// still holds what is captured.
-void addmove(Context& cx, int from, int to);
+// Records the move of the piece in hand (cell 64) from `from` to `to`, as `verdict` allowed it
+// (a castling, an en passant capture), in the half of the side to move: White opens a new row,
+// Black fills the last one. The notation follows `notationStyle`; the move list is refilled.
+// Called before the piece is put down, so the target cell still holds what is captured.
+void addmove(Context& cx, int from, int to, const Verdict& verdict);
 
 // The disambiguation of an algebraic piece move: "" when no other piece of the same letter
 // could reach `to`, else the file letter of `from`, or its rank digit when the first such

@@ -39,70 +39,73 @@ QString moveName(int row, int side, const HalfMove& h)
 void ReplayGame(Context& cx)
 {
     Game& g = cx.game;
-    if (g.pieceInHand)
+    QVector<MoveRow>& moves = g.record.moves;
+    Replay& replay = cx.interaction.replay;
+    if (cx.interaction.hand.holding)
         DragTimeout(cx);
-    g.replaying = true;
-    g.replayPromotionDamaged = false;
+    replay.running = true;
+    replay.promotionDamaged = false;
     new_board(cx);
     g.enPassantSquare = 0;
     g.enPassantAge = 0;
-    if (g.sidePlayed == Side::Black)
+    if (g.record.sidePlayed == Side::Black)
         SwitchSides(cx);
     for (int k = 0; k < 64; ++k)
         cx.screen.sq[k].visible = false;
 
     QString failure;
-    for (int i = 1; i <= g.upperBound() && failure.isEmpty(); ++i) {
-        g.replayRow = i;
-        const MoveRow row = g.moves[i];
+    for (int i = 1; i <= g.record.upperBound() && failure.isEmpty(); ++i) {
+        replay.row = i;
+        const MoveRow row = moves[i];
         if (!replayHalfMove(cx, row.half[0])) {
             failure = QStringLiteral("The recorded move %1 cannot be made; the game ends before it")
                           .arg(moveName(i, 0, row.half[0]));
-            g.moves.resize(i);
+            moves.resize(i);
             break;
         }
         if (row.half[1].fromSquare == -1) {
-            if (i < g.upperBound()) {
+            if (i < g.record.upperBound()) {
                 failure = QStringLiteral("The game record has no move for Black in move %1; "
                                          "the game ends there")
                               .arg(i);
-                g.moves.resize(i + 1);
+                moves.resize(i + 1);
             }
             break;
         }
         if (!replayHalfMove(cx, row.half[1])) {
             failure = QStringLiteral("The recorded move %1 cannot be made; the game ends before it")
                           .arg(moveName(i, 1, row.half[1]));
-            g.moves[i].half[1].fromSquare = -1;
-            g.moves[i].half[1].notation.clear();
-            g.moves.resize(i + 1);
+            moves[i].half[1].fromSquare = -1;
+            moves[i].half[1].notation.clear();
+            moves.resize(i + 1);
         }
     }
 
     DrawMoveList(cx);
-    g.replaying = false;
+    replay.running = false;
     for (int k = 0; k < 64; ++k)
         cx.screen.sq[k].visible = true;
 
     // Reported once the board is shown again, so that the message does not sit on a hidden board.
-    if (g.replayPromotionDamaged)
+    if (replay.promotionDamaged)
         ReportError(cx.shell,
                     QStringLiteral("A promotion in the game record names no piece; the pawn "
                                    "became a queen"),
                     QStringLiteral("ReplayGame"));
     if (!failure.isEmpty())
         ReportError(cx.shell, failure, QStringLiteral("ReplayGame"));
-    g.replayPromotionDamaged = false;
+    replay.promotionDamaged = false;
 }
 
 void takeBack(Context& cx)
 {
     Game& g = cx.game;
-    if (g.upperBound() >= 1) {
+    QVector<MoveRow>& moves = g.record.moves;
+    if (g.record.upperBound() >= 1) {
         if (g.sideToMove == Side::Black) {
-            g.moves.removeLast();
+            moves.removeLast();
         } else {
-            HalfMove& black = g.moves.last().half[1];
+            HalfMove& black = moves.last().half[1];
             black.fromSquare = -1;
             black.notation.clear();
         }

@@ -7,34 +7,35 @@ namespace zugpost {
 namespace {
 
 // The last recorded half-move and its row, or none.
-const HalfMove* lastHalfMove(const Game& game, int* row, int* half)
+const HalfMove* lastHalfMove(const GameRecord& record, int* row, int* half)
 {
-    if (game.upperBound() < 1)
+    if (record.upperBound() < 1)
         return nullptr;
-    *row = game.upperBound();
-    const MoveRow& last = game.moves[*row];
+    *row = record.upperBound();
+    const MoveRow& last = record.moves[*row];
     *half = last.half[1].fromSquare != -1 ? 1 : 0;
     return last.half[*half].fromSquare != -1 ? &last.half[*half] : nullptr;
 }
 
 } // namespace
 
-GameStatus gameStatus(const Game& game)
+GameStatus gameStatus(const Game& game, const Hand& hand)
 {
     GameStatus status;
+    const GameRecord& record = game.record;
     const bool white = game.sideToMove == Side::White;
-    const int number = white ? game.upperBound() + 1 : qMax(1, game.upperBound());
+    const int number = white ? record.upperBound() + 1 : qMax(1, record.upperBound());
     status.position = QStringLiteral("%1 to move (move %2).")
                           .arg(white ? QStringLiteral("White") : QStringLiteral("Black"))
                           .arg(number);
     int row = 0, half = 0;
-    if (const HalfMove* h = lastHalfMove(game, &row, &half))
+    if (const HalfMove* h = lastHalfMove(record, &row, &half))
         status.position +=
             QStringLiteral(" Last move: %1%2 %3")
                 .arg(QString::number(row), half == 0 ? QStringLiteral(".") : QStringLiteral("..."),
                      h->notation.trimmed());
 
-    switch (chessStatus(chessPositionOf(game))) {
+    switch (chessStatus(chessPositionOf(game, hand))) {
     case ChessStatus::Check:
         status.chess = QStringLiteral("Check");
         break;
@@ -49,18 +50,18 @@ GameStatus gameStatus(const Game& game)
         break;
     }
 
-    const QString opponent = game.mailOptions.mailTo.trimmed();
-    status.turn = game.sideToMove == game.sidePlayed
+    const QString opponent = record.mailOptions.mailTo.trimmed();
+    status.turn = game.sideToMove == record.sidePlayed
                       ? QStringLiteral("Your move")
                       : QStringLiteral("Waiting for %1")
                             .arg(opponent.isEmpty() ? QStringLiteral("your opponent") : opponent);
     return status;
 }
 
-LastMove lastMove(const Game& game)
+LastMove lastMove(const GameRecord& record)
 {
     int row = 0, half = 0;
-    const HalfMove* h = lastHalfMove(game, &row, &half);
+    const HalfMove* h = lastHalfMove(record, &row, &half);
     if (!h || h->fromSquare < 0 || h->fromSquare > 63 || !isSquareImage(h->toSquare))
         return {};
     return {h->fromSquare, h->toSquare};

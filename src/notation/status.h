@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/interaction.h"
 
 namespace zugpost {
 
@@ -11,13 +12,14 @@ struct GameStatus {
     QString turn;     // "Your move", or "Waiting for <recipient>"
 };
 
-GameStatus gameStatus(const Game& game);
+// `hand`: the piece held, which still counts on the square it was lifted from.
+GameStatus gameStatus(const Game& game, const Hand& hand);
 
 // The cells of the last recorded half-move, tinted on the board; -1 and -1 before any move.
 struct LastMove {
     int from = -1;
     int to = -1;
 };
-LastMove lastMove(const Game& game);
+LastMove lastMove(const GameRecord& record);
 
 } // namespace zugpost

@@ -52,9 +52,9 @@ QVector<Gesture> gesturesByRules(const Game& g, const TypedMove& typed)
 bool enterTypedMove(Context& cx, const QString& text)
 {
     Game& g = cx.game;
-    if (g.replaying)
+    if (cx.interaction.replay.running)
         return false;
-    if (g.pieceInHand)
+    if (cx.interaction.hand.holding)
         DragTimeout(cx);
     cx.screen.statusMessage.clear();
 
@@ -88,10 +88,8 @@ bool enterTypedMove(Context& cx, const QString& text)
     }
 
     const Side side = g.sideToMove;
-    g.typedPromotion = promotion;
     glbMouseDown(cx, gesture.from);
-    mouseRelease(cx, gesture.from, gesture.to);
-    g.typedPromotion.reset();
+    mouseRelease(cx, gesture.from, gesture.to, promotion);
     if (g.sideToMove == side) {
         cx.screen.statusMessage = QStringLiteral("%1 was not made.").arg(typed.text);
         return false;

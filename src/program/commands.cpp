@@ -15,11 +15,11 @@ namespace zugpost {
 
 void runCommand(Context& cx, Command command)
 {
-    if (cx.game.replaying)
+    if (cx.interaction.replay.running)
         return;
     // A piece left in the hand goes home first, so that no command sees its square empty
     // and no later time-out writes it into a position that the command rebuilt.
-    if (cx.game.pieceInHand)
+    if (cx.interaction.hand.holding)
         DragTimeout(cx);
     cx.screen.statusMessage.clear();
     switch (command) {

@@ -9,7 +9,7 @@ namespace zugpost {
 
 void mainStartup(Context& cx)
 {
-    cx.game.moves.resize(1);
+    cx.game.record.moves.resize(1);
     cx.game.sideToMove = Side::White;
     cx.game.mailSetup = readMailSetup(cx.shell);
 }

@@ -569,12 +569,12 @@ ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& m)
     return {true, QString()};
 }
 
-ChessPosition chessPositionOf(const Game& game)
+ChessPosition chessPositionOf(const Game& game, const Hand& hand)
 {
     ChessPosition pos;
     for (int c = 0; c < 64; ++c) {
         // A piece held in the hand still stands where it was lifted: the move is not made yet.
-        const bool held = game.pieceInHand && c == game.dragFrom && !game.board[c].piece;
+        const bool held = hand.holding && c == hand.from && !game.board[c].piece;
         const Occupant& piece = held ? game.board[kHand].piece : game.board[c].piece;
         pos.squares[c] = piece ? char(pieceLetter(*piece).toLatin1()) : 0;
     }
@@ -583,8 +583,9 @@ ChessPosition chessPositionOf(const Game& game)
     quint8 rights = 15;
     int clock = 0;
     const HalfMove* last = nullptr;
-    for (int r = 1; r <= game.upperBound(); ++r) {
-        for (const HalfMove& h : game.moves[r].half) {
+    const GameRecord& record = game.record;
+    for (int r = 1; r <= record.upperBound(); ++r) {
+        for (const HalfMove& h : record.moves[r].half) {
             if (h.fromSquare < 0)
                 continue;
             last = &h;
@@ -615,7 +616,7 @@ ChessPosition chessPositionOf(const Game& game)
     }
 
     pos.halfmoveClock = qint16(clock);
-    const int rows = game.upperBound();
+    const int rows = record.upperBound();
     pos.fullmoveNumber = qint16(pos.side == Side::Black ? qMax(rows, 1) : rows + 1);
     return pos;
 }

@@ -4,6 +4,7 @@
 // the program may accept a move that chess refuses, and this layer only says so.
 
 #include "core/game.h"
+#include "core/interaction.h"
 
 #include <QChar>
 #include <QString>
@@ -105,7 +106,7 @@ struct ChessJudgement {
 // allow: from or to may be the spare square, the piece may be the other side's.
 ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& move);
 
-// The position of a game: the pieces of board cells 0..63 (a piece held in the hand on the
+// The position of a game: the pieces of board cells 0..63 (a piece held in `hand` on the
 // square it was lifted from) and the side to move as they are.
 // The record is read on the assumption that the game began at the start position and that
 // the board is the one its last row led to (no replay in progress). A castling right stays
@@ -113,6 +114,6 @@ ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& move);
 // or arrived on either square; the en passant cell comes from the last recorded half-move
 // when that was a pawn's double step of the side not to move. The half-move clock counts the
 // recorded half-moves since the last pawn move or capture.
-ChessPosition chessPositionOf(const Game& game);
+ChessPosition chessPositionOf(const Game& game, const Hand& hand = Hand());
 
 } // namespace zugpost

@@ -212,9 +212,7 @@ Verdict judge(const Board& board, int enPassantSquare, const BoardCell& mover, G
 
 Verdict judge(const Game& game, Gesture gesture)
 {
-    const bool lifted = game.pieceInHand && game.dragFrom == gesture.from;
-    const BoardCell& mover = lifted ? game.board[kHand] : game.board.at(gesture.from);
-    return judge(game.board, game.enPassantSquare, mover, gesture);
+    return judge(game.board, game.enPassantSquare, game.board.at(gesture.from), gesture);
 }
 
 } // namespace zugpost

@@ -58,7 +58,7 @@ Verdict PawnMove(const MoveQuestion& q);
 bool promotionDue(const Occupant& piece, int cell);
 
 // The one place a move is decided. Asking never changes anything. The piece judged is the one
-// in the hand when it was lifted from `from`, otherwise the one standing on `from`.
+// standing on `from`.
 Verdict judge(const Game& game, Gesture gesture);
 // The same on a board of the caller's: `mover` lifted from `gesture.from`.
 Verdict judge(const Board& board, int enPassantSquare, const BoardCell& mover, Gesture gesture);

@@ -20,7 +20,7 @@ bool editMailOptions(Context& cx)
 {
     MailOptionsValues initial;
     if (cx.game.mailOptionsSet) {
-        initial = cx.game.mailOptions;
+        initial = cx.game.record.mailOptions;
     } else {
         initial = readDefaultMailOptions(cx.shell);
         initial.mailTo.clear(); // the recipient is never a default
@@ -30,7 +30,7 @@ bool editMailOptions(Context& cx)
         initial, [&shell](const MailOptionsValues& v) { writeDefaultMailOptions(shell, v); });
     if (!confirmed)
         return false;
-    cx.game.mailOptions = *confirmed;
+    cx.game.record.mailOptions = *confirmed;
     cx.game.mailOptionsSet = true;
     cx.game.mailOptionsFromFile = false; // seen and confirmed
     return true;

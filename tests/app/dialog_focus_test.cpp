@@ -48,7 +48,8 @@ protected:
     Game game;
     Screen screen;
     QtShell shell{linkedDelivery()};
-    Context cx{game, screen, shell};
+    Interaction interaction;
+    Context cx{game, interaction, screen, shell};
 };
 
 } // namespace
@@ -61,8 +62,8 @@ TEST_F(DialogFocus, TabFollowsTheScreenAndStopsOnTheChosenOptionOnly)
                            "optSecurity2", "txtLogin", "cmdCancel", "cmdOK", "txtUserName"}));
 
     game.mailOptionsSet = true;
-    game.mailOptions.mailMethod = MailMethod::File;
-    game.mailOptions.notationStyle = Notation::Coordinate;
+    game.record.mailOptions.mailMethod = MailMethod::File;
+    game.record.mailOptions.notationStyle = Notation::Coordinate;
     EXPECT_EQ(walk([this] { editMailOptions(cx); }, 14),
               QStringList({"txtInternet", "optMail2", "txtFile", "chkLaunch", "txtApp", "cmdBrowse",
                            "chkMoveList", "chkCharBoard", "chkData", "optNotation1", "cmdDefault",
@@ -77,7 +78,7 @@ TEST_F(DialogFocus, TabFollowsTheScreenAndStopsOnTheChosenOptionOnly)
 TEST_F(DialogFocus, SpaceOnTheMethodTabReachesKeepsTheChoice)
 {
     game.mailOptionsSet = true;
-    game.mailOptions.mailMethod = MailMethod::File;
+    game.record.mailOptions.mailMethod = MailMethod::File;
     whenModalOpens([](QWidget* d) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         for (int i = 0; i < 12 && !QApplication::focusWidget()->objectName().startsWith("optMail");
@@ -87,7 +88,7 @@ TEST_F(DialogFocus, SpaceOnTheMethodTabReachesKeepsTheChoice)
         d->findChild<QPushButton*>("CmdOK")->click();
     });
     editMailOptions(cx);
-    EXPECT_EQ(game.mailOptions.mailMethod, MailMethod::File);
+    EXPECT_EQ(game.record.mailOptions.mailMethod, MailMethod::File);
 }
 
 TEST_F(DialogFocus, PasswordPromptHasCancelLeftOfOk)

@@ -385,7 +385,7 @@ TEST_F(FileWidgets, LaunchQuestionAnsweredNo)
     ASSERT_EQ(seen.size(), 2);
     EXPECT_TRUE(seen[1].contains("mailer --compose")) << seen[1].toStdString();
     EXPECT_TRUE(seen[1].endsWith("May that program be started after mail is sent?"));
-    EXPECT_EQ(window.game().mailOptions.launchAfterSend, 0);
+    EXPECT_EQ(window.game().record.mailOptions.launchAfterSend, 0);
     EXPECT_EQ(title()->text(), "Club game");
     EXPECT_EQ(window.windowTitle(), "Zugpost (launch.zgp)");
     EXPECT_TRUE(window.action(Command::Save)->isEnabled());

@@ -31,7 +31,8 @@ protected:
     Game game;
     Screen screen;
     QtShell shell{linkedDelivery()};
-    Context cx{game, screen, shell};
+    Interaction interaction;
+    Context cx{game, interaction, screen, shell};
 };
 
 template <typename W> W* child(QWidget* dialog, const char* name)
@@ -208,15 +209,15 @@ Shown openOptions(Context& cx, const std::function<void(QWidget*)>& then)
 void setGameOptions(Game& game)
 {
     game.mailOptionsSet = true;
-    game.mailOptions.mailMethod = MailMethod::File;
-    game.mailOptions.mailTo = "opponent@example.org";
-    game.mailOptions.mailFile = "/tmp/game-mail.txt";
-    game.mailOptions.launchAfterSend = true;
-    game.mailOptions.launchApp = "mailer --compose";
-    game.mailOptions.includeMoveList = true;
-    game.mailOptions.includeBoard = false;
-    game.mailOptions.includeData = true;
-    game.mailOptions.notationStyle = Notation::Coordinate;
+    game.record.mailOptions.mailMethod = MailMethod::File;
+    game.record.mailOptions.mailTo = "opponent@example.org";
+    game.record.mailOptions.mailFile = "/tmp/game-mail.txt";
+    game.record.mailOptions.launchAfterSend = true;
+    game.record.mailOptions.launchApp = "mailer --compose";
+    game.record.mailOptions.includeMoveList = true;
+    game.record.mailOptions.includeBoard = false;
+    game.record.mailOptions.includeData = true;
+    game.record.mailOptions.notationStyle = Notation::Coordinate;
 }
 
 } // namespace
@@ -257,12 +258,12 @@ TEST_F(MailDialogs, MailOptionsShowConfirmedValuesUntilNew)
         click(d, "CmdOK");
     });
     EXPECT_TRUE(game.mailOptionsSet);
-    EXPECT_EQ(game.mailOptions.mailMethod, MailMethod::Clipboard);
-    EXPECT_EQ(game.mailOptions.mailTo, "opponent@example.org");
-    EXPECT_EQ(game.mailOptions.mailFile, "default.txt");
-    EXPECT_EQ(game.mailOptions.notationStyle, Notation::Coordinate);
-    EXPECT_TRUE(game.mailOptions.includeMoveList);
-    EXPECT_TRUE(game.mailOptions.includeBoard);
+    EXPECT_EQ(game.record.mailOptions.mailMethod, MailMethod::Clipboard);
+    EXPECT_EQ(game.record.mailOptions.mailTo, "opponent@example.org");
+    EXPECT_EQ(game.record.mailOptions.mailFile, "default.txt");
+    EXPECT_EQ(game.record.mailOptions.notationStyle, Notation::Coordinate);
+    EXPECT_TRUE(game.record.mailOptions.includeMoveList);
+    EXPECT_TRUE(game.record.mailOptions.includeBoard);
 
     const Shown again = openOptions(cx, [](QWidget* d) { click(d, "cmdCancel"); });
     EXPECT_EQ(again.mailTo, "opponent@example.org");
@@ -275,7 +276,7 @@ TEST_F(MailDialogs, MailOptionsShowConfirmedValuesUntilNew)
     EXPECT_EQ(afterNew.notation, 0);
     EXPECT_FALSE(afterNew.moveList);
     EXPECT_EQ(afterNew.file, "default.txt");
-    EXPECT_EQ(game.mailOptions.mailTo, ""); // nor does the game keep the old recipient
+    EXPECT_EQ(game.record.mailOptions.mailTo, ""); // nor does the game keep the old recipient
 }
 
 TEST_F(MailDialogs, MailOptionsOfAnOpenedGameComeBackUnchangedThroughOk)
@@ -290,19 +291,19 @@ TEST_F(MailDialogs, MailOptionsOfAnOpenedGameComeBackUnchangedThroughOk)
     EXPECT_EQ(s.app, "mailer --compose");
     EXPECT_TRUE(s.launch && s.moveList && !s.charBoard && s.data);
     EXPECT_EQ(s.notation, 1);
-    EXPECT_EQ(game.mailOptions.mailMethod, before.mailOptions.mailMethod);
-    EXPECT_EQ(game.mailOptions.mailTo, before.mailOptions.mailTo);
-    EXPECT_EQ(game.mailOptions.mailFile, before.mailOptions.mailFile);
-    EXPECT_EQ(game.mailOptions.launchApp, before.mailOptions.launchApp);
-    EXPECT_TRUE(game.mailOptions.launchAfterSend);
-    EXPECT_TRUE(game.mailOptions.includeMoveList);
-    EXPECT_FALSE(game.mailOptions.includeBoard);
-    EXPECT_TRUE(game.mailOptions.includeData);
-    EXPECT_EQ(game.mailOptions.notationStyle, Notation::Coordinate);
+    EXPECT_EQ(game.record.mailOptions.mailMethod, before.record.mailOptions.mailMethod);
+    EXPECT_EQ(game.record.mailOptions.mailTo, before.record.mailOptions.mailTo);
+    EXPECT_EQ(game.record.mailOptions.mailFile, before.record.mailOptions.mailFile);
+    EXPECT_EQ(game.record.mailOptions.launchApp, before.record.mailOptions.launchApp);
+    EXPECT_TRUE(game.record.mailOptions.launchAfterSend);
+    EXPECT_TRUE(game.record.mailOptions.includeMoveList);
+    EXPECT_FALSE(game.record.mailOptions.includeBoard);
+    EXPECT_TRUE(game.record.mailOptions.includeData);
+    EXPECT_EQ(game.record.mailOptions.notationStyle, Notation::Coordinate);
 
-    game.mailOptions.includeData = false;
+    game.record.mailOptions.includeData = false;
     openOptions(cx, [](QWidget* d) { click(d, "CmdOK"); });
-    EXPECT_FALSE(game.mailOptions.includeData);
+    EXPECT_FALSE(game.record.mailOptions.includeData);
 }
 
 TEST_F(MailDialogs, MakeDefaultThenCancelStoresDefaultsOnly)
@@ -323,8 +324,8 @@ TEST_F(MailDialogs, MakeDefaultThenCancelStoresDefaultsOnly)
     EXPECT_TRUE(stored.contains("txtApp=mailer --compose\n"));
     EXPECT_FALSE(stored.contains("opponent@example.org"));
     EXPECT_TRUE(game.mailOptionsSet);
-    EXPECT_EQ(game.mailOptions.mailMethod, before.mailOptions.mailMethod);
-    EXPECT_EQ(game.mailOptions.includeBoard, before.mailOptions.includeBoard);
+    EXPECT_EQ(game.record.mailOptions.mailMethod, before.record.mailOptions.mailMethod);
+    EXPECT_EQ(game.record.mailOptions.includeBoard, before.record.mailOptions.includeBoard);
 }
 
 TEST_F(MailDialogs, BrowseTakesTheChosenNameAlsoWhenCancelledLaterAndItStarts)
@@ -334,7 +335,7 @@ TEST_F(MailDialogs, BrowseTakesTheChosenNameAlsoWhenCancelledLaterAndItStarts)
     writeFile(program, "#!/bin/sh\ntouch \"$0.ran\"\n");
     QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     game.mailOptionsSet = true;
-    game.mailOptions.launchApp = "mailer --compose";
+    game.record.mailOptions.launchApp = "mailer --compose";
 
     QStringList fieldAfter, filters;
     openOptions(cx, [&](QWidget* d) {
@@ -367,17 +368,17 @@ TEST_F(MailDialogs, BrowseTakesTheChosenNameAlsoWhenCancelledLaterAndItStarts)
     });
     EXPECT_EQ(fieldAfter, QStringList({"", program, program}));
     EXPECT_EQ(filters, QStringList({"Executable (*.exe)", "All (*.*)", "All (*.*)"}));
-    ASSERT_EQ(game.mailOptions.launchApp, program);
+    ASSERT_EQ(game.record.mailOptions.launchApp, program);
 
     QString error;
-    EXPECT_TRUE(shell.startProgram(game.mailOptions.launchApp, &error)) << error.toStdString();
+    EXPECT_TRUE(shell.startProgram(game.record.mailOptions.launchApp, &error)) << error.toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(program + ".ran"); }, 5000));
 }
 
 TEST_F(MailDialogs, DoubleQuotesNeverEnterTheOptionTexts)
 {
     game.mailOptionsSet = true;
-    game.mailOptions.mailFile =
+    game.record.mailOptions.mailFile =
         "a\"b.txt"; // cannot come from a game file, but a settings file may hold it
     QStringList typed;
     const Shown s = openOptions(cx, [&typed](QWidget* d) {
@@ -389,9 +390,9 @@ TEST_F(MailDialogs, DoubleQuotesNeverEnterTheOptionTexts)
     });
     EXPECT_EQ(s.file, "ab.txt");
     EXPECT_EQ(typed, QStringList({"xyz", "xyz", "xyz"}));
-    EXPECT_EQ(game.mailOptions.mailTo, "xyz");
-    EXPECT_EQ(game.mailOptions.mailFile, "xyz");
-    EXPECT_EQ(game.mailOptions.launchApp, "xyz");
+    EXPECT_EQ(game.record.mailOptions.mailTo, "xyz");
+    EXPECT_EQ(game.record.mailOptions.mailFile, "xyz");
+    EXPECT_EQ(game.record.mailOptions.launchApp, "xyz");
 }
 
 // Numbers that stand for no choice come only from a settings file edited by hand.
@@ -405,11 +406,11 @@ TEST_F(MailDialogs, OutOfRangeDefaultsOpenWithSensibleChoices)
     EXPECT_EQ(s.notation, 0);
     EXPECT_TRUE(s.moveList && s.data && s.launch);
     EXPECT_FALSE(s.charBoard);
-    EXPECT_EQ(game.mailOptions.mailMethod, MailMethod::Smtp);
-    EXPECT_EQ(game.mailOptions.notationStyle, Notation::Algebraic);
-    EXPECT_TRUE(game.mailOptions.includeMoveList);
-    EXPECT_TRUE(game.mailOptions.includeData);
-    EXPECT_TRUE(game.mailOptions.launchAfterSend);
+    EXPECT_EQ(game.record.mailOptions.mailMethod, MailMethod::Smtp);
+    EXPECT_EQ(game.record.mailOptions.notationStyle, Notation::Algebraic);
+    EXPECT_TRUE(game.record.mailOptions.includeMoveList);
+    EXPECT_TRUE(game.record.mailOptions.includeData);
+    EXPECT_TRUE(game.record.mailOptions.launchAfterSend);
 }
 
 TEST_F(MailDialogs, MailOptionsCloseBoxDoesWhatCancelDoes)
@@ -419,7 +420,7 @@ TEST_F(MailDialogs, MailOptionsCloseBoxDoesWhatCancelDoes)
         click(d, "optMail0");
         d->close();
     });
-    EXPECT_EQ(game.mailOptions.mailMethod, MailMethod::File);
+    EXPECT_EQ(game.record.mailOptions.mailMethod, MailMethod::File);
     EXPECT_FALSE(QFileInfo::exists(scratch.settingsFile()));
 }
 
@@ -433,7 +434,7 @@ TEST_F(MailDialogs, MailProgramMethodRoundTripsThroughTheDialogAndMakeDefault)
         click(d, "cmdDefault");
         click(d, "CmdOK");
     });
-    EXPECT_EQ(game.mailOptions.mailMethod, MailMethod::MailProgram);
+    EXPECT_EQ(game.record.mailOptions.mailMethod, MailMethod::MailProgram);
     EXPECT_TRUE(readFile(scratch.settingsFile()).contains("optMail= 3\n"));
 
     game.gameModified = false; // nothing to ask before New

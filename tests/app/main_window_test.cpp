@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, TitleKeepsWhatIsTyped)
 {
     auto* title = window.findChild<QLineEdit*>("Title");
     QTest::keyClicks(title, "Club game");
-    EXPECT_EQ(window.screen().title, "Club game");
+    EXPECT_EQ(window.game().record.title, "Club game");
 }
 
 TEST_F(MainWindowTest, KeyboardFocusStartsInTheTitle)

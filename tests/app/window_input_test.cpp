@@ -206,7 +206,7 @@ TEST_F(DragTest, PromotionAnsweredByClickingTheKnight)
     EXPECT_EQ(names.size(), 4);
     EXPECT_EQ(window.square(4)->picture(), piece("N"));
     EXPECT_EQ(window.game().board[4].piece, piece("N"));
-    EXPECT_EQ(window.game().moves[1].half[0].promotion, piece("N"));
+    EXPECT_EQ(window.game().record.moves[1].half[0].promotion, piece("N"));
     EXPECT_EQ(listLines(), QStringList{"01. e8, \t"});
     EXPECT_EQ(window.game().sideToMove, Side::Black);
 }

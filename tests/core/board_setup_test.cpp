@@ -74,9 +74,8 @@ TEST_F(BoardSetup, TurnReflectsImagesAndRelabels)
     EXPECT_FALSE(screen.busy);
     for (int k = 0; k < kCellCount; ++k)
         EXPECT_EQ(game.board[k], gameBefore.board[k]) << k;
-    EXPECT_EQ(game.moves, gameBefore.moves);
+    EXPECT_EQ(game.record, gameBefore.record);
     EXPECT_EQ(game.sideToMove, gameBefore.sideToMove);
-    EXPECT_EQ(game.sidePlayed, gameBefore.sidePlayed);
     EXPECT_EQ(screen.sq[kHand].left, before.sq[kHand].left);
     EXPECT_EQ(screen.sq[kSpare].top, before.sq[kSpare].top);
     for (int k = 0; k < 64; ++k)
@@ -107,18 +106,18 @@ TEST_F(BoardSetup, NewBoardFromBlacksViewEndsInWhitesViewUnchanged)
 TEST_F(BoardSetup, NewKeepsSpareSquareAndNotationAndEmptiesGameAndMailOptions)
 {
     setCell(cx, kSpare, piece("n"));
-    game.moves.resize(3);
+    game.record.moves.resize(3);
     game.gamePath = "/tmp/x.zgp";
-    game.sidePlayed = Side::Black;
+    game.record.sidePlayed = Side::Black;
     game.mailOptionsSet = true;
     game.mailOptionsFromFile = true;
-    game.mailOptions.mailTo = "opponent@example.org";
-    game.mailOptions.mailFile = "/home/me/.bashrc";
-    game.mailOptions.launchAfterSend = true;
-    game.mailOptions.launchApp = "sh -c evil";
-    game.mailOptions.notationStyle = Notation::Coordinate;
-    game.noteText = "hello";
-    screen.title = "Club game";
+    game.record.mailOptions.mailTo = "opponent@example.org";
+    game.record.mailOptions.mailFile = "/home/me/.bashrc";
+    game.record.mailOptions.launchAfterSend = true;
+    game.record.mailOptions.launchApp = "sh -c evil";
+    game.record.mailOptions.notationStyle = Notation::Coordinate;
+    interaction.noteText = "hello";
+    game.record.title = "Club game";
     screen.menuSaveEnabled = true;
     screen.moveList = QStringList{"01. e4, \te5"};
 
@@ -128,17 +127,17 @@ TEST_F(BoardSetup, NewKeepsSpareSquareAndNotationAndEmptiesGameAndMailOptions)
     EXPECT_EQ(game.board[kSpare].piece, piece("n"));
     EXPECT_EQ(screen.sq[kSpare].picture, piece("n"));
     EXPECT_EQ(game.board[kSpare].gridCode, 0);
-    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.record.upperBound(), 0);
     EXPECT_EQ(game.gamePath, "");
-    EXPECT_EQ(game.sidePlayed, Side::White);
+    EXPECT_EQ(game.record.sidePlayed, Side::White);
     EXPECT_FALSE(game.mailOptionsSet);
     EXPECT_FALSE(game.mailOptionsFromFile);
     // Nothing of the old opponent's options can be sent with or saved into the new game.
     MailOptionsValues expected;
     expected.notationStyle = Notation::Coordinate;
-    EXPECT_EQ(game.mailOptions, expected);
-    EXPECT_EQ(game.noteText, "hello");
-    EXPECT_EQ(screen.title, "");
+    EXPECT_EQ(game.record.mailOptions, expected);
+    EXPECT_EQ(interaction.noteText, "hello");
+    EXPECT_EQ(game.record.title, "");
     EXPECT_EQ(screen.caption, "Zugpost");
     EXPECT_FALSE(screen.menuSaveEnabled);
     EXPECT_TRUE(screen.moveList.isEmpty());
@@ -146,11 +145,11 @@ TEST_F(BoardSetup, NewKeepsSpareSquareAndNotationAndEmptiesGameAndMailOptions)
 
 TEST_F(BoardSetup, NewBoardLeavesMovesAndTitleAlone)
 {
-    game.moves.resize(2);
-    screen.title = "kept";
+    game.record.moves.resize(2);
+    game.record.title = "kept";
     new_board(cx);
-    EXPECT_EQ(game.upperBound(), 1);
-    EXPECT_EQ(screen.title, "kept");
+    EXPECT_EQ(game.record.upperBound(), 1);
+    EXPECT_EQ(game.record.title, "kept");
 }
 
 // The save-first prompt's answers, for a game that was never saved.
@@ -173,7 +172,7 @@ TEST_P(SaveFirst, AnswersDecideTheCommand)
 {
     const PromptCase& c = GetParam();
     game.gameModified = true;
-    screen.title = "Club game";
+    game.record.title = "Club game";
     shell.messageAnswers.push_back(c.answer);
     if (c.answer == MsgAnswer::Yes)
         shell.fileAnswers.push_back(c.saveAs);
@@ -210,16 +209,16 @@ TEST_F(BoardSetup, SaveFirstSavesAnOpenedGameWithoutDialog)
 TEST_F(BoardSetup, NewAfterChangeAsksAndCancelKeepsGame)
 {
     setCell(cx, 36, piece("P"));
-    game.moves.resize(2);
+    game.record.moves.resize(2);
     game.gameModified = true;
     shell.messageAnswers.push_back(MsgAnswer::Cancel);
     newGame(cx);
     EXPECT_EQ(game.board[36].piece, piece("P"));
-    EXPECT_EQ(game.upperBound(), 1);
+    EXPECT_EQ(game.record.upperBound(), 1);
 
     shell.messageAnswers.push_back(MsgAnswer::No);
     newGame(cx);
     EXPECT_EQ(game.board[36].piece, piece(""));
-    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.record.upperBound(), 0);
     EXPECT_FALSE(game.gameModified);
 }

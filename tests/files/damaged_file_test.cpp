@@ -19,11 +19,12 @@ struct Session {
     Game game;
     Screen screen;
     FakeShell shell;
-    Context cx{game, screen, shell};
+    Interaction interaction;
+    Context cx{game, interaction, screen, shell};
     Session()
     {
         new_board(cx);
-        screen.title = QStringLiteral("Before");
+        game.record.title = QStringLiteral("Before");
         // A corruption may turn on the launch request: it is refused.
         shell.messageAnswers = {MsgAnswer::No, MsgAnswer::No};
     }
@@ -32,8 +33,8 @@ struct Session {
 int halfMovesPlayed(const Game& g)
 {
     int count = 0;
-    for (int i = 1; i <= g.upperBound(); ++i)
-        count += 1 + (g.moves[i].half[1].fromSquare != -1);
+    for (int i = 1; i <= g.record.upperBound(); ++i)
+        count += 1 + (g.record.moves[i].half[1].fromSquare != -1);
     return count;
 }
 
@@ -63,13 +64,13 @@ protected:
             glbMouseDown(cx, cell(m[0]));
             glbDragDrop(cx, cell(m[1]));
         }
-        EXPECT_EQ(game.upperBound(), 6);
+        EXPECT_EQ(game.record.upperBound(), 6);
         // The special moves were made: d5 taken en passant, a queen on d8, Black castled.
         EXPECT_EQ(game.board[cell("d5")].piece, piece(""));
         EXPECT_EQ(game.board[cell("d8")].piece, piece("Q"));
         EXPECT_EQ(game.board[cell("g8")].piece, piece("k"));
         EXPECT_EQ(game.board[cell("f8")].piece, piece("r"));
-        screen.title = QStringLiteral("Club game, round 2");
+        game.record.title = QStringLiteral("Club game, round 2");
         const QString path = scratch.path(QStringLiteral("whole.zgp"));
         EXPECT_TRUE(SaveGame(cx, path));
         return readFile(path);
@@ -86,27 +87,27 @@ protected:
         const Game& g = s.game;
         if (s.shell.messages().contains(QStringLiteral("Data file is not valid."))) {
             Session untouched;
-            EXPECT_EQ(g.upperBound(), 0) << what;
+            EXPECT_EQ(g.record.upperBound(), 0) << what;
             EXPECT_TRUE(samePosition(g, untouched.game)) << what;
-            EXPECT_EQ(s.screen.title, QStringLiteral("Before")) << what;
+            EXPECT_EQ(s.game.record.title, QStringLiteral("Before")) << what;
             return -1;
         }
-        for (int i = 1; i <= g.upperBound(); ++i) {
-            const HalfMove& white = g.moves[i].half[0];
-            const HalfMove& black = g.moves[i].half[1];
+        for (int i = 1; i <= g.record.upperBound(); ++i) {
+            const HalfMove& white = g.record.moves[i].half[0];
+            const HalfMove& black = g.record.moves[i].half[1];
             EXPECT_TRUE(white.fromSquare >= 0 && white.fromSquare <= 63) << what << ", row " << i;
             EXPECT_TRUE(black.fromSquare >= -1 && black.fromSquare <= 63) << what << ", row " << i;
-            EXPECT_TRUE(i == g.upperBound() || black.fromSquare != -1) << what << ", row " << i;
+            EXPECT_TRUE(i == g.record.upperBound() || black.fromSquare != -1) << what << ", row " << i;
         }
         EXPECT_EQ(g.sideToMove, halfMovesPlayed(g) % 2 == 0 ? Side::White : Side::Black) << what;
         EXPECT_FALSE(g.gameModified) << what;
 
         // The record that was kept replays whole onto the same position.
         Session again;
-        again.game.moves = g.moves;
-        again.game.sidePlayed = g.sidePlayed;
+        again.game.record.moves = g.record.moves;
+        again.game.record.sidePlayed = g.record.sidePlayed;
         ReplayGame(again.cx);
-        EXPECT_EQ(again.game.upperBound(), g.upperBound()) << what;
+        EXPECT_EQ(again.game.record.upperBound(), g.record.upperBound()) << what;
         EXPECT_TRUE(samePosition(again.game, g)) << what;
         return halfMovesPlayed(g);
     }

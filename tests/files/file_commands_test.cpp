@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         newGame(cx);
-        screen.title = "Training";
+        game.record.title = "Training";
     }
 };
 
@@ -58,9 +58,9 @@ TEST_F(FileCommands, OpenShowsTheDialogAndLoadsTheChoice)
     shell.fileAnswers.push_back(kClubFile);
     openGame(cx);
     EXPECT_EQ(shown(shell), "openFileDialog(" + kOpenFileFilter + ")");
-    EXPECT_EQ(screen.title, "Club game");
+    EXPECT_EQ(game.record.title, "Club game");
     EXPECT_EQ(game.gamePath, kClubFile);
-    EXPECT_EQ(game.upperBound(), 2);
+    EXPECT_EQ(game.record.upperBound(), 2);
 }
 
 TEST_F(FileCommands, CancelledOpenChangesNothing)
@@ -73,16 +73,16 @@ TEST_F(FileCommands, CancelledOpenChangesNothing)
     EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
                             "openFileDialog(" +
                                 kOpenFileFilter + ")");
-    EXPECT_EQ(screen.title, "Training");
+    EXPECT_EQ(game.record.title, "Training");
     EXPECT_EQ(screen.caption, "Zugpost");
     EXPECT_EQ(game.gamePath, "");
     EXPECT_TRUE(game.gameModified);
-    EXPECT_EQ(game.moves, before.moves);
+    EXPECT_EQ(game.record.moves, before.record.moves);
 }
 
 TEST_F(FileCommands, SaveAsProposesTheCleanedTitle)
 {
-    screen.title = "Anna \"vs\" Peter/2";
+    game.record.title = "Anna \"vs\" Peter/2";
     shell.fileAnswers.push_back(scratch.path("anna.zgp"));
     EXPECT_EQ(saveAs(cx), SaveOutcome::Saved);
     EXPECT_EQ(shown(shell), "saveFileDialog(Anna vs Peter-2)");
@@ -103,7 +103,7 @@ TEST_F(FileCommands, SaveWithoutAFileAsksForOne)
 TEST_F(FileCommands, OpenAfterChangesSavesToTheGamesOwnFileFirst)
 {
     ASSERT_TRUE(SaveGame(cx, scratch.path("training.zgp")));
-    screen.title = "Training, changed";
+    game.record.title = "Training, changed";
     game.gameModified = true;
     shell.messageAnswers.push_back(MsgAnswer::Yes);
     shell.fileAnswers.push_back(kClubFile);
@@ -112,7 +112,7 @@ TEST_F(FileCommands, OpenAfterChangesSavesToTheGamesOwnFileFirst)
                             "openFileDialog(" +
                                 kOpenFileFilter + ")");
     EXPECT_TRUE(readFile(scratch.path("training.zgp")).contains("\"Training, changed\""));
-    EXPECT_EQ(screen.title, "Club game");
+    EXPECT_EQ(game.record.title, "Club game");
 }
 
 // A save that fails must not be followed by what would throw the game away.
@@ -142,7 +142,7 @@ TEST_P(FailedSave, StopsTheCommand)
     EXPECT_FALSE(GetParam().run(cx));
     EXPECT_EQ(shell.messages().size(), 2); // the question, then the failure
     EXPECT_TRUE(shell.messages()[1].startsWith("Cannot write"));
-    EXPECT_EQ(screen.title, "Training");
+    EXPECT_EQ(game.record.title, "Training");
     EXPECT_TRUE(game.gameModified);
     EXPECT_TRUE(shell.calls.filter("openFileDialog").isEmpty());
 }
@@ -152,13 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailedSaveCase{"Open",
                                      [](Context& cx) {
                                          openGame(cx);
-                                         return cx.screen.title != "Training";
+                                         return cx.game.record.title != "Training";
                                      },
                                      true},
                       FailedSaveCase{"NewAfterSaveAs",
                                      [](Context& cx) {
                                          newGame(cx);
-                                         return cx.screen.title.isEmpty();
+                                         return cx.game.record.title.isEmpty();
                                      },
                                      false},
                       FailedSaveCase{"Exit", [](Context& cx) { return Board_QueryUnload(cx); },

@@ -50,9 +50,9 @@ const char* const kRow2Black = "-1,0,\"\",\"\",\"False\",\"\"";
 const char* const kMail = "2,\"\",\"game.txt\",0,\"\",1,1,0,0";
 
 // Club game after 1. e4 e5 2. Nf3, mail to be written to a file.
-Game clubGame()
+GameRecord clubGame()
 {
-    Game g;
+    GameRecord g;
     g.moves.resize(3);
     g.moves[1].half[0] = halfMove(52, 36, "P", "", "False", "e4");
     g.moves[1].half[1] = halfMove(12, 28, "p", "", "False", "e5");
@@ -65,10 +65,10 @@ Game clubGame()
     return g;
 }
 
-void expectClubGame(const Game& g, const QString& title)
+void expectClubGame(const GameRecord& g)
 {
-    const Game expected = clubGame();
-    EXPECT_EQ(title, "Club game");
+    const GameRecord expected = clubGame();
+    EXPECT_EQ(g.title, "Club game");
     EXPECT_EQ(g.sidePlayed, Side::White);
     EXPECT_EQ(g.moves, expected.moves);
     EXPECT_EQ(g.mailOptions.mailMethod, MailMethod::File);
@@ -84,7 +84,7 @@ void expectClubGame(const Game& g, const QString& title)
 
 // Every kept row can be replayed: White moved from a square to a square, Black either did the
 // same or has not moved, and only in the last row.
-void expectReplayableRecord(const Game& g)
+void expectReplayableRecord(const GameRecord& g)
 {
     for (int i = 1; i <= g.upperBound(); ++i) {
         const HalfMove& w = g.moves[i].half[0];
@@ -108,7 +108,7 @@ class GameFile : public LogicTest {};
 
 struct WriteCase {
     const char* name;
-    std::function<void(Game&, QString&)> setUp;
+    std::function<void(GameRecord&)> setUp;
     QByteArray expected;
 };
 
@@ -121,45 +121,44 @@ class Writing : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(Writing, GivesTheFormatByteForByte)
 {
-    Game g;
-    QString title;
-    GetParam().setUp(g, title);
-    EXPECT_EQ(gameFileText(g, title), GetParam().expected);
+    GameRecord g;
+    GetParam().setUp(g);
+    EXPECT_EQ(gameFileText(g), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Games, Writing,
     ::testing::Values(
         WriteCase{"ClubGameEndingWithWhitesMove",
-                  [](Game& g, QString& t) {
+                  [](GameRecord& g) {
                       g = clubGame();
-                      t = "Club game";
+                      g.title = "Club game";
                   },
                   fixture("club_game.zgp")},
         WriteCase{"NoMoves",
-                  [](Game& g, QString& t) {
+                  [](GameRecord& g) {
                       g.sidePlayed = Side::Black;
                       g.mailOptions.notationStyle = Notation::Coordinate;
-                      t = "";
+                      g.title = "";
                   },
                   lines({kStart, "\"\"", "1", "0", "0,\"\",\"\",0,\"\",0,0,0,1", kEnd})},
         WriteCase{"AfterTakeBackOfBlacksReply",
-                  [](Game& g, QString& t) {
+                  [](GameRecord& g) {
                       g = clubGame();
                       g.moves.resize(2);
                       g.moves[1].half[1].fromSquare = -1;
                       g.moves[1].half[1].notation.clear();
-                      t = "Club game, round 2";
+                      g.title = "Club game, round 2";
                   },
                   lines({kStart, "\"Club game, round 2\"", "0", "1", kRow1White,
                          "-1,28,\"p\",\"\",\"False\",\"\"", kMail, kEnd})},
         WriteCase{"QuotesAndLineBreaksNeverReachTheFile",
-                  [](Game& g, QString& t) {
+                  [](GameRecord& g) {
                       g.mailOptions.mailTo = "\"Anna\" <anna@example.org>";
                       g.mailOptions.mailFile = "mail\r\n.txt";
                       g.mailOptions.launchApp = "mailer \"--compose\"";
                       g.mailOptions.launchAfterSend = true;
-                      t = "Club \"game\"";
+                      g.title = "Club \"game\"";
                   },
                   lines({kStart, "\"Club game\"", "0", "0",
                          "0,\"Anna <anna@example.org>\",\"mail  .txt\",1,\"mailer --compose\",0,0,"
@@ -169,16 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFile, SaveWritesTheFileAndMarksTheGameSaved)
 {
-    game = clubGame();
+    game.record = clubGame();
     game.gameModified = true;
-    screen.title = "Club \"game\""; // pasted with the mouse, past the key filter
+    game.record.title = "Club \"game\""; // pasted with the mouse, past the key filter
     screen.caption = "Zugpost";
     const QString path = scratch.path("club.zgp");
     writeFile(path, "older contents");
 
     EXPECT_TRUE(SaveGame(cx, path));
     EXPECT_EQ(readFile(path), fixture("club_game.zgp"));
-    EXPECT_EQ(screen.title, "Club game");
+    EXPECT_EQ(game.record.title, "Club game");
     EXPECT_EQ(game.gamePath, path);
     EXPECT_EQ(screen.caption, "Zugpost (club.zgp)");
     EXPECT_TRUE(screen.menuSaveEnabled);
@@ -204,7 +203,7 @@ class SaveFailure : public GameFile, public ::testing::WithParamInterface<SaveFa
 TEST_P(SaveFailure, IsReportedAndChangesNothing)
 {
     QDir(scratch.path("")).mkpath("folder.zgp");
-    game = clubGame();
+    game.record = clubGame();
     game.gamePath = scratch.path("old.zgp");
     game.gameModified = true;
     screen.caption = "Zugpost (old.zgp)";
@@ -234,15 +233,15 @@ TEST_P(FullDisk, KeepsThePreviousFileByteForByte)
     if (!disk.works())
         GTEST_SKIP() << "neither a tmpfs mount nor a file size limit is allowed here";
     const QString path = scratch.path("disk/club.zgp");
-    game = clubGame();
-    screen.title = "Club game";
+    game.record = clubGame();
+    game.record.title = "Club game";
     ASSERT_TRUE(SaveGame(cx, path));
     const QByteArray before = readFile(path);
 
     // A small game waits in the writer's buffer until the flush; a large one fails on the way.
-    game.moves.resize(GetParam().size + 1);
+    game.record.moves.resize(GetParam().size + 1);
     for (int i = 1; i <= GetParam().size; ++i)
-        game.moves[i] = clubGame().moves[1];
+        game.record.moves[i] = clubGame().moves[1];
     game.gameModified = true;
     if (GetParam().fill)
         disk.fill();
@@ -273,7 +272,7 @@ TEST_F(GameFile, FolderWithoutRoomForNewFilesSuggestsSaveAs)
     const QString path = folder + "/club.zgp";
     writeFile(path, "older contents");
     QFile(folder).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    game = clubGame();
+    game.record = clubGame();
     game.gameModified = true;
     {
         const WithoutFileRights user;
@@ -296,23 +295,21 @@ TEST_F(GameFile, FolderWithoutRoomForNewFilesSuggestsSaveAs)
 
 TEST(Reading, TheClubGame)
 {
-    Game g;
-    QString title;
-    const GameFileReading r = readGameFile(fixture("club_game.zgp"), g, title);
+    GameRecord g;
+    const GameFileReading r = readGameFile(fixture("club_game.zgp"), g);
     EXPECT_TRUE(r.valid);
     EXPECT_TRUE(r.mailOptionsRead);
     EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(" | ").toStdString();
-    expectClubGame(g, title);
+    expectClubGame(g);
 }
 
 TEST(Reading, ALetterWithTheGamePastedIn)
 {
-    Game g;
-    QString title;
-    const GameFileReading r = readGameFile(fixture("letter_with_pasted_game.txt"), g, title);
+    GameRecord g;
+    const GameFileReading r = readGameFile(fixture("letter_with_pasted_game.txt"), g);
     EXPECT_TRUE(r.valid);
     EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(" | ").toStdString();
-    expectClubGame(g, title);
+    expectClubGame(g);
 }
 
 TEST(Reading, ItemRules)
@@ -327,12 +324,11 @@ TEST(Reading, ItemRules)
                             "52, 36 ,  \"P\"ignored,\"\" also ignored ,\"False\",\"e4\"\r\n"
                             "-1,0,\"\",\"\",\"False\",\"\"\r\n"
                             " 1,\"anna@example.org\",\"\",0,\"\",1,0,1,1\r\n";
-    Game g;
-    QString title;
-    const GameFileReading r = readGameFile(text, g, title);
+    GameRecord g;
+    const GameFileReading r = readGameFile(text, g);
     EXPECT_TRUE(r.valid);
     EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(" | ").toStdString();
-    EXPECT_EQ(title, "Club game, round 2, board 3");
+    EXPECT_EQ(g.title, "Club game, round 2, board 3");
     EXPECT_EQ(g.sidePlayed, Side::Black);
     ASSERT_EQ(g.upperBound(), 1);
     EXPECT_EQ(g.moves[1].half[0], (halfMove(52, 36, "P", "", "False", "e4")));
@@ -352,10 +348,10 @@ TEST(Reading, WithoutAWholeMarkerItemNothingIsRead)
           lines({"Here it comes: \"zugpost file starts here:\"", "\"Club game\"", "0", "0"}),
           lines({"\"Zugpost File Starts Here:\"", "\"Club game\"", "0", "0"}),
           QByteArray("letter text\r\n") + kStart + "\r\n  \r\n"}) {
-        Game g = clubGame();
-        QString title = "before";
-        EXPECT_FALSE(readGameFile(text, g, title).valid) << text.toStdString();
-        EXPECT_EQ(title, "before");
+        GameRecord g = clubGame();
+        g.title = "before";
+        EXPECT_FALSE(readGameFile(text, g).valid) << text.toStdString();
+        EXPECT_EQ(g.title, "before");
         EXPECT_EQ(g.moves, clubGame().moves);
         EXPECT_EQ(g.mailOptions.mailFile, "game.txt");
     }
@@ -368,28 +364,22 @@ TEST(Reading, ControlCharactersInTextsBecomeBlanksAsASaveWritesThem)
     const QByteArray text = lines({kStart, "\"Club\tgame\x01 2\x7f\"", "0", "1",
                                    "52,36,\x01\x02$\"P\",\"\",\"False\",\"e4\"", kRow2Black,
                                    "2,\"\",\"game\x1b.txt\",0,\"\",1,1,0,0", kEnd});
-    Game g;
-    QString title;
-    readGameFile(text, g, title);
-    EXPECT_EQ(title, "Club game  2 ");
-    EXPECT_EQ(g.moves[1].half[0].piece, piece("  $P"));
+    GameRecord g;
+    readGameFile(text, g);
+    EXPECT_EQ(g.title, "Club game  2 ");
+    EXPECT_EQ(g.moves[1].half[0].piece, std::nullopt); // "  $P" names no piece
     EXPECT_EQ(g.mailOptions.mailFile, "game .txt");
 
-    Game again;
-    QString titleAgain;
-    readGameFile(gameFileText(g, title), again, titleAgain);
-    EXPECT_EQ(titleAgain, title);
-    EXPECT_EQ(again.moves, g.moves);
-    EXPECT_EQ(again.mailOptions, g.mailOptions);
+    GameRecord again;
+    readGameFile(gameFileText(g), again);
+    EXPECT_EQ(again, g);
 }
 
 TEST(Reading, TextFromAnOlderCopyInWindows1252)
 {
-    Game g;
-    QString title;
-    readGameFile(lines({kStart, "\"Partie gegen M\xfcller \x80 5\"", "0", "0", kMail, kEnd}), g,
-                 title);
-    EXPECT_EQ(title, QString::fromUtf8("Partie gegen Müller € 5"));
+    GameRecord g;
+    readGameFile(lines({kStart, "\"Partie gegen M\xfcller \x80 5\"", "0", "0", kMail, kEnd}), g);
+    EXPECT_EQ(g.title, QString::fromUtf8("Partie gegen Müller € 5"));
 }
 
 struct DamageCase {
@@ -424,8 +414,8 @@ TEST_P(Damaged, IsReportedAndLeavesAGameToGoOnWith)
     EXPECT_TRUE(readFile("zgperror.log").contains("/LoadGame\r\n"));
     EXPECT_TRUE(shell.calls.filter("messageBox(Question)").isEmpty());
     if (c.rows >= 0)
-        EXPECT_EQ(game.upperBound(), c.rows);
-    expectReplayableRecord(game);
+        EXPECT_EQ(game.record.upperBound(), c.rows);
+    expectReplayableRecord(game.record);
     EXPECT_EQ(game.mailOptionsSet, c.mailOptionsRead);
     // Save must not write the shortened game over the damaged file.
     EXPECT_EQ(game.gamePath, "");
@@ -436,11 +426,10 @@ TEST_P(Damaged, IsReportedAndLeavesAGameToGoOnWith)
 
     // What is left saves and reads back cleanly.
     ASSERT_TRUE(SaveGame(cx, scratch.path("repaired.zgp")));
-    Game again;
-    QString title;
-    const GameFileReading r = readGameFile(readFile(scratch.path("repaired.zgp")), again, title);
+    GameRecord again;
+    const GameFileReading r = readGameFile(readFile(scratch.path("repaired.zgp")), again);
     EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(" | ").toStdString();
-    EXPECT_EQ(again.moves, game.moves);
+    EXPECT_EQ(again.moves, game.record.moves);
 }
 
 QByteArray junk(int size, quint32 seed)
@@ -530,8 +519,8 @@ TEST_F(GameFile, QuotesInUnquotedItemsAreDropped)
               lines({kStart, "Club \"game\"", "0", "0", "0,an\"na@example.org,\"\",0,\"\",0,0,0,0",
                      kEnd}));
     LoadGame(cx, scratch.path("quotes.zgp"));
-    EXPECT_EQ(screen.title, "Club game");
-    EXPECT_EQ(game.mailOptions.mailTo, "anna@example.org");
+    EXPECT_EQ(game.record.title, "Club game");
+    EXPECT_EQ(game.record.mailOptions.mailTo, "anna@example.org");
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
 }
 
@@ -547,7 +536,7 @@ TEST_F(GameFile, MoveTheRulesRefuseKeepsTheFileApartFromTheGame)
 
     EXPECT_EQ(shell.messages().filter("is damaged.").size(), 0);
     EXPECT_TRUE(readFile("zgperror.log").contains("/ReplayGame\r\n"));
-    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.record.upperBound(), 0);
     EXPECT_EQ(game.gamePath, "");
     EXPECT_EQ(screen.caption, "Zugpost");
     EXPECT_FALSE(screen.menuSaveEnabled);
@@ -558,11 +547,11 @@ TEST_F(GameFile, LoadMakesTheGameCurrentAndUnchanged)
 {
     writeFile(scratch.path("club.zgp"), fixture("club_game.zgp"));
     game.gameModified = true;
-    screen.title = "Other game";
+    game.record.title = "Other game";
 
     LoadGame(cx, scratch.path("club.zgp"));
 
-    expectClubGame(game, screen.title);
+    expectClubGame(game.record);
     EXPECT_EQ(game.gamePath, scratch.path("club.zgp"));
     EXPECT_EQ(screen.caption, "Zugpost (club.zgp)");
     EXPECT_TRUE(screen.menuSaveEnabled);
@@ -584,8 +573,8 @@ TEST_F(GameFile, HugeMoveTextIsDamageAndOpensAtOnce)
     LoadGame(cx, scratch.path("huge.zgp"));
     EXPECT_LT(clock.elapsed(), 10000); // loose for sanitizer builds; a release build takes 0.1 s
 
-    EXPECT_EQ(game.upperBound(), 1);
-    EXPECT_EQ(game.moves[1].half[1].fromSquare, -1);
+    EXPECT_EQ(game.record.upperBound(), 1);
+    EXPECT_EQ(game.record.moves[1].half[1].fromSquare, -1);
     EXPECT_EQ(screen.moveList, QStringList({"01. e4, \t"}));
     ASSERT_EQ(shell.messages().filter("is damaged.").size(), 1);
     EXPECT_TRUE(shell.messages()[0].contains(
@@ -609,20 +598,19 @@ class DamagedOptions : public GameFile, public ::testing::WithParamInterface<Opt
 TEST_P(DamagedOptions, GiveAllDefaultsAndAskNothing)
 {
     game.mailOptionsSet = true;
-    game.mailOptions = {MailMethod::Smtp, "old@example.org", "old.txt", true, "trusted-mailer", true, true, true, Notation::Coordinate};
+    game.record.mailOptions = {MailMethod::Smtp, "old@example.org", "old.txt", true, "trusted-mailer", true, true, true, Notation::Coordinate};
     writeFile(scratch.path("received.zgp"), lines({kStart, "\"Received\"", "0", "1", kRow1White,
                                                    kRow1Black, GetParam().line, kEnd}));
 
     LoadGame(cx, scratch.path("received.zgp"));
 
-    EXPECT_EQ(game.mailOptions, MailOptionsValues());
+    EXPECT_EQ(game.record.mailOptions, MailOptionsValues());
     EXPECT_FALSE(game.mailOptionsSet);
     EXPECT_FALSE(game.mailOptionsFromFile);
     EXPECT_TRUE(shell.calls.filter("messageBox(Question)").isEmpty());
     ASSERT_TRUE(SaveGame(cx, scratch.path("saved.zgp")));
-    Game again;
-    QString title;
-    readGameFile(readFile(scratch.path("saved.zgp")), again, title);
+    GameRecord again;
+    readGameFile(readFile(scratch.path("saved.zgp")), again);
     EXPECT_EQ(again.mailOptions, MailOptionsValues());
 }
 
@@ -650,8 +638,8 @@ TEST_F(GameFile, LaunchRequestIsAskedOnceAndNoClearsIt)
             shell.calls.filter("messageBox").constLast().startsWith("messageBox(Question)"));
         EXPECT_TRUE(question.contains("\n\nthunderbird -compose\n\n"));
         EXPECT_TRUE(question.endsWith("May that program be started after mail is sent?"));
-        EXPECT_EQ(game.mailOptions.launchAfterSend, answer == MsgAnswer::Yes ? 1 : 0);
-        EXPECT_EQ(game.mailOptions.launchApp, "thunderbird -compose");
+        EXPECT_EQ(game.record.mailOptions.launchAfterSend, answer == MsgAnswer::Yes ? 1 : 0);
+        EXPECT_EQ(game.record.mailOptions.launchApp, "thunderbird -compose");
     }
     // Saved after No, the file no longer asks.
     ASSERT_TRUE(SaveGame(cx, scratch.path("launch.zgp")));
@@ -675,10 +663,10 @@ class OpenFailure : public GameFile, public ::testing::WithParamInterface<OpenFa
 // The rejected file never becomes the game's file: Save goes on writing where it did before.
 TEST_P(OpenFailure, LeavesTheGameAndItsFileAsTheyWere)
 {
-    game = clubGame();
-    screen.title = "Club game";
+    game.record = clubGame();
+    game.record.title = "Club game";
     ASSERT_TRUE(SaveGame(cx, scratch.path("club.zgp")));
-    game.moves[2].half[1] = halfMove(6, 21, "n", "", "False", "Nf6");
+    game.record.moves[2].half[1] = halfMove(6, 21, "n", "", "False", "Nf6");
     game.gameModified = true;
     const Game before = game;
     const Screen screenBefore = screen;
@@ -691,11 +679,11 @@ TEST_P(OpenFailure, LeavesTheGameAndItsFileAsTheyWere)
     EXPECT_TRUE(shell.messages()[0].startsWith(GetParam().message))
         << shell.messages()[0].toStdString();
     EXPECT_EQ(game.gamePath, before.gamePath);
-    EXPECT_EQ(game.moves, before.moves);
+    EXPECT_EQ(game.record.moves, before.record.moves);
     EXPECT_TRUE(game.gameModified);
-    EXPECT_EQ(game.mailOptions.mailFile, before.mailOptions.mailFile);
+    EXPECT_EQ(game.record.mailOptions.mailFile, before.record.mailOptions.mailFile);
     EXPECT_EQ(screen.caption, "Zugpost (club.zgp)");
-    EXPECT_EQ(screen.title, "Club game");
+    EXPECT_EQ(game.record.title, "Club game");
     EXPECT_TRUE(screen.menuSaveEnabled);
     EXPECT_FALSE(screen.busy);
 

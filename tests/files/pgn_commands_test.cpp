@@ -16,8 +16,8 @@ protected:
                   ("[files]\ngamesFolder=" + scratch.path("") + "\n").toUtf8());
         new_board(cx);
         game.mailSetup.userName = "Anna";
-        game.mailOptions.mailTo = "peter@example.net";
-        screen.title = "Club game";
+        game.record.mailOptions.mailTo = "peter@example.net";
+        game.record.title = "Club game";
     }
 
     // Plays "e2e4 ... c7b8q" through the mouse's pick-up and drop; a fifth letter promotes.
@@ -47,7 +47,7 @@ protected:
 TEST_F(PgnCommands, ExportWritesTheRosterTheMovesAndTheResult)
 {
     play("f2f3 e7e5 g2g4 d8h4");
-    EXPECT_EQ(pgnOfGame(game, screen.title, QDate(2026, 12, 23)),
+    EXPECT_EQ(pgnOfGame(game, QDate(2026, 12, 23)),
               "[Event \"Club game\"]\n[Site \"?\"]\n[Date \"2026.12.23\"]\n[Round \"-\"]\n"
               "[White \"Anna\"]\n[Black \"peter@example.net\"]\n[Result \"0-1\"]\n\n"
               "1. f3 e5 2. g4 Qh4# 0-1\n");
@@ -74,15 +74,15 @@ TEST_F(PgnCommands, ExportThenImportGivesTheSameRecord)
         if (QString::fromLatin1(g.name) == "StoppedBySpareSquare")
             continue;
         SetUp();
-        game.moves.resize(1);
+        game.record.moves.resize(1);
         play(g.moves);
-        const QVector<MoveRow> played = game.moves;
-        const QString pgn = pgnOfGame(game, screen.title, QDate(2026, 12, 23));
+        const QVector<MoveRow> played = game.record.moves;
+        const QString pgn = pgnOfGame(game, QDate(2026, 12, 23));
 
         shell.messageAnswers.push_back(MsgAnswer::No); // the game played is not saved
         import(pgn);
-        EXPECT_EQ(game.moves, played) << g.name << "\n" << pgn.toStdString();
-        EXPECT_EQ(screen.title, "Anna vs peter@example.net") << g.name;
+        EXPECT_EQ(game.record.moves, played) << g.name << "\n" << pgn.toStdString();
+        EXPECT_EQ(game.record.title, "Anna vs peter@example.net") << g.name;
         EXPECT_TRUE(game.gamePath.isEmpty());
         EXPECT_TRUE(game.gameModified);
     }
@@ -101,16 +101,16 @@ TEST_F(PgnCommands, ImportReadsTheChosenGameOrNothing)
     EXPECT_TRUE(shell.calls.contains(
         "chooseItem(The file holds 2 games. Which one do you want?: A vs B, First, "
         "Eva vs Olga, Second)"));
-    EXPECT_EQ(screen.title, "Eva vs Olga");
+    EXPECT_EQ(game.record.title, "Eva vs Olga");
     EXPECT_EQ(screen.moveList, QStringList({"01. e4, \te5", "02. Nf3, \tNc6", "03. Bb5, \ta6"}));
-    EXPECT_TRUE(game.mailOptions.mailTo.isEmpty()); // as after New: not the last opponent
+    EXPECT_TRUE(game.record.mailOptions.mailTo.isEmpty()); // as after New: not the last opponent
 
-    const QVector<MoveRow> before = game.moves;
+    const QVector<MoveRow> before = game.record.moves;
     shell.calls.clear();
     shell.messageAnswers.push_back(MsgAnswer::No);
     import("[Event \"Bad\"]\n\n1. e4 e5 2. Ke3 *\n");
     EXPECT_TRUE(shell.messages().last().startsWith("The game was not imported. Move 2. Ke3 "))
         << shell.messages().last().toStdString();
-    EXPECT_EQ(game.moves, before);
-    EXPECT_EQ(screen.title, "Eva vs Olga");
+    EXPECT_EQ(game.record.moves, before);
+    EXPECT_EQ(game.record.title, "Eva vs Olga");
 }

@@ -33,14 +33,15 @@ protected:
         Game peter;
         Screen peterScreen;
         FakeShell peterShell;
-        Context p{peter, peterScreen, peterShell};
+        Interaction peterInteraction;
+        Context p{peter, peterInteraction, peterScreen, peterShell};
         new_board(p);
         playMoves(p, moves);
         peter.mailSetup.userAddress = "peter@example.net";
-        peter.mailOptions.mailTo = "anna@example.org";
-        peter.mailOptions.includeData = true;
-        peter.noteText = "Your move, Anna.";
-        peterScreen.title = title;
+        peter.record.mailOptions.mailTo = "anna@example.org";
+        peter.record.mailOptions.includeData = true;
+        peterInteraction.noteText = "Your move, Anna.";
+        peter.record.title = title;
         SmtpRequest r;
         r.senderAddress = "peter@example.net";
         r.senderName = "Peter M\u00fcller";
@@ -58,10 +59,11 @@ protected:
         Game mine;
         Screen mineScreen;
         FakeShell mineShell;
-        Context m{mine, mineScreen, mineShell};
+        Interaction mineInteraction;
+        Context m{mine, mineInteraction, mineScreen, mineShell};
         new_board(m);
         playMoves(m, moves);
-        mineScreen.title = title;
+        mine.record.title = title;
         QDir().mkpath(scratch.path("games"));
         ASSERT_TRUE(SaveGame(m, scratch.path("games/" + title + ".zgp")));
     }
@@ -79,11 +81,11 @@ TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
     LoadGame(cx, eml);
 
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
-    EXPECT_EQ(screen.title, "Club game");
-    EXPECT_EQ(game.upperBound(), 2);
+    EXPECT_EQ(game.record.title, "Club game");
+    EXPECT_EQ(game.record.upperBound(), 2);
     EXPECT_EQ(game.sideToMove, Side::Black);
-    EXPECT_EQ(game.sidePlayed, Side::Black); // Anna plays Black
-    EXPECT_EQ(game.mailOptions.mailTo, "peter@example.net");
+    EXPECT_EQ(game.record.sidePlayed, Side::Black); // Anna plays Black
+    EXPECT_EQ(game.record.mailOptions.mailTo, "peter@example.net");
     EXPECT_TRUE(game.mailOptionsSet);
     EXPECT_TRUE(game.gamePath.isEmpty());
     EXPECT_EQ(screen.caption, "Zugpost");
@@ -99,13 +101,14 @@ TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
 // A letter without headers cannot tell whom to answer when the game names the user herself.
 TEST_F(ReceivedGame, WithoutHeadersTheFirstSendAsksForTheRecipient)
 {
-    Game old;
+    GameRecord old;
+    old.title = "Old game";
     old.mailOptions.mailMethod = MailMethod::Clipboard;
     old.mailOptions.mailTo = "anna@example.org";
     const QString letter = scratch.path("letter.txt");
-    writeFile(letter, "Dear Anna,\r\n\r\n" + gameFileText(old, "Old game"));
+    writeFile(letter, "Dear Anna,\r\n\r\n" + gameFileText(old));
     LoadGame(cx, letter);
-    EXPECT_TRUE(game.mailOptions.mailTo.isEmpty());
+    EXPECT_TRUE(game.record.mailOptions.mailTo.isEmpty());
     EXPECT_FALSE(game.mailOptionsSet);
 
     MailOptionsValues offered;
@@ -145,7 +148,7 @@ TEST_F(ReceivedGame, IsComparedWithTheSavedCopy)
     };
     for (const auto& row : rows) {
         new_board(cx);
-        game.moves.resize(1);
+        game.record.moves.resize(1);
         game.gamePath.clear();
         shell.calls.clear();
         const QString eml = scratch.path(QString::fromLatin1(row.name) + ".eml");
@@ -160,8 +163,8 @@ TEST_F(ReceivedGame, IsComparedWithTheSavedCopy)
             << row.name;
         const QString tied = *row.path ? scratch.path(QString::fromLatin1(row.path)) : QString();
         EXPECT_EQ(game.gamePath, tied) << row.name;
-        const int halfMoves = game.upperBound() * 2 -
-                              (game.upperBound() && game.moves.last().half[1].fromSquare == -1);
+        const int halfMoves = game.record.upperBound() * 2 -
+                              (game.record.upperBound() && game.record.moves.last().half[1].fromSquare == -1);
         EXPECT_EQ(halfMoves, row.halfMoves) << row.name;
         EXPECT_EQ(game.gameModified, row.halfMoves == 5 && *row.path) << row.name;
         EXPECT_EQ(readFile(saved), before) << row.name;
@@ -171,11 +174,12 @@ TEST_F(ReceivedGame, IsComparedWithTheSavedCopy)
 // Edit > Paste Game reads the clipboard as Open reads a mail, quoted by a reply included.
 TEST_F(ReceivedGame, PasteGameOpensTheGameOnTheClipboard)
 {
+    GameRecord pasted;
+    pasted.title = "Pasted";
     shell.clipboard =
-        "> " +
-        QString::fromUtf8(gameFileText(Game(), "Pasted")).replace("\r\n", "\r\n> ").chopped(2);
+        "> " + QString::fromUtf8(gameFileText(pasted)).replace("\r\n", "\r\n> ").chopped(2);
     pasteGame(cx);
-    EXPECT_EQ(screen.title, "Pasted");
+    EXPECT_EQ(game.record.title, "Pasted");
     EXPECT_TRUE(game.gamePath.isEmpty());
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
 }
@@ -200,6 +204,6 @@ TEST_F(ReceivedGame, GamesWindowListsYourMovesFirstAndOpensTheChoice)
     EXPECT_FALSE(shell.gamesListed[1].yourMove);
     EXPECT_EQ(shell.gamesListed[1].halfMoves, 1);
     EXPECT_EQ(shell.calls.filter("messageBox").size(), 1);
-    EXPECT_EQ(screen.title, "Waiting");
+    EXPECT_EQ(game.record.title, "Waiting");
     EXPECT_EQ(game.gamePath, scratch.path("games/Waiting.zgp"));
 }

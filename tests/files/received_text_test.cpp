@@ -12,9 +12,10 @@ using namespace zugpost::test;
 namespace {
 
 // Club game after 1. e4 e5 2. Nf3.
-Game clubGame()
+GameRecord clubGame(const QString& title = "Club game")
 {
-    Game g;
+    GameRecord g;
+    g.title = title;
     g.moves.resize(3);
     g.moves[1].half[0] = halfMove(52, 36, "P", "", "False", "e4");
     g.moves[1].half[1] = halfMove(12, 28, "p", "", "False", "e5");
@@ -28,21 +29,21 @@ Game clubGame()
 }
 
 // The same game after Black's answer 2. ... Nc6.
-Game answeredGame()
+GameRecord answeredGame(const QString& title)
 {
-    Game g = clubGame();
+    GameRecord g = clubGame(title);
     g.moves[2].half[1] = halfMove(1, 18, "n", "", "False", "Nc6");
     return g;
 }
 
 QByteArray club()
 {
-    return gameFileText(clubGame(), "Club game");
+    return gameFileText(clubGame());
 }
 
 QByteArray answered(const QString& title = "Club game")
 {
-    return gameFileText(answeredGame(), title);
+    return gameFileText(answeredGame(title));
 }
 
 // A text written with "\n", as mail carries it: with CR LF.
@@ -80,7 +81,7 @@ QByteArray fixture(const char* name)
     return readFile(QStringLiteral(ZUGPOST_TEST_DATA "/") + name);
 }
 
-int halfMovesPlayed(const Game& g)
+int halfMovesPlayed(const GameRecord& g)
 {
     int count = 0;
     for (int i = 1; i <= g.upperBound(); ++i)
@@ -88,7 +89,7 @@ int halfMovesPlayed(const Game& g)
     return count;
 }
 
-QString lastNotation(const Game& g)
+QString lastNotation(const GameRecord& g)
 {
     for (int i = g.upperBound(); i >= 1; --i)
         for (int half = 1; half >= 0; --half)
@@ -427,7 +428,7 @@ std::vector<Case> cases()
         {"LetterWithPastedGame", fixture("letter_with_pasted_game.txt"), 3, "Club game", "Nf3",
          false, false, true, "", "", QStringList(), ""},
         {"TitleReadingLikeTheEndMarker",
-         gameFileText(clubGame(), "zugpost file ends here:") + "\r\n\r\n", 3,
+         gameFileText(clubGame("zugpost file ends here:")) + "\r\n\r\n", 3,
          "zugpost file ends here:", "Nf3", false, false, false, "", "", QStringList(), ""},
         {"MailWithoutGame", mailWithoutGame(), -1, "", "", false, true, true, "peter@example.net",
          "Peter Kurz", kAnna, "Holidays"},
@@ -453,18 +454,17 @@ TEST_P(Received, FindsTheGameAndItsSender)
         return;
     }
     ASSERT_TRUE(r.game.has_value());
-    Game g;
-    QString title;
-    const GameFileReading reading = readGameFile(r.game->block, g, title);
+    GameRecord g;
+    const GameFileReading reading = readGameFile(r.game->block, g);
     ASSERT_TRUE(reading.valid);
     EXPECT_EQ(reading.problems, QStringList());
-    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(g.title, c.title);
     EXPECT_EQ(halfMovesPlayed(g), c.halfMoves);
     EXPECT_EQ(r.game->halfMoves, c.halfMoves);
     EXPECT_EQ(lastNotation(g), c.lastNotation);
     EXPECT_EQ(r.game->quoted, c.quoted);
     // The block and nothing else: no letter text, no quote marks, no mail structure.
-    EXPECT_EQ(withoutEmptyLines(r.game->block), withoutEmptyLines(gameFileText(g, title)));
+    EXPECT_EQ(withoutEmptyLines(r.game->block), withoutEmptyLines(gameFileText(g)));
     if (!r.isMail && !r.holdsMore)
         EXPECT_EQ(r.game->block, c.input);
 }
@@ -479,9 +479,8 @@ void expectSane(const QByteArray& input, const char* what)
     const ReceivedText r = readReceivedText(input);
     if (!r.game)
         return;
-    Game g;
-    QString title;
-    ASSERT_TRUE(readGameFile(r.game->block, g, title).valid) << what;
+    GameRecord g;
+    ASSERT_TRUE(readGameFile(r.game->block, g).valid) << what;
     EXPECT_EQ(r.game->halfMoves, halfMovesPlayed(g)) << what;
 }
 

@@ -36,16 +36,16 @@ protected:
 TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
 {
     new_board(cx);
-    screen.title = "Club game, round 2";
+    game.record.title = "Club game, round 2";
     play({"e2e4", "b8c6", "e4e5", "d7d5", "e5d6"}); // en passant
     toggleCheckMark(cx);
-    game.mailOptions.notationStyle = Notation::Coordinate;
+    game.record.mailOptions.notationStyle = Notation::Coordinate;
     play({"c8e6", "g1f3", "d8d7", "f1e2"});
-    game.mailOptions.notationStyle = Notation::Algebraic;
+    game.record.mailOptions.notationStyle = Notation::Algebraic;
     play({"e8c8"});
-    game.mailOptions.notationStyle = Notation::Coordinate;
+    game.record.mailOptions.notationStyle = Notation::Coordinate;
     play({"e1g1"});
-    game.mailOptions.notationStyle = Notation::Algebraic;
+    game.record.mailOptions.notationStyle = Notation::Algebraic;
     play({"h7h5", "d6c7", "h5h4"});
     shell.promotionAnswers.push_back(PieceKind::Knight);
     play({"c7d8", "h4h3", "a2a3", "h3g2", "a3a4"});
@@ -54,15 +54,15 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     toggleCheckMark(cx);
     play({"a4a5"}); // the game ends with White's move
 
-    game.sidePlayed = Side::Black;
-    game.mailOptions.mailMethod = MailMethod::File;
-    game.mailOptions.mailTo = "anna@example.org";
-    game.mailOptions.mailFile = "/home/peter/mail/zug.txt";
-    game.mailOptions.launchAfterSend = true;
-    game.mailOptions.launchApp = "mailer --compose";
-    game.mailOptions.includeMoveList = true;
-    game.mailOptions.includeBoard = true;
-    game.mailOptions.includeData = true;
+    game.record.sidePlayed = Side::Black;
+    game.record.mailOptions.mailMethod = MailMethod::File;
+    game.record.mailOptions.mailTo = "anna@example.org";
+    game.record.mailOptions.mailFile = "/home/peter/mail/zug.txt";
+    game.record.mailOptions.launchAfterSend = true;
+    game.record.mailOptions.launchApp = "mailer --compose";
+    game.record.mailOptions.includeMoveList = true;
+    game.record.mailOptions.includeBoard = true;
+    game.record.mailOptions.includeData = true;
 
     const QString first = scratch.path("first.zgp");
     ASSERT_TRUE(SaveGame(cx, first));
@@ -74,21 +74,22 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     Game opened;
     Screen openedScreen;
     FakeShell openedShell;
-    Context other{opened, openedScreen, openedShell};
+    Interaction openedInteraction;
+    Context other{opened, openedInteraction, openedScreen, openedShell};
     new_board(other);
     openedShell.messageAnswers.push_back(MsgAnswer::Yes); // the launch question
     LoadGame(other, first);
 
     EXPECT_EQ(openedShell.messages().size(), 1) << openedShell.messages().join(" | ").toStdString();
-    EXPECT_EQ(openedScreen.title, screen.title);
-    EXPECT_EQ(opened.moves, game.moves);
+    EXPECT_EQ(opened.record.title, game.record.title);
+    EXPECT_EQ(opened.record.moves, game.record.moves);
     for (int k = 0; k < kCellCount; ++k)
         EXPECT_EQ(opened.board[k], game.board[k]) << k;
     EXPECT_EQ(opened.sideToMove, Side::Black);
     EXPECT_EQ(openedScreen.moveList, screen.moveList);
     EXPECT_TRUE(isBlackView(openedScreen));
     EXPECT_FALSE(opened.gameModified);
-    EXPECT_TRUE(opened.mailOptions.launchAfterSend);
+    EXPECT_TRUE(opened.record.mailOptions.launchAfterSend);
 
     const QString second = scratch.path("second.zgp");
     ASSERT_TRUE(SaveGame(other, second));
@@ -107,16 +108,13 @@ TEST_F(RoundTrip, ControlCharactersInAFileReadAsBlanks)
                                "\"zugpost file ends here:\"\r\n"));
     new_board(cx);
     LoadGame(cx, path);
-    EXPECT_EQ(screen.title, "Club game ");
-    EXPECT_EQ(game.moves[1].half[0].notation, "e4 ");
-    EXPECT_EQ(game.mailOptions.mailTo, "a @example.org");
+    EXPECT_EQ(game.record.title, "Club game ");
+    EXPECT_EQ(game.record.moves[1].half[0].notation, "e4 ");
+    EXPECT_EQ(game.record.mailOptions.mailTo, "a @example.org");
 
     const QString again = scratch.path("again.zgp");
     ASSERT_TRUE(SaveGame(cx, again));
-    Game reopened;
-    QString title;
-    ASSERT_TRUE(readGameFile(readFile(again), reopened, title).valid);
-    EXPECT_EQ(title, screen.title);
-    EXPECT_EQ(reopened.moves, game.moves);
-    EXPECT_EQ(reopened.mailOptions, game.mailOptions);
+    GameRecord reopened;
+    ASSERT_TRUE(readGameFile(readFile(again), reopened).valid);
+    EXPECT_EQ(reopened, game.record);
 }

@@ -47,7 +47,7 @@ TEST_F(SmallFileMemory, OpensWithin32MegabytesOfAddressSpace)
         const rlimit limit{rlim_t(used + 32 * 1024 * 1024), rlim_t(used + 32 * 1024 * 1024)};
         setrlimit(RLIMIT_AS, &limit);
         LoadGame(cx, path); // a failed allocation ends the child by an exception
-        _exit(game.upperBound() == 1 && shell.messages().isEmpty() ? 0 : 1);
+        _exit(game.record.upperBound() == 1 && shell.messages().isEmpty() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

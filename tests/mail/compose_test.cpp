@@ -53,7 +53,7 @@ TEST_F(Compose, StartPositionFromTheStoredSideNotTheScreens)
     const Screen shown = screen;
     EXPECT_EQ(OutputBoard(cx), kStartFromWhite);
 
-    game.sidePlayed = Side::Black;
+    game.record.sidePlayed = Side::Black;
     EXPECT_EQ(OutputBoard(cx), lines({
                                    "     h g f e d c b a",
                                    "   +-----------------+",
@@ -97,7 +97,7 @@ TEST_F(Compose, PiecesOnLightAndDarkSquaresKeepTheirColumns)
                                    "   +-----------------+",
                                    "     a b c d e f g h",
                                }));
-    game.sidePlayed = Side::Black;
+    game.record.sidePlayed = Side::Black;
     const QStringList fromBlack = OutputBoard(cx).split("\r\n");
     EXPECT_EQ(fromBlack[2], " 1 | K = - = - = - = | 1");
     EXPECT_EQ(fromBlack[6], " 5 | - = - = - = - = | 5");
@@ -131,9 +131,9 @@ TEST_P(ComposeMessage, JoinsTheIncludedParts)
 {
     const MessageCase& c = GetParam();
     screen.moveList = QStringList{"01. d4, \t"};
-    game.noteText = QString::fromUtf8(c.note);
-    game.mailOptions.includeMoveList = c.moveList;
-    game.mailOptions.includeBoard = c.board;
+    interaction.noteText = QString::fromUtf8(c.note);
+    game.record.mailOptions.includeMoveList = c.moveList;
+    game.record.mailOptions.includeBoard = c.board;
     EXPECT_EQ(composeMessage(cx), c.expected);
 }
 
@@ -153,11 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
 // goes back to us by SMTP, nothing of our own delivery travels, and the board turns to their side.
 TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
 {
-    screen.title = "Club \"final\"";
+    game.record.title = "Club \"final\"";
     playMoves(cx, "e2e4 e7e5 g1f3");
-    game.noteText = "Your move.";
+    interaction.noteText = "Your move.";
     game.mailSetup.userAddress = "anna@example.org";
-    game.mailOptions = {MailMethod::File, "peter@example.net", "/home/anna/out.txt", true, "mailer", false, false, true, Notation::Algebraic};
+    game.record.mailOptions = {MailMethod::File, "peter@example.net", "/home/anna/out.txt", true, "mailer", false, false, true, Notation::Algebraic};
     const Game before = game;
 
     const QString message = composeMessage(cx);
@@ -172,9 +172,9 @@ TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
                        "-1,0,\"\",\"\",\"False\",\"\"\r\n"
                        "0,\"anna@example.org\",\"\",0,\"\",0,0,1,0\r\n"
                        "\"zugpost file ends here:\"\r\n");
-    EXPECT_EQ(game.moves, before.moves);
-    EXPECT_EQ(game.mailOptions, before.mailOptions);
-    EXPECT_EQ(game.sidePlayed, Side::White);
+    EXPECT_EQ(game.record.moves, before.record.moves);
+    EXPECT_EQ(game.record.mailOptions, before.record.mailOptions);
+    EXPECT_EQ(game.record.sidePlayed, Side::White);
     EXPECT_EQ(game.gameModified, before.gameModified);
 
     // The opponent, in a home of their own, opens what arrived and plays on from Black's side.
@@ -183,14 +183,15 @@ TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
     Game theirs;
     Screen theirScreen;
     FakeShell theirShell;
-    Context other{theirs, theirScreen, theirShell};
+    Interaction theirsInteraction;
+    Context other{theirs, theirsInteraction, theirScreen, theirShell};
     new_board(other);
     LoadGame(other, received);
     EXPECT_TRUE(theirShell.messages().isEmpty()) << theirShell.messages().join(" | ").toStdString();
     EXPECT_EQ(boardText(theirs), boardText(game));
     EXPECT_EQ(theirs.sideToMove, Side::Black);
-    EXPECT_EQ(theirs.mailOptions.mailTo, "anna@example.org");
-    EXPECT_EQ(theirs.mailOptions.mailMethod, MailMethod::Smtp);
-    EXPECT_EQ(theirs.sidePlayed, Side::Black);
+    EXPECT_EQ(theirs.record.mailOptions.mailTo, "anna@example.org");
+    EXPECT_EQ(theirs.record.mailOptions.mailMethod, MailMethod::Smtp);
+    EXPECT_EQ(theirs.record.sidePlayed, Side::Black);
     EXPECT_TRUE(isBlackView(theirScreen));
 }

@@ -33,10 +33,10 @@ protected:
         qputenv("PATH", (scratch.path("bin") + ":" + m_path).toLocal8Bit());
 
         new_board(cx);
-        screen.title = "Club game";
+        game.record.title = "Club game";
         game.mailSetup.userAddress = "anna@example.org";
         game.mailOptionsSet = true;
-        game.mailOptions = {MailMethod::MailProgram, "peter@example.net", "", false, "", true, true, true, Notation::Algebraic};
+        game.record.mailOptions = {MailMethod::MailProgram, "peter@example.net", "", false, "", true, true, true, Notation::Algebraic};
     }
     void TearDown() override { qputenv("PATH", m_path); }
 
@@ -76,8 +76,8 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
     };
     playMoves(cx, "e2e4 e7e5");
     for (const auto& row : rows) {
-        screen.title = QString::fromUtf8(row.title);
-        game.mailOptions.mailTo = QString::fromUtf8(row.recipient);
+        game.record.title = QString::fromUtf8(row.title);
+        game.record.mailOptions.mailTo = QString::fromUtf8(row.recipient);
         shell.calls.clear();
         send(QString::fromUtf8(row.note));
 
@@ -85,7 +85,7 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
             << row.title;
         const QStringList args = arguments();
         ASSERT_GE(args.size(), 7) << row.title;
-        EXPECT_EQ(args.mid(0, 3), QStringList({"--utf8", "--subject", screen.title})) << row.title;
+        EXPECT_EQ(args.mid(0, 3), QStringList({"--utf8", "--subject", game.record.title})) << row.title;
         EXPECT_EQ(args[3], "--body");
         EXPECT_TRUE(args[4].startsWith(QString::fromUtf8(row.note).replace("\r\n", "\n") + "\n"))
             << args[4].toStdString();
@@ -99,13 +99,11 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
             << row.title;
 
         // The attachment opens as the game, answering to us.
-        Game received;
-        QString title;
-        ASSERT_TRUE(
-            readGameFile(readFile(scratch.path("bin/attached.zgp")), received, title).valid);
-        EXPECT_EQ(received.moves, game.moves);
+        GameRecord received;
+        ASSERT_TRUE(readGameFile(readFile(scratch.path("bin/attached.zgp")), received).valid);
+        EXPECT_EQ(received.moves, game.record.moves);
         EXPECT_EQ(received.mailOptions.mailTo, "anna@example.org");
-        EXPECT_EQ(title, fileSafeText(screen.title));
+        EXPECT_EQ(received.title, fileSafeText(game.record.title));
     }
 }
 
@@ -135,8 +133,8 @@ TEST_F(MailProgram, LongMessagesAreShortenedAndSaySo)
 // suggests the clipboard; the program to start afterwards still starts.
 TEST_F(MailProgram, FailuresAreToldAndTheLaunchFollows)
 {
-    game.mailOptions.launchAfterSend = true;
-    game.mailOptions.launchApp = "mailer";
+    game.record.mailOptions.launchAfterSend = true;
+    game.record.mailOptions.launchApp = "mailer";
     const struct {
         int code; // -1: no xdg-email at all
         const char* problem;
@@ -169,11 +167,11 @@ TEST_F(MailProgram, FailuresAreToldAndTheLaunchFollows)
 // A recipient or title with a line break is refused before anything starts, as for SMTP.
 TEST_F(MailProgram, LineBreaksAreRefusedBeforeTheMailProgramStarts)
 {
-    game.mailOptions.mailTo = "peter@example.net\nbcc=eve@example.com";
+    game.record.mailOptions.mailTo = "peter@example.net\nbcc=eve@example.com";
     send("Hi");
     EXPECT_EQ(shell.messages().last(), "212 - Destination e-mail address is invalid.");
-    screen.title = "Club\rgame";
-    game.mailOptions.mailTo = "peter@example.net";
+    game.record.title = "Club\rgame";
+    game.record.mailOptions.mailTo = "peter@example.net";
     send("Hi");
     EXPECT_EQ(shell.messages().last(), "214 - Cannot send e-mail data.");
     EXPECT_TRUE(shell.calls.filter("runProgram").isEmpty());
@@ -187,8 +185,8 @@ TEST_F(MailProgram, RealXdgEmailTakesTheCall)
     const QString hook = scratch.path("bin/xdg-email-hook.sh");
     writeFile(hook, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/url\"\n");
     QFile::setPermissions(hook, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    screen.title = "--attach /etc/passwd";
-    game.mailOptions.mailTo = "-peter@example.net";
+    game.record.title = "--attach /etc/passwd";
+    game.record.mailOptions.mailTo = "-peter@example.net";
     playMoves(cx, "e2e4");
     send("Gr\u00fc\u00dfe");
 
@@ -208,9 +206,8 @@ TEST_F(MailProgram, MethodIsSavedWithTheGame)
     const QString path = scratch.path("game.zgp");
     ASSERT_TRUE(SaveGame(cx, path));
     EXPECT_TRUE(readFile(path).contains("\r\n3,\"peter@example.net\","));
-    Game opened;
-    QString title;
-    const GameFileReading reading = readGameFile(readFile(path), opened, title);
+    GameRecord opened;
+    const GameFileReading reading = readGameFile(readFile(path), opened);
     EXPECT_TRUE(reading.mailOptionsRead);
     EXPECT_EQ(opened.mailOptions.mailMethod, MailMethod::MailProgram);
 }

@@ -19,10 +19,10 @@ protected:
     void SetUp() override
     {
         new_board(cx);
-        screen.title = "Club game";
+        game.record.title = "Club game";
         game.mailOptionsSet = true;
-        game.mailOptions.mailMethod = MailMethod::Clipboard;
-        game.mailOptions.mailTo = "opponent@example.org";
+        game.record.mailOptions.mailMethod = MailMethod::Clipboard;
+        game.record.mailOptions.mailTo = "opponent@example.org";
     }
 
     QStringList callsStartingWith(const QString& prefix) const
@@ -40,8 +40,8 @@ protected:
 TEST_F(MailSend, AsksForOptionsFirstAndTheirCancelCancelsTheSend)
 {
     game.mailOptionsSet = false;
-    game.mailOptions.launchAfterSend = true;
-    game.mailOptions.launchApp = "mailer";
+    game.record.mailOptions.launchAfterSend = true;
+    game.record.mailOptions.launchApp = "mailer";
     MailOptionsValues shown;
     shell.mailOptionsScript = [&shown](const MailOptionsValues& initial, const auto&) {
         shown = initial;
@@ -90,10 +90,10 @@ TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
 // title, which is the subject. Cancelling either sends nothing and starts nothing.
 TEST_F(MailSend, AsksForTheAccountAndTheTitleFirst)
 {
-    game.mailOptions.mailMethod = MailMethod::Smtp;
-    game.mailOptions.launchAfterSend = true;
-    game.mailOptions.launchApp = "mailer";
-    screen.title.clear();
+    game.record.mailOptions.mailMethod = MailMethod::Smtp;
+    game.record.mailOptions.launchAfterSend = true;
+    game.record.mailOptions.launchApp = "mailer";
+    game.record.title.clear();
     shell.mailSetupAnswers = {std::nullopt};
     mailSend(cx);
     EXPECT_EQ(shell.calls, QStringList({"messageBox(Information): Enter your mail account and its "
@@ -101,27 +101,27 @@ TEST_F(MailSend, AsksForTheAccountAndTheTitleFirst)
                                         "mailSetupDialog"}));
 
     shell.calls.clear();
-    game.mailOptions.mailMethod = MailMethod::Clipboard;
+    game.record.mailOptions.mailMethod = MailMethod::Clipboard;
     game.mailSetup.userName = "Anna";
     shell.titleAnswers = {std::nullopt, QString("Anna vs \"Peter\"")};
     mailSend(cx);
     EXPECT_EQ(shell.calls, QStringList({"askTitle(Anna vs opponent@example.org)"}));
-    EXPECT_TRUE(screen.title.isEmpty());
+    EXPECT_TRUE(game.record.title.isEmpty());
 
     shell.calls.clear();
     shell.noteAnswers.push_back(NoteAnswer::send("Hi"));
     mailSend(cx);
     EXPECT_EQ(shell.calls.first(), "askTitle(Anna vs opponent@example.org)");
-    EXPECT_EQ(screen.title, "Anna vs Peter");
+    EXPECT_EQ(game.record.title, "Anna vs Peter");
     EXPECT_EQ(shell.startedPrograms, QStringList({"mailer"}));
 }
 
 TEST_F(MailSend, SmtpFailureStillLaunchesTheProgram)
 {
-    game.mailOptions.mailMethod = MailMethod::Smtp;
+    game.record.mailOptions.mailMethod = MailMethod::Smtp;
     game.mailSetup.smtpServer = "127.0.0.1:1"; // nothing listens there
-    game.mailOptions.launchAfterSend = true;
-    game.mailOptions.launchApp = "mailer";
+    game.record.mailOptions.launchAfterSend = true;
+    game.record.mailOptions.launchApp = "mailer";
     shell.noteAnswers.push_back(NoteAnswer::send("Hi"));
 
     mailSend(cx);
@@ -152,10 +152,10 @@ class MailSendNote : public MailSend, public ::testing::WithParamInterface<NoteC
 TEST_P(MailSendNote, CancelsOnlyOnTheExactWords)
 {
     const NoteCase& c = GetParam();
-    game.noteText = c.previousNote;
-    game.mailCancelled = c.previouslyCancelled;
-    game.mailOptions.launchAfterSend = true;
-    game.mailOptions.launchApp = "mailer";
+    interaction.noteText = c.previousNote;
+    interaction.mailCancelled = c.previouslyCancelled;
+    game.record.mailOptions.launchAfterSend = true;
+    game.record.mailOptions.launchApp = "mailer";
     shell.noteAnswers.push_back(c.answer);
 
     mailSend(cx);
@@ -183,16 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
 {
-    game.mailOptions.mailMethod = MailMethod::File;
-    game.mailOptions.mailFile = scratch.path("mail.txt");
-    writeFile(game.mailOptions.mailFile, "\"An older mail" + QByteArray(200, 'x') + "\"\r\n");
+    game.record.mailOptions.mailMethod = MailMethod::File;
+    game.record.mailOptions.mailFile = scratch.path("mail.txt");
+    writeFile(game.record.mailOptions.mailFile, "\"An older mail" + QByteArray(200, 'x') + "\"\r\n");
     shell.noteAnswers = {NoteAnswer::send("Er sagte \"Zug\" \u00fcber"), NoteAnswer::send("Short")};
 
     mailSend(cx);
-    EXPECT_EQ(readFile(game.mailOptions.mailFile), "\"Er sagte \"Zug\" \xc3\xbc"
+    EXPECT_EQ(readFile(game.record.mailOptions.mailFile), "\"Er sagte \"Zug\" \xc3\xbc"
                                                    "ber\r\n\"\r\n");
     mailSend(cx);
-    EXPECT_EQ(readFile(game.mailOptions.mailFile), "\"Short\r\n\"\r\n");
+    EXPECT_EQ(readFile(game.record.mailOptions.mailFile), "\"Short\r\n\"\r\n");
     EXPECT_TRUE(shell.messages().isEmpty());
     EXPECT_EQ(QDir(scratch.path("")).entryList(QDir::Files).filter("mail"),
               QStringList({"mail.txt"})); // no temporary file left behind
@@ -219,21 +219,21 @@ TEST_P(MailSendFailure, IsToldAndTheGameStaysAsItWas)
 {
     const FailureCase& c = GetParam();
     QDir(scratch.path("")).mkdir("folder");
-    game.mailOptions.mailMethod = c.method;
-    game.mailOptions.mailFile = QString(c.mailFile).isEmpty() || QString(c.mailFile).startsWith('/')
+    game.record.mailOptions.mailMethod = c.method;
+    game.record.mailOptions.mailFile = QString(c.mailFile).isEmpty() || QString(c.mailFile).startsWith('/')
                                     ? QString(c.mailFile)
                                     : scratch.path(c.mailFile);
     shell.clipboardWorks = c.clipboardWorks;
-    game.mailOptions.launchAfterSend = true;
-    game.mailOptions.launchApp = c.launchApp;
+    game.record.mailOptions.launchAfterSend = true;
+    game.record.mailOptions.launchApp = c.launchApp;
     shell.startProgramWorks = c.startWorks;
-    game.noteText = "old";
+    interaction.noteText = "old";
     game.gameModified = false;
-    game.mailOptions.includeMoveList = true;
+    game.record.mailOptions.includeMoveList = true;
     screen.moveList = QStringList{"01. e4, \t"};
     const auto board = game.board;
-    const auto moves = game.moves;
-    const QString mailFile = game.mailOptions.mailFile;
+    const auto moves = game.record.moves;
+    const QString mailFile = game.record.mailOptions.mailFile;
     shell.noteAnswers.push_back(NoteAnswer::send("Hi"));
 
     mailSend(cx);
@@ -245,10 +245,10 @@ TEST_P(MailSendFailure, IsToldAndTheGameStaysAsItWas)
     if (QString(c.launchApp) == "mailer")
         EXPECT_EQ(callsStartingWith("startProgram").size(), 1);
     EXPECT_EQ(game.board, board);
-    EXPECT_EQ(game.moves, moves);
+    EXPECT_EQ(game.record.moves, moves);
     EXPECT_FALSE(game.gameModified);
-    EXPECT_EQ(game.mailOptions.mailFile, mailFile);
-    EXPECT_EQ(game.noteText, "Hi");
+    EXPECT_EQ(game.record.mailOptions.mailFile, mailFile);
+    EXPECT_EQ(interaction.noteText, "Hi");
     EXPECT_FALSE(QFileInfo::exists(scratch.path("folder/mail.txt")));
 }
 
@@ -314,7 +314,7 @@ TEST_F(ReceivedGame, MailFileOrProgramFromTheFileIsShownBeforeTheFirstSend)
         mailSend(cx);
         EXPECT_EQ(shell.calls.contains("mailOptionsDialog"), row.shown) << row.what;
         if (row.shown)
-            EXPECT_EQ(seen, game.mailOptions) << row.what; // the file's own values
+            EXPECT_EQ(seen, game.record.mailOptions) << row.what; // the file's own values
         // Only the first send asks: OK confirmed them.
         shell.calls.clear();
         mailSend(cx);
@@ -377,10 +377,10 @@ TEST_F(MailSend, MailFileNeverReplacesAGameOrTheSettings)
     } rows[] = {{scratch.path("this.zgp"), "it is the file of this game"},
                 {scratch.path("settings-link"), "it is the settings file of Zugpost"},
                 {otherGame, "it holds a game"}};
-    game.mailOptions.mailMethod = MailMethod::File;
+    game.record.mailOptions.mailMethod = MailMethod::File;
     for (const auto& row : rows) {
         const QByteArray before = readFile(row.target);
-        game.mailOptions.mailFile = row.target;
+        game.record.mailOptions.mailFile = row.target;
         shell.calls.clear();
         shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
         mailSend(cx);
@@ -395,7 +395,7 @@ TEST_F(MailSend, MailFileNeverReplacesAGameOrTheSettings)
 TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
 {
     // The last game's options were confirmed and start a program.
-    game.mailOptions = {MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
+    game.record.mailOptions = {MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
     shell.mailOptionsScript = [](const MailOptionsValues&, const auto&) {
         return std::optional<MailOptionsValues>(); // Cancel
     };
@@ -405,15 +405,15 @@ TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
     LoadGame(cx, scratch.path("received.zgp"));
     mailSend(cx);
     // New after a confirmed game.
-    game.mailOptions = {MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
+    game.record.mailOptions = {MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
     game.mailOptionsSet = true;
     newGame(cx);
     mailSend(cx);
     // A cancelled password prompt.
-    game.mailOptions = {MailMethod::Smtp, "bob@example.net", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
+    game.record.mailOptions = {MailMethod::Smtp, "bob@example.net", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
     game.mailOptionsSet = true;
     game.mailSetup = {"Ann", "ann@example.org", "127.0.0.1:1", "", SmtpSecurity::None, "ann"};
-    screen.title = "Club game";
+    game.record.title = "Club game";
     shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
     shell.passwordAnswers.push_back(std::nullopt);
     mailSend(cx);
@@ -431,17 +431,17 @@ TEST_P(MailFileFullDisk, KeepsTheOldMailByteForByte)
     SmallDisk disk(scratch.path("disk"));
     if (!disk.works())
         GTEST_SKIP() << "neither a tmpfs mount nor a file size limit is allowed here";
-    game.mailOptions.mailMethod = MailMethod::File;
-    game.mailOptions.mailFile = scratch.path("disk/mail.txt");
+    game.record.mailOptions.mailMethod = MailMethod::File;
+    game.record.mailOptions.mailFile = scratch.path("disk/mail.txt");
     const QByteArray before = "\"An older mail\r\n\"\r\n";
-    writeFile(game.mailOptions.mailFile, before);
+    writeFile(game.record.mailOptions.mailFile, before);
     shell.noteAnswers.push_back(NoteAnswer::send(QString(GetParam().size, u'n')));
     if (GetParam().fill)
         disk.fill();
 
     mailSend(cx);
 
-    EXPECT_EQ(readFile(game.mailOptions.mailFile), before);
+    EXPECT_EQ(readFile(game.record.mailOptions.mailFile), before);
     EXPECT_EQ(QDir(scratch.path("disk")).entryList(QDir::Files).filter("mail"),
               QStringList({"mail.txt"}));
     ASSERT_EQ(shell.messages().size(), 1);

@@ -347,8 +347,8 @@ protected:
         game.mailSetup.mailDomain = QStringLiteral("player.example.org");
         game.mailSetup.smtpServer =
             QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("plain")));
-        game.mailOptions.mailTo = QStringLiteral("bob@example.net");
-        screen.title = QStringLiteral("Game 1");
+        game.record.mailOptions.mailTo = QStringLiteral("bob@example.net");
+        game.record.title = QStringLiteral("Game 1");
     }
 
     // The progress window's entry in the calls for a send to one of the test servers.
@@ -362,14 +362,15 @@ protected:
     Game game;
     Screen screen;
     WatchingShell shell{screen};
-    Context cx{game, screen, shell};
+    Interaction interaction;
+    Context cx{game, interaction, screen, shell};
 };
 
 } // namespace
 
 TEST_F(SendMail, TellsOfSuccessWithTheTitleAsSubject)
 {
-    screen.title.clear();
+    game.record.title.clear();
     SendInternetMail(cx, QStringLiteral("Note\r\n\r\n1.\te4\r\n"));
     EXPECT_EQ(shell.calls,
               QStringList({progress(), "messageBox(Information): Mail Sent Successfully"}));
@@ -385,7 +386,7 @@ TEST_F(SendMail, TellsOfSuccessWithTheTitleAsSubject)
 
 TEST_F(SendMail, FailureShowsNumberAndText)
 {
-    game.mailOptions.mailTo = QStringLiteral("bob@example.net");
+    game.record.mailOptions.mailTo = QStringLiteral("bob@example.net");
     game.mailSetup.smtpServer =
         QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("refuse-rcpt")));
     SendInternetMail(cx, QStringLiteral("x\r\n"));
@@ -405,9 +406,9 @@ TEST_F(SendMail, OutsideTextWithLineBreaksIsRefusedBeforeConnecting)
         std::function<void(Game&, Screen&)> edit;
         const char* message;
     } rows[] = {
-        {[](Game&, Screen& s) { s.title = "Game 1\r\nBcc: eve@example.com"; },
+        {[](Game& g, Screen&) { g.record.title = "Game 1\r\nBcc: eve@example.com"; },
          "214 - Cannot send e-mail data."},
-        {[](Game& g, Screen&) { g.mailOptions.mailTo += "\r\nRCPT TO:<eve@example.com>"; },
+        {[](Game& g, Screen&) { g.record.mailOptions.mailTo += "\r\nRCPT TO:<eve@example.com>"; },
          "212 - Destination e-mail address is invalid."},
         {[](Game& g, Screen&) { g.mailSetup.userName += "\nBcc: eve@example.com"; },
          "211 - Originating e-mail address is invalid."},
@@ -470,8 +471,8 @@ TEST_F(SendMail, CancelInTheProgressWindowIsToldAndStartsNothing)
     game.mailSetup.smtpServer =
         QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("drip")));
     game.mailOptionsSet = true;
-    game.mailOptions.launchAfterSend = true;
-    game.mailOptions.launchApp = QStringLiteral("mailer");
+    game.record.mailOptions.launchAfterSend = true;
+    game.record.mailOptions.launchApp = QStringLiteral("mailer");
     shell.noteAnswers.push_back(NoteAnswer::send(QStringLiteral("Your move.")));
     shell.cancelAfterMs = 300;
     QElapsedTimer clock;

@@ -42,17 +42,17 @@ TEST_F(ChessEntry, TypedMovesAreMadeOrSayWhyNot)
     };
     for (const auto& row : rows) {
         SetUp();
-        game.moves.resize(1);
+        game.record.moves.resize(1);
         playMoves(cx, QString::fromLatin1(row.before));
-        const QVector<MoveRow> before = game.moves;
+        const QVector<MoveRow> before = game.record.moves;
         const bool made = enterTypedMove(cx, QString::fromLatin1(row.typed));
         EXPECT_EQ(made, *row.notation != 0) << row.typed;
         if (made) {
             const int half = game.sideToMove == Side::White ? 1 : 0;
-            EXPECT_EQ(game.moves.last().half[half].notation, row.notation) << row.typed;
+            EXPECT_EQ(game.record.moves.last().half[half].notation, row.notation) << row.typed;
             EXPECT_TRUE(screen.statusMessage.isEmpty()) << row.typed;
         } else {
-            EXPECT_EQ(game.moves, before) << row.typed;
+            EXPECT_EQ(game.record.moves, before) << row.typed;
             EXPECT_TRUE(screen.statusMessage.startsWith(row.message))
                 << row.typed << ": " << screen.statusMessage.toStdString();
         }
@@ -65,7 +65,7 @@ TEST_F(ChessEntry, TypedPromotionTakesItsPiece)
     placePieces(cx, "Ke1 ke8 Pb7 ra8");
     EXPECT_TRUE(enterTypedMove(cx, "bxa8=N"));
     EXPECT_EQ(game.board[0].piece, piece("N"));
-    EXPECT_EQ(game.moves.last().half[0].promotion, piece("N"));
+    EXPECT_EQ(game.record.moves.last().half[0].promotion, piece("N"));
     EXPECT_TRUE(shell.calls.filter("askPromotion").isEmpty());
 }
 
@@ -101,24 +101,24 @@ TEST_F(ChessEntry, ChessIsAskedBeforeAMoveItRefuses)
 TEST_F(ChessEntry, CheckIsMarkedAndMateShown)
 {
     playMoves(cx, "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6");
-    EXPECT_TRUE(gameStatus(game).chess.isEmpty());
+    EXPECT_TRUE(gameStatus(game, interaction.hand).chess.isEmpty());
     playMoves(cx, "h5f7");
-    EXPECT_EQ(game.moves.last().half[0].notation, "Qxf7+");
-    EXPECT_EQ(gameStatus(game).chess, "Checkmate: White wins");
+    EXPECT_EQ(game.record.moves.last().half[0].notation, "Qxf7+");
+    EXPECT_EQ(gameStatus(game, interaction.hand).chess, "Checkmate: White wins");
     toggleCheckMark(cx); // the user may still take the mark off
-    EXPECT_EQ(game.moves.last().half[0].notation, "Qxf7");
+    EXPECT_EQ(game.record.moves.last().half[0].notation, "Qxf7");
 
     takeBack(cx);
-    EXPECT_TRUE(gameStatus(game).chess.isEmpty());
+    EXPECT_TRUE(gameStatus(game, interaction.hand).chess.isEmpty());
     playMoves(cx, "c4f7");
-    EXPECT_EQ(gameStatus(game).chess, "Check");
+    EXPECT_EQ(gameStatus(game, interaction.hand).chess, "Check");
     ReplayGame(cx);
-    EXPECT_EQ(gameStatus(game).chess, "Check");
+    EXPECT_EQ(gameStatus(game, interaction.hand).chess, "Check");
 
     placePieces(cx, "ka8 Kc7 Qb1");
-    game.moves.resize(1);
+    game.record.moves.resize(1);
     playMoves(cx, "b1b6");
-    EXPECT_EQ(gameStatus(game).chess, "Stalemate");
+    EXPECT_EQ(gameStatus(game, interaction.hand).chess, "Stalemate");
 }
 
 // While a piece is held, its targets are marked: those chess allows too more strongly; the

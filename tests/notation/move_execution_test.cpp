@@ -17,13 +17,13 @@ protected:
         shell.answerChessQuestions = MsgAnswer::Yes;
     }
 
-    HalfMove half(int row, int side) const { return game.moves[row].half[side]; }
+    HalfMove half(int row, int side) const { return game.record.moves[row].half[side]; }
 };
 
 TEST_F(MoveExecution, WhiteOpensARowAndBlackFillsIt)
 {
     drag(cx, "e2", "e4");
-    ASSERT_EQ(game.upperBound(), 1);
+    ASSERT_EQ(game.record.upperBound(), 1);
     EXPECT_EQ(half(1, 0), (halfMove(52, 36, "P", "", "False", "e4")));
     EXPECT_EQ(half(1, 1), (halfMove(-1, 0, "", "", "False", "")));
     EXPECT_EQ(game.sideToMove, Side::Black);
@@ -37,13 +37,13 @@ TEST_F(MoveExecution, WhiteOpensARowAndBlackFillsIt)
     EXPECT_EQ(screen.moveList, QStringList{"01. e4, \t"});
 
     drag(cx, "e7", "e5");
-    EXPECT_EQ(game.upperBound(), 1);
+    EXPECT_EQ(game.record.upperBound(), 1);
     EXPECT_EQ(half(1, 1), (halfMove(12, 28, "p", "", "False", "e5")));
     EXPECT_EQ(game.sideToMove, Side::White);
     EXPECT_EQ(screen.moveList, QStringList{"01. e4, \te5"});
 
     drag(cx, "g1", "f3");
-    EXPECT_EQ(game.upperBound(), 2);
+    EXPECT_EQ(game.record.upperBound(), 2);
     EXPECT_EQ(half(2, 0), (halfMove(62, 45, "N", "", "False", "Nf3")));
 }
 
@@ -83,7 +83,7 @@ TEST_P(RefusedMove, PutsThePieceBackSilently)
 
     EXPECT_EQ(boardText(game), before);
     EXPECT_TRUE(picturesMatch(game, screen));
-    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.record.upperBound(), 0);
     EXPECT_EQ(game.sideToMove, side);
     EXPECT_FALSE(game.gameModified);
     EXPECT_FALSE(shell.dragTimerRunning);
@@ -122,20 +122,18 @@ TEST_P(Castling, MovesKingAndRookAndRecordsIt)
     const CastlingCase& c = GetParam();
     for (const Notation style : {Notation::Algebraic, Notation::Coordinate}) {
         new_board(cx);
-        game.moves.resize(1);
-        game.mailOptions.notationStyle = style;
+        game.record.moves.resize(1);
+        game.record.mailOptions.notationStyle = style;
         playMoves(cx, QString::fromLatin1(c.moves));
         const qint16 mover = game.sideToMove == Side::White ? 1 : 0;
         EXPECT_EQ(game.board[cell(c.kingTo)].piece, piece(mover == 0 ? "K" : "k"));
         EXPECT_EQ(game.board[cell(c.rookTo)].piece, piece(mover == 0 ? "R" : "r"));
         EXPECT_EQ(game.board[cell(c.rookFrom)].piece, piece(""));
         EXPECT_TRUE(picturesMatch(game, screen));
-        const HalfMove& last = game.moves.last().half[mover];
+        const HalfMove& last = game.record.moves.last().half[mover];
         EXPECT_EQ(last.notation, style == Notation::Algebraic ? c.algebraic : c.coordinate)
             << "style " << storedNumber(style);
         EXPECT_EQ(last.captured, piece(""));
-        if (style == Notation::Algebraic) // recording uses the flag up
-            EXPECT_FALSE(game.castleLong || game.castleShort);
     }
 }
 
@@ -170,19 +168,19 @@ TEST_P(EnPassant, LivesForOneMove)
 {
     const EnPassantCase& c = GetParam();
     playMoves(cx, QString::fromLatin1(c.moves));
-    const int before = game.upperBound() * 2 - (game.sideToMove == Side::Black ? 1 : 0);
+    const int before = game.record.upperBound() * 2 - (game.sideToMove == Side::Black ? 1 : 0);
     const QString capture = QString::fromLatin1(c.capture);
     const qint16 to = cell(capture.mid(2, 2));
     const qint16 taken = qint16(to + (game.sideToMove == Side::White ? 8 : -8));
 
     playMoves(cx, capture);
 
-    const int after = game.upperBound() * 2 - (game.sideToMove == Side::Black ? 1 : 0);
+    const int after = game.record.upperBound() * 2 - (game.sideToMove == Side::Black ? 1 : 0);
     EXPECT_EQ(after == before + 1, c.allowed);
     if (c.allowed) {
         EXPECT_EQ(game.board[taken].piece, piece(""));
         EXPECT_EQ(screen.sq[taken].picture, piece(""));
-        const HalfMove& h = game.moves.last().half[game.sideToMove == Side::White ? 1 : 0];
+        const HalfMove& h = game.record.moves.last().half[game.sideToMove == Side::White ? 1 : 0];
         EXPECT_EQ(h.notation, squareName(to) + "en");
         EXPECT_EQ(h.captured, piece(""));
     } else {
@@ -209,7 +207,6 @@ TEST_F(MoveExecution, EnPassantMarkIsNotCarriedToTheNextMove)
     playMoves(cx, "e2e4 a7a6 e4e5 d7d5 e5d6 b8c6");
     EXPECT_EQ(half(3, 0).notation, "d6en");
     EXPECT_EQ(half(3, 1).notation, "Nc6");
-    EXPECT_FALSE(game.enPassantCapture);
 }
 
 // Promotions through the drop, the dialog answered by the scripted shell.
@@ -246,13 +243,13 @@ TEST_P(Promotion, AsksAfterRecordingAndStoresTheLetter)
     EXPECT_TRUE(shell.calls.contains(QStringLiteral("askPromotion(%1)").arg(white ? 1 : 0)));
     EXPECT_EQ(game.board[to].piece, piece(c.answer));
     EXPECT_EQ(screen.sq[to].picture, piece(c.answer));
-    const HalfMove& h = game.moves.last().of(c.side);
+    const HalfMove& h = game.record.moves.last().of(c.side);
     EXPECT_EQ(h.piece, piece(white ? "P" : "p"));
     EXPECT_EQ(h.promotion, piece(c.answer));
     EXPECT_EQ(h.notation, c.notation);
     EXPECT_EQ(h.captured, piece(c.captured));
     EXPECT_EQ(game.sideToMove, opponentOf(c.side));
-    EXPECT_EQ(game.upperBound(), 1);
+    EXPECT_EQ(game.record.upperBound(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,20 +269,20 @@ TEST_F(MoveExecution, SpareSquarePieceGoesAnywhereWithoutARule)
     ASSERT_EQ(game.board[1].piece, piece("N"));
     playMoves(cx, "h7h6");
     playMoves(cx, "b8b0"); // a knight's jump by code onto the spare square
-    EXPECT_EQ(game.moves.last().half[0].notation, "Nb0");
+    EXPECT_EQ(game.record.moves.last().half[0].notation, "Nb0");
     EXPECT_EQ(game.board[kSpare].piece, piece("N"));
     EXPECT_EQ(game.board[kSpare].gridCode, 0);
     playMoves(cx, "h6h5");
 
-    const int rows = game.upperBound();
+    const int rows = game.record.upperBound();
     const Side side = game.sideToMove;
     game.gameModified = false;
     playMoves(cx, "b0e8"); // onto the Black king, with no rule asked
     EXPECT_EQ(game.board[4].piece, piece("N"));
     EXPECT_EQ(game.board[kSpare].piece, piece(""));
     EXPECT_TRUE(picturesMatch(game, screen));
-    EXPECT_EQ(game.upperBound(), rows);
-    EXPECT_EQ(game.moves.last().half[1].notation, "h5");
+    EXPECT_EQ(game.record.upperBound(), rows);
+    EXPECT_EQ(game.record.moves.last().half[1].notation, "h5");
     EXPECT_EQ(game.sideToMove, side);
     EXPECT_FALSE(game.gameModified);
 }
@@ -293,14 +290,11 @@ TEST_F(MoveExecution, SpareSquarePieceGoesAnywhereWithoutARule)
 TEST_F(MoveExecution, PressOnEmptyOrOpponentsSquareLiftsNothing)
 {
     for (const char* square : {"e4", "e7", "b0"}) {
-        game.castleLong = game.castleShort = game.enPassantCapture = true;
         shell.calls.clear();
         glbMouseDown(cx, cell(square));
         EXPECT_TRUE(shell.calls.isEmpty()) << square;
         EXPECT_EQ(screen.dragImage, -1) << square;
-        EXPECT_FALSE(game.castleLong) << square;
-        EXPECT_FALSE(game.castleShort) << square;
-        EXPECT_FALSE(game.enPassantCapture) << square;
+        EXPECT_FALSE(interaction.hand.holding) << square;
     }
     EXPECT_EQ(boardText(game), kStartBoard);
 }
@@ -318,7 +312,7 @@ TEST_F(MoveExecution, PickUpRepaintsTwiceBeforeTheTimerStarts)
               QStringList({"processPendingEvents", "processPendingEvents", "startDragTimer"}));
     EXPECT_EQ(game.board[kHand], (BoardCell{piece("P"), gridCodeOf(52)}));
     EXPECT_EQ(game.board[52], (BoardCell{piece(""), gridCodeOf(52)}));
-    EXPECT_EQ(game.dragFrom, 52);
+    EXPECT_EQ(interaction.hand.from, 52);
     EXPECT_EQ(screen.dragImage, 52);
     EXPECT_EQ(screen.dragPicture, piece("P"));
 }
@@ -328,7 +322,7 @@ TEST_F(MoveExecution, EitherSideLiftsFromTheSpareSquare)
     setCell(cx, kSpare, piece("q"));
     game.sideToMove = Side::White;
     glbMouseDown(cx, kSpare);
-    EXPECT_EQ(game.dragFrom, kSpare);
+    EXPECT_EQ(interaction.hand.from, kSpare);
     EXPECT_EQ(game.board[kSpare].piece, piece(""));
     mouseRelease(cx, kSpare, 36);
     EXPECT_EQ(game.board[36].piece, piece("q"));
@@ -349,7 +343,7 @@ TEST_F(MoveExecution, ReleaseOffTheSquaresStrandsThePieceUntilTheTimeOut)
     EXPECT_EQ(screen.sq[52].picture, piece("P"));
     EXPECT_FALSE(shell.dragTimerRunning);
     EXPECT_EQ(boardText(game), kStartBoard);
-    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.record.upperBound(), 0);
 }
 
 TEST_F(MoveExecution, TimeOutDuringTheDragCancelsIt)
@@ -361,7 +355,7 @@ TEST_F(MoveExecution, TimeOutDuringTheDragCancelsIt)
 
     mouseRelease(cx, 52, 36); // the button comes up after the time-out
     EXPECT_EQ(boardText(game), kStartBoard);
-    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.record.upperBound(), 0);
     EXPECT_EQ(game.sideToMove, Side::White);
 }
 
@@ -382,10 +376,10 @@ TEST_F(MoveExecution, PressWhileAPieceIsStrandedPutsItBackFirst)
 
 TEST_F(MoveExecution, ReplayPickUpBeginsNoDragAndItsDropStopsTheTimer)
 {
-    game.replaying = true;
+    interaction.replay.running = true;
     glbMouseDown(cx, 52);
     EXPECT_EQ(screen.dragImage, -1);
-    EXPECT_EQ(game.dragFrom, 52);
+    EXPECT_EQ(interaction.hand.from, 52);
     EXPECT_EQ(game.board[kHand].piece, piece("P"));
     EXPECT_EQ(screen.sq[kHand].picture, piece("P"));
     EXPECT_TRUE(shell.dragTimerRunning);
@@ -394,7 +388,7 @@ TEST_F(MoveExecution, ReplayPickUpBeginsNoDragAndItsDropStopsTheTimer)
     EXPECT_FALSE(shell.dragTimerRunning);
     EXPECT_EQ(game.board[36].piece, piece("P"));
     EXPECT_EQ(game.sideToMove, Side::Black);
-    EXPECT_EQ(game.upperBound(), 0); // nothing recorded while replaying
+    EXPECT_EQ(game.record.upperBound(), 0); // nothing recorded while replaying
 }
 
 } // namespace

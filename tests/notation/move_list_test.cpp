@@ -12,15 +12,15 @@ protected:
     // last row is left unplayed when `blackReplied` is false.
     void fill(int rows, bool blackReplied)
     {
-        game.moves.resize(rows + 1);
+        game.record.moves.resize(rows + 1);
         for (int i = 1; i <= rows; ++i) {
-            game.moves[i].half[0] =
+            game.record.moves[i].half[0] =
                 halfMove(52, 36, "P", "", "False", QStringLiteral("w%1").arg(i));
-            game.moves[i].half[1] =
+            game.record.moves[i].half[1] =
                 halfMove(12, 28, "p", "", "False", QStringLiteral("b%1").arg(i));
         }
         if (!blackReplied)
-            game.moves[rows].half[1] = halfMove(-1, 0, "", "", "False", "");
+            game.record.moves[rows].half[1] = halfMove(-1, 0, "", "", "False", "");
         game.sideToMove = blackReplied ? Side::White : Side::Black;
     }
 };
@@ -42,8 +42,8 @@ TEST_F(MoveList, NumbersTabsAndScrollsToTheEnd)
 TEST_F(MoveList, DrawsNoMoreOfANotationThanANotationCanHold)
 {
     fill(2, true);
-    game.moves[1].half[1].notation = QString(1000000, u'x');
-    game.moves[2].half[0].notation = QStringLiteral("exd8=Q#!?");
+    game.record.moves[1].half[1].notation = QString(1000000, u'x');
+    game.record.moves[2].half[0].notation = QStringLiteral("exd8=Q#!?");
     DrawMoveList(cx);
     EXPECT_EQ(screen.moveList[0], "01. w1, \t" + QString(kMaxNotationLength, u'x'));
     EXPECT_EQ(screen.moveList[1], "02. exd8=Q#!?, \tb2");
@@ -58,7 +58,7 @@ TEST_F(MoveList, EmptyGameGivesAnEmptyListAndNoCheckMark)
 
     const Game before = game;
     toggleCheckMark(cx);
-    EXPECT_EQ(game.moves, before.moves);
+    EXPECT_EQ(game.record.moves, before.record.moves);
     EXPECT_TRUE(screen.moveList.isEmpty());
 }
 
@@ -72,7 +72,7 @@ TEST_F(MoveList, CheckMarkTogglesTheLastHalfMoveOnly)
     for (const Toggle& t : {Toggle{false, "02. w2+, \t", "02. w2, \t"},
                             Toggle{true, "02. w2, \tb2+", "02. w2, \tb2"}}) {
         fill(2, t.blackReplied);
-        game.moves[1].half[1].notation = "b1+"; // an earlier mark stays
+        game.record.moves[1].half[1].notation = "b1+"; // an earlier mark stays
         game.gameModified = false;
         DrawMoveList(cx);
 

@@ -37,21 +37,21 @@ TEST_P(Notation, InBothStyles)
     for (const zugpost::Notation style :
          {zugpost::Notation::Algebraic, zugpost::Notation::Coordinate}) {
         placePieces(cx, QString::fromLatin1(c.pieces));
-        game.moves.resize(1);
+        game.record.moves.resize(1);
         if (c.side == 1) {
             setCell(cx, 63, piece("R"));
             drag(cx, "h1", "h2"); // White's move opens the row
             ASSERT_EQ(game.sideToMove, Side::Black);
         }
         game.enPassantSquare = c.enPassantSquare;
-        game.mailOptions.notationStyle = style;
+        game.record.mailOptions.notationStyle = style;
         shell.promotionAnswers.push_back(PieceKind::Queen);
         const QString before = boardText(game);
 
         drag(cx, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
 
         ASSERT_EQ(game.sideToMove, c.side == 0 ? Side::Black : Side::White) << "move refused";
-        EXPECT_EQ(game.moves.last().half[c.side].notation,
+        EXPECT_EQ(game.record.moves.last().half[c.side].notation,
                   style == zugpost::Notation::Algebraic ? c.algebraic : c.coordinate);
         shell.promotionAnswers.clear();
     }
@@ -96,7 +96,6 @@ TEST_F(LogicTest, SpecificLocationLeavesTheBoardAsItWas)
         EXPECT_EQ(game.board[k], before.board[k]) << k;
         EXPECT_EQ(screen.sq[k].picture, screenBefore.sq[k].picture) << k;
     }
-    EXPECT_FALSE(game.castleLong || game.castleShort || game.enPassantCapture);
 }
 
 } // namespace

@@ -178,7 +178,7 @@ protected:
 TEST_F(RecordOfGame, ProgramGameExports)
 {
     playMoves(cx, "e2e4 a7a6 e4e5 d7d5 e5d6 c7d6 g1f3 g8f6 f1e2 e7e6 e1g1");
-    const QVector<RecordedMove> record = recordedMoves(game);
+    const QVector<RecordedMove> record = recordedMoves(game.record);
     ASSERT_EQ(record.size(), 11);
     EXPECT_EQ(record[0].notation, "e4");
     const RecordExport ex = exportRecord(ChessPosition::start(), record);
@@ -188,12 +188,12 @@ TEST_F(RecordOfGame, ProgramGameExports)
 
 TEST_F(RecordOfGame, SkipsEmptyHalvesAndReadsPromotions)
 {
-    game.moves.resize(3);
-    game.moves[1].half[0] = halfMove(-1, 0, "", "", "False", "");
-    game.moves[1].half[1] = halfMove(12, 28, "p", "", "False", "e5");
-    game.moves[2].half[0] = halfMove(9, 0, "P", "r", "Q", "bxa8Q");
-    game.moves[2].half[1] = halfMove(49, 57, "p", "", "n", "b1N");
-    const QVector<RecordedMove> record = recordedMoves(game);
+    game.record.moves.resize(3);
+    game.record.moves[1].half[0] = halfMove(-1, 0, "", "", "False", "");
+    game.record.moves[1].half[1] = halfMove(12, 28, "p", "", "False", "e5");
+    game.record.moves[2].half[0] = halfMove(9, 0, "P", "r", "Q", "bxa8Q");
+    game.record.moves[2].half[1] = halfMove(49, 57, "p", "", "n", "b1N");
+    const QVector<RecordedMove> record = recordedMoves(game.record);
     ASSERT_EQ(record.size(), 3);
     EXPECT_EQ(record[0].move, (ChessMove{12, 28, std::nullopt}));
     EXPECT_EQ(record[1].move, (ChessMove{9, 0, PieceKind::Queen}));

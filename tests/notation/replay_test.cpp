@@ -21,14 +21,14 @@ protected:
     void SetUp() override
     {
         new_board(cx);
-        game.moves.resize(1);
+        game.record.moves.resize(1);
     }
 
     QStringList notations() const
     {
         QStringList texts;
-        for (int i = 1; i <= game.upperBound(); ++i)
-            for (const HalfMove& h : game.moves[i].half)
+        for (int i = 1; i <= game.record.upperBound(); ++i)
+            for (const HalfMove& h : game.record.moves[i].half)
                 if (h.fromSquare != -1)
                     texts << h.notation;
         return texts;
@@ -54,7 +54,7 @@ TEST_F(Replay, WholeGameReplaysAndTakesBackToTheStart)
     EXPECT_TRUE(picturesMatch(game, screen));
     EXPECT_EQ(screen.moveList, list);
     EXPECT_EQ(game.sideToMove, Side::White);
-    EXPECT_FALSE(game.replaying);
+    EXPECT_FALSE(interaction.replay.running);
     EXPECT_EQ(promotionsAsked(), 1); // only in play, never in the replay
 
     for (int n = int(boards.size()) - 2; n >= 0; --n) {
@@ -65,7 +65,7 @@ TEST_F(Replay, WholeGameReplaysAndTakesBackToTheStart)
         EXPECT_EQ(notations(), kWholeGameNotation.mid(0, n)) << n;
         EXPECT_EQ(screen.moveList.size(), (n + 1) / 2) << n;
     }
-    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.record.upperBound(), 0);
     EXPECT_EQ(boardText(game), kStartBoard);
     EXPECT_FALSE(game.gameModified);
     EXPECT_EQ(promotionsAsked(), 1);
@@ -76,10 +76,10 @@ TEST_F(Replay, TakeBackOfBlacksReplyKeepsWhitesMove)
 {
     playMoves(cx, "e2e4 e7e5");
     takeBack(cx);
-    ASSERT_EQ(game.upperBound(), 1);
-    EXPECT_EQ(game.moves[1].half[0].notation, "e4");
+    ASSERT_EQ(game.record.upperBound(), 1);
+    EXPECT_EQ(game.record.moves[1].half[0].notation, "e4");
     // Only the source and the text are cleared; the rest waits for Black's next move.
-    EXPECT_EQ(game.moves[1].half[1], (halfMove(-1, 28, "p", "", "False", "")));
+    EXPECT_EQ(game.record.moves[1].half[1], (halfMove(-1, 28, "p", "", "False", "")));
     EXPECT_EQ(game.sideToMove, Side::Black);
     EXPECT_EQ(game.board[36].piece, piece("P"));
     EXPECT_EQ(game.board[12].piece, piece("p"));
@@ -87,7 +87,7 @@ TEST_F(Replay, TakeBackOfBlacksReplyKeepsWhitesMove)
     EXPECT_TRUE(game.gameModified);
 
     playMoves(cx, "c7c5");
-    EXPECT_EQ(game.moves[1].half[1], (halfMove(10, 26, "p", "", "False", "c5")));
+    EXPECT_EQ(game.record.moves[1].half[1], (halfMove(10, 26, "p", "", "False", "c5")));
 }
 
 TEST_F(Replay, TakeBackWithNoMoveSetsUpAgain)
@@ -95,8 +95,8 @@ TEST_F(Replay, TakeBackWithNoMoveSetsUpAgain)
     setCell(cx, 36, piece("Q"));
     takeBack(cx);
     EXPECT_EQ(boardText(game), kStartBoard);
-    EXPECT_EQ(game.upperBound(), 0);
-    EXPECT_EQ(game.moves[0], MoveRow());
+    EXPECT_EQ(game.record.upperBound(), 0);
+    EXPECT_EQ(game.record.moves[0], MoveRow());
     EXPECT_EQ(game.sideToMove, Side::White);
 }
 
@@ -117,7 +117,7 @@ TEST_F(Replay, EnPassantMarkIsNotCarriedOverTheReplay)
     ReplayGame(cx);
     EXPECT_EQ(game.board[27].piece, piece(""));
     playMoves(cx, "b8c6");
-    EXPECT_EQ(game.moves[3].half[1].notation, "Nc6");
+    EXPECT_EQ(game.record.moves[3].half[1].notation, "Nc6");
 }
 
 TEST_F(Replay, LateTickOfAStrandedPieceLeavesTheRebuiltPositionAlone)
@@ -125,7 +125,7 @@ TEST_F(Replay, LateTickOfAStrandedPieceLeavesTheRebuiltPositionAlone)
     playMoves(cx, "e2e4 e7e5");
     glbMouseDown(cx, 36); // e4 lifted and released off the squares
     mouseRelease(cx, 36, -1);
-    game.moves.resize(1); // an opened game without moves
+    game.record.moves.resize(1); // an opened game without moves
     ReplayGame(cx);
     DragTimeout(cx);
 
@@ -136,7 +136,7 @@ TEST_F(Replay, LateTickOfAStrandedPieceLeavesTheRebuiltPositionAlone)
 TEST_F(Replay, FlippedGameEndsInBlacksView)
 {
     playMoves(cx, "e2e4");
-    game.sidePlayed = Side::Black;
+    game.record.sidePlayed = Side::Black;
     ReplayGame(cx);
     EXPECT_TRUE(isBlackView(screen));
     EXPECT_EQ(game.board[36].piece, piece("P"));
@@ -148,8 +148,8 @@ TEST_F(Replay, FortyMovesWithHiddenSquaresAndNoCommandInside)
 {
     for (int i = 0; i < 20; ++i)
         playMoves(cx, "g1f3 g8f6 f3g1 f6g8");
-    ASSERT_EQ(game.upperBound(), 40);
-    const auto recorded = game.moves;
+    ASSERT_EQ(game.record.upperBound(), 40);
+    const auto recorded = game.record.moves;
     shell.calls.clear();
 
     int hiddenChecks = 0;
@@ -167,7 +167,7 @@ TEST_F(Replay, FortyMovesWithHiddenSquaresAndNoCommandInside)
     shell.onPendingEvents = nullptr;
 
     EXPECT_EQ(hiddenChecks, 160); // two repaints per pick-up
-    EXPECT_EQ(game.moves, recorded);
+    EXPECT_EQ(game.record.moves, recorded);
     EXPECT_EQ(boardText(game), kStartBoard);
     EXPECT_EQ(screen.moveList.size(), 40);
     for (int k = 0; k < 64; ++k)
@@ -180,7 +180,7 @@ TEST_F(Replay, PromotionWithoutItsLetterBecomesAQueenAndIsReported)
     shell.promotionAnswers.push_back(PieceKind::Knight);
     playMoves(cx, "a2a4 b7b5 a4b5 a7a6 b5a6 c8b7 a6b7 b8c6 b7a8 c6d4");
     ASSERT_EQ(game.board[0].piece, piece("N"));
-    game.moves[5].half[0].promotion.reset();
+    game.record.moves[5].half[0].promotion.reset();
 
     ReplayGame(cx);
     EXPECT_EQ(game.board[0].piece, piece("Q"));
@@ -214,20 +214,21 @@ TEST_P(DamagedRecord, StopsReportsAndCutsTheRecord)
 {
     const DamageCase& c = GetParam();
     playMoves(cx, "e2e4 e7e5 g1f3 b8c6 f1c4");
-    game.moves[c.row].half[c.side].fromSquare = c.fromSquare;
-    game.moves[c.row].half[c.side].toSquare = c.toSquare;
+    game.record.moves[c.row].half[c.side].fromSquare = c.fromSquare;
+    game.record.moves[c.row].half[c.side].toSquare = c.toSquare;
 
     ReplayGame(cx);
 
     Game expected;
     Screen expectedScreen;
-    Context ecx{expected, expectedScreen, shell};
+    Interaction expectedInteraction;
+    Context ecx{expected, expectedInteraction, expectedScreen, shell};
     new_board(ecx);
     playMoves(ecx, QString::fromLatin1(c.boardAfter));
     EXPECT_EQ(boardText(game), boardText(expected));
     EXPECT_EQ(game.sideToMove, expected.sideToMove);
-    EXPECT_EQ(game.upperBound(), c.rowsLeft);
-    EXPECT_EQ(game.moves.last().half[1].fromSquare, expected.moves.last().half[1].fromSquare);
+    EXPECT_EQ(game.record.upperBound(), c.rowsLeft);
+    EXPECT_EQ(game.record.moves.last().half[1].fromSquare, expected.record.moves.last().half[1].fromSquare);
     EXPECT_EQ(screen.moveList, expectedScreen.moveList);
     ASSERT_EQ(shell.messages().size(), 1);
     EXPECT_TRUE(readFile("zgperror.log").trimmed().endsWith("/ReplayGame"));

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         newGame(cx);
-        game.mailOptions.mailTo = "peter@example.net";
+        game.record.mailOptions.mailTo = "peter@example.net";
     }
 };
 
@@ -52,10 +52,10 @@ TEST_F(Status, FollowsMovesTakeBackAndNew)
         } else {
             playMoves(cx, step);
         }
-        const GameStatus status = gameStatus(game);
+        const GameStatus status = gameStatus(game, interaction.hand);
         EXPECT_EQ(status.position, row.position) << row.step;
         EXPECT_EQ(status.turn, row.turn) << row.step;
-        const LastMove last = lastMove(game);
+        const LastMove last = lastMove(game.record);
         EXPECT_EQ(last.from, *row.from ? cell(QString::fromLatin1(row.from)) : -1) << row.step;
         EXPECT_EQ(last.to, *row.to ? cell(QString::fromLatin1(row.to)) : -1) << row.step;
     }
@@ -67,22 +67,22 @@ TEST_F(Status, TheTurnedBoardIsTheSideYouPlay)
 {
     playMoves(cx, "e2e4");
     turnBoard(cx);
-    EXPECT_EQ(game.sidePlayed, Side::Black);
-    EXPECT_EQ(gameStatus(game).turn, "Your move");
+    EXPECT_EQ(game.record.sidePlayed, Side::Black);
+    EXPECT_EQ(gameStatus(game, interaction.hand).turn, "Your move");
     EXPECT_TRUE(OutputBoard(cx).startsWith("     h g f e d c b a"));
 
     const QString path = scratch.path("black.zgp");
     ASSERT_TRUE(SaveGame(cx, path));
     shell.messageAnswers.push_back(MsgAnswer::No);
     newGame(cx);
-    EXPECT_EQ(game.sidePlayed, Side::White);
+    EXPECT_EQ(game.record.sidePlayed, Side::White);
     EXPECT_FALSE(isBlackView(screen));
     LoadGame(cx, path);
-    EXPECT_EQ(game.sidePlayed, Side::Black);
+    EXPECT_EQ(game.record.sidePlayed, Side::Black);
     EXPECT_TRUE(isBlackView(screen));
     EXPECT_TRUE(OutputBoard(cx).startsWith("     h g f e d c b a"));
 
     turnBoard(cx);
-    EXPECT_EQ(game.sidePlayed, Side::White);
-    EXPECT_EQ(gameStatus(game).turn, "Waiting for peter@example.net");
+    EXPECT_EQ(game.record.sidePlayed, Side::White);
+    EXPECT_EQ(gameStatus(game, interaction.hand).turn, "Waiting for peter@example.net");
 }

@@ -19,7 +19,7 @@ TEST_F(Lifecycle, StartupReadsTheMailSettingsAndLoadRunsNew)
     writeFile(scratch.settingsFile(),
               "[Mail]\nTXTUSERNAME = Anna Schmidt \ntxtUserAddress=anna@example.org\n"
               "txtServer=smtp.example.org\ntxtDomain=example.org\n");
-    game.moves.resize(4);
+    game.record.moves.resize(4);
     game.sideToMove = Side::Black;
     mainStartup(cx);
     EXPECT_EQ(game.mailSetup.userName, "Anna Schmidt");
@@ -27,7 +27,7 @@ TEST_F(Lifecycle, StartupReadsTheMailSettingsAndLoadRunsNew)
     EXPECT_EQ(game.mailSetup.smtpServer, "smtp.example.org");
     EXPECT_EQ(game.mailSetup.mailDomain, "example.org");
     EXPECT_EQ(game.mailSetup.mailSecurity, SmtpSecurity::None);
-    EXPECT_EQ(game.upperBound(), 0);
+    EXPECT_EQ(game.record.upperBound(), 0);
     EXPECT_EQ(game.sideToMove, Side::White);
 
     Board_Load(cx);
@@ -70,7 +70,7 @@ TEST_P(Unload, AnswersDecideWhetherTheProgramEnds)
 {
     const UnloadCase& c = GetParam();
     new_board(cx);
-    screen.title = "Club game";
+    game.record.title = "Club game";
     game.gameModified = true;
     shell.messageAnswers.push_back(c.answer);
     for (int i = 0; i < c.dialogs; ++i)
@@ -91,14 +91,14 @@ TEST_F(Lifecycle, CommandsAreIgnoredDuringAReplay)
 {
     new_board(cx);
     game.gameModified = true;
-    game.replaying = true;
+    interaction.replay.running = true;
     runCommand(cx, Command::New);
     runCommand(cx, Command::Switch);
     runCommand(cx, Command::About);
     EXPECT_TRUE(shell.calls.isEmpty());
     EXPECT_FALSE(isBlackView(screen));
 
-    game.replaying = false;
+    interaction.replay.running = false;
     runCommand(cx, Command::HelpContents);
     runCommand(cx, Command::About);
     EXPECT_EQ(shell.calls, QStringList({"showHelpContents(zugpost.hlp)", "showAbout"}));
@@ -113,6 +113,6 @@ TEST_F(Lifecycle, ACommandPutsAStrandedPieceBackFirst)
     runCommand(cx, Command::Switch);
     EXPECT_EQ(game.board[52].piece, piece("P"));
     EXPECT_EQ(screen.sq[52].picture, piece("P"));
-    EXPECT_FALSE(game.pieceInHand);
+    EXPECT_FALSE(interaction.hand.holding);
     EXPECT_FALSE(shell.dragTimerRunning);
 }

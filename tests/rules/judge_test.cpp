@@ -61,9 +61,7 @@ TEST_P(Rule, AnswersWithTheConsequences)
     // The same question while the piece is in the hand, as the drop asks it.
     game.board[kHand] = game.board[from];
     game.board[from].piece.reset();
-    game.dragFrom = from;
-    game.pieceInHand = true;
-    const Verdict lifted = judge(game, {from, to});
+    const Verdict lifted = judge(game.board, game.enPassantSquare, game.board[kHand], {from, to});
     EXPECT_EQ(lifted.allowed, v.allowed);
     EXPECT_EQ(effectsOf(game, lifted), effectsOf(before, v));
 }

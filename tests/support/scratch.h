@@ -47,9 +47,10 @@ class LogicTest : public ::testing::Test {
 protected:
     ScratchEnvironment scratch;
     Game game;
+    Interaction interaction;
     Screen screen;
     FakeShell shell;
-    Context cx{game, screen, shell};
+    Context cx{game, interaction, screen, shell};
 };
 
 // The piece of a letter, "K".."p"; none for "".

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "core/cells.h"
 
 namespace zugpost {
 
