@@ -35,7 +35,6 @@ public:
     {
         work();
     }
-    void processPendingEvents() override {}
     void startDragTimer() override {}
     void stopDragTimer() override {}
     bool setClipboardText(const QString&) override { return true; }

@@ -3,6 +3,7 @@
 # folders below it, and no folder outside app/ any window code (QtGui, QtWidgets, QtSvg). Fails
 # too when a target builds a file that lies outside its folders, or a file of src/ belongs to
 # no target: the targets' sources are read from CMake's own account of the build in BUILD_DIR.
+# Nor may the logic let pending window events run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$root/build}
@@ -10,6 +11,7 @@ BUILD_DIR=${BUILD_DIR:-$root/build}
 # module the program loads, and app the windows.
 layers=(core rules settings notation files mail program delivery app/widgets app/dialogs app)
 first_window=8
+last_logic=6
 # The folders each target's files lie in.
 declare -A target_folders=(
     [zugpost_logic]="core rules settings notation files mail program"
@@ -40,6 +42,9 @@ while IFS= read -r file; do
                 echo "src/$rel includes \"$target\", a layer above it" >&2
                 failed=1
             fi
+        elif ((own <= last_logic)) && [[ $line =~ processEvents ]]; then
+            echo "src/$rel lets pending events run: the window repaints after a command" >&2
+            failed=1
         elif ((own < first_window)) &&
             [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Qt(Gui|Widgets|Svg)/)?(Q[A-Za-z]+)\> ]]; then
             header=${BASH_REMATCH[3]}

@@ -89,8 +89,7 @@ MainWindow::MainWindow(Delivery& delivery, QWidget* parent)
     // Each asks the screen: once is enough, the window keeps its size.
     m_dpi = logicalDpiY();
     m_squarePixels = px(kSquareSize);
-    m_shell.setWindow(
-        this, [this] { sync(); }, &m_interaction);
+    m_shell.setWindow(this, [this] { sync(); });
     connect(m_shell.dragTimer(), &QTimer::timeout, this, [this] {
         DragTimeout(m_cx);
         sync();

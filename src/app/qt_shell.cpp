@@ -11,7 +11,6 @@
 #include "app/dialogs/promotion_dialog.h"
 #include "app/widgets/center_form.h"
 #include "app/widgets/pictures.h"
-#include "core/interaction.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,12 +35,10 @@ QtShell::QtShell(Delivery& delivery, QObject* parent)
 
 QtShell::~QtShell() = default;
 
-void QtShell::setWindow(QWidget* window, std::function<void()> repaint,
-                        const Interaction* interaction)
+void QtShell::setWindow(QWidget* window, std::function<void()> repaint)
 {
     m_window = window;
     m_repaint = std::move(repaint);
-    m_interaction = interaction;
 }
 
 void QtShell::repaint()
@@ -221,17 +218,6 @@ void QtShell::runInBackground(const std::function<void()>& work, const QString& 
     wait.wait();
     thread->wait();
     delete thread;
-}
-
-void QtShell::processPendingEvents()
-{
-    // A replay is drawn once, at its end: a position halfway through is no use to show, and
-    // events let in would run timers and posted work inside it, hundreds of times for a long
-    // game. Even the longest game replays in a fraction of a second.
-    if (m_interaction && m_interaction->replay.running)
-        return;
-    repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtShell::startDragTimer()

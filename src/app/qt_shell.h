@@ -12,7 +12,6 @@ class QWidget;
 
 namespace zugpost {
 
-struct Interaction;
 class HelpViewer;
 
 // The shell on the desktop: Qt message boxes and dialogs, the drag timer, clipboard, processes.
@@ -23,11 +22,9 @@ public:
     explicit QtShell(Delivery& delivery, QObject* parent = nullptr);
     ~QtShell() override;
 
-    // The window that owns the dialogs, how it draws the procedures' screen state, and the game
-    // it shows: a replay of that game is not drawn move by move but once, by the window, at its
-    // end.
-    void setWindow(QWidget* window, std::function<void()> repaint,
-                   const Interaction* interaction = nullptr);
+    // The window that owns the dialogs, and how it draws the procedures' screen state before a
+    // dialog opens over it.
+    void setWindow(QWidget* window, std::function<void()> repaint);
     QTimer* dragTimer() const { return m_dragTimer; }
 
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
@@ -48,7 +45,6 @@ public:
     void forgetSmtpPassword(const QString& login, const QString& server) override;
     void runInBackground(const std::function<void()>& work, const QString& text,
                          CancelFlag& cancel) override;
-    void processPendingEvents() override;
     void startDragTimer() override;
     void stopDragTimer() override;
     bool setClipboardText(const QString& text) override;
@@ -67,7 +63,6 @@ private:
     Delivery& m_delivery;
     QWidget* m_window = nullptr;
     std::function<void()> m_repaint;
-    const Interaction* m_interaction = nullptr;
     QTimer* m_dragTimer;
     QString m_lastDirectory;
     QPointer<HelpViewer> m_help;

@@ -117,9 +117,6 @@ public:
     virtual void runInBackground(const std::function<void()>& work, const QString& text,
                                  CancelFlag& cancel) = 0;
 
-    // Lets pending window events run: repaints only, never user input.
-    virtual void processPendingEvents() = 0;
-
     virtual void startDragTimer() = 0;
     virtual void stopDragTimer() = 0;
 

@@ -59,9 +59,7 @@ void glbMouseDown(Context& cx, int k)
         s.dragImage = k;
     s.sq[kHand].picture = s.sq[k].picture;
     g.board[kHand] = g.board[k];
-    cx.shell.processPendingEvents();
     s.sq[k].picture.reset();
-    cx.shell.processPendingEvents();
     g.board[k].piece.reset();
     hand = {true, k};
     // From the spare square a piece goes anywhere without a rule: nothing to point out.

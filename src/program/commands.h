@@ -26,8 +26,7 @@ enum class Command {
     Switch,
 };
 
-// Runs a command unless a replay is under way: a command chosen while a replay lets pending
-// events run must not start inside it. A piece stranded in the hand is put back first. Exit is
+// Runs a command, never inside a replay. A piece stranded in the hand is put back first. Exit is
 // left to the window, which closes itself.
 void runCommand(Context& cx, Command command);
 

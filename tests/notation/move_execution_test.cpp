@@ -299,17 +299,13 @@ TEST_F(MoveExecution, PressOnEmptyOrOpponentsSquareLiftsNothing)
     EXPECT_EQ(boardText(game), kStartBoard);
 }
 
-TEST_F(MoveExecution, PickUpRepaintsTwiceBeforeTheTimerStarts)
+// The window repaints after the press; the pick-up itself lets no events run.
+TEST_F(MoveExecution, PickUpStartsTheTimerAndLetsNoEventsRun)
 {
-    QStringList seen;
-    shell.onPendingEvents = [&] {
-        seen << occupantText(screen.sq[52].picture) + u'/' + occupantText(game.board[52].piece) +
-                    u'/' + occupantText(screen.sq[kHand].picture);
-    };
     glbMouseDown(cx, 52);
-    EXPECT_EQ(seen, QStringList({"P/P/P", "/P/P"}));
-    EXPECT_EQ(shell.calls,
-              QStringList({"processPendingEvents", "processPendingEvents", "startDragTimer"}));
+    EXPECT_EQ(shell.calls, QStringList({"startDragTimer"}));
+    EXPECT_EQ(screen.sq[52].picture, std::nullopt);
+    EXPECT_EQ(screen.sq[kHand].picture, piece("P"));
     EXPECT_EQ(game.board[kHand], (BoardCell{piece("P"), gridCodeOf(52)}));
     EXPECT_EQ(game.board[52], (BoardCell{piece(""), gridCodeOf(52)}));
     EXPECT_EQ(interaction.hand.from, 52);

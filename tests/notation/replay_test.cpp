@@ -144,7 +144,9 @@ TEST_F(Replay, FlippedGameEndsInBlacksView)
     EXPECT_TRUE(isBlackView(screen));
 }
 
-TEST_F(Replay, FortyMovesWithHiddenSquaresAndNoCommandInside)
+// Nothing but the drag timer is asked for while a replay runs, so no window event, and no command
+// with it, can run inside one.
+TEST_F(Replay, FortyMovesLetNoEventsRun)
 {
     for (int i = 0; i < 20; ++i)
         playMoves(cx, "g1f3 g8f6 f3g1 f6g8");
@@ -152,21 +154,12 @@ TEST_F(Replay, FortyMovesWithHiddenSquaresAndNoCommandInside)
     const auto recorded = game.record.moves;
     shell.calls.clear();
 
-    int hiddenChecks = 0;
-    shell.onPendingEvents = [&] {
-        for (int k = 0; k < 64; ++k)
-            if (screen.sq[k].visible)
-                ADD_FAILURE() << "square " << k << " shown during the replay";
-        ++hiddenChecks;
-        // Commands chosen meanwhile must not run inside the replay.
-        runCommand(cx, Command::TakeBack);
-        runCommand(cx, Command::CheckMark);
-        runCommand(cx, Command::New);
-    };
     ReplayGame(cx);
-    shell.onPendingEvents = nullptr;
 
-    EXPECT_EQ(hiddenChecks, 160); // two repaints per pick-up
+    QStringList others = shell.calls;
+    others.removeAll("startDragTimer");
+    others.removeAll("stopDragTimer");
+    EXPECT_EQ(others, QStringList());
     EXPECT_EQ(game.record.moves, recorded);
     EXPECT_EQ(boardText(game), kStartBoard);
     EXPECT_EQ(screen.moveList.size(), 40);

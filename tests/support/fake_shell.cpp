@@ -147,13 +147,6 @@ void FakeShell::runInBackground(const std::function<void()>& work, const QString
     user.join();
 }
 
-void FakeShell::processPendingEvents()
-{
-    calls << QStringLiteral("processPendingEvents");
-    if (onPendingEvents)
-        onPendingEvents();
-}
-
 void FakeShell::startDragTimer()
 {
     calls << QStringLiteral("startDragTimer");

@@ -39,8 +39,6 @@ public:
     bool clipboardWorks = true;
     bool startProgramWorks = true;
     QStringList startedPrograms;
-    // Runs inside every processPendingEvents, to play events that arrive meanwhile.
-    std::function<void()> onPendingEvents;
     // Presses the progress window's Cancel this long after background work began; -1: never.
     int cancelAfterMs = -1;
 
@@ -67,7 +65,6 @@ public:
     void forgetSmtpPassword(const QString& login, const QString& server) override;
     void runInBackground(const std::function<void()>& work, const QString& text,
                          CancelFlag& cancel) override;
-    void processPendingEvents() override;
     void startDragTimer() override;
     void stopDragTimer() override;
     bool setClipboardText(const QString& text) override;
