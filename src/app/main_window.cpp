@@ -432,11 +432,13 @@ void MainWindow::placeDragPicture(const QPoint& globalPos)
 void MainWindow::placeSquares()
 {
     for (int k = 0; k < kCellCount; ++k) {
-        const QRect place(px(m_screen.sq[k].left), px(m_screen.sq[k].top), m_squarePixels,
+        const Place at = imagePlace(k, m_game.record.sidePlayed);
+        const QRect place(px(at.left), px(at.top), m_squarePixels,
                           m_squarePixels);
         if (m_squares[k]->geometry() != place)
             m_squares[k]->setGeometry(place);
-        m_squares[k]->setVisible(m_screen.sq[k].visible);
+        // The hand is no square: a held piece is drawn at the pointer.
+        m_squares[k]->setVisible(k != kHand);
     }
 }
 
@@ -445,9 +447,8 @@ void MainWindow::sync()
     placeSquares();
     const LastMove last = lastMove(m_game.record);
     for (int k = 0; k < kCellCount; ++k) {
-        const ImageState& s = m_screen.sq[k];
         SquareImage* square = m_squares[k];
-        square->setPicture(s.picture);
+        square->setPicture(m_screen.pictures[k]);
         square->setTinted(k == last.from || k == last.to);
         square->setHint(m_screen.hints[k]);
     }
@@ -457,8 +458,8 @@ void MainWindow::sync()
     m_chess->setText(status.chess);
     m_turn->setText(status.turn);
     for (int j = 0; j < 8; ++j)
-        m_rankLabels[j]->setText(m_screen.label4[j]);
-    m_xaxis->setText(m_screen.xaxis);
+        m_rankLabels[j]->setText(rankLabel(j, m_game.record.sidePlayed));
+    m_xaxis->setText(fileLetters(m_game.record.sidePlayed));
     if (m_title->text() != m_game.record.title)
         m_title->setText(m_game.record.title);
 

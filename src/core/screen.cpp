@@ -2,14 +2,16 @@
 
 namespace zugpost {
 
-Screen::Screen()
+QString fileLetters(Side view)
 {
-    for (int k = 0; k < 64; ++k) {
-        sq[k].left = geometry::squareLeft(k);
-        sq[k].top = geometry::squareTop(k);
-    }
-    sq[kHand] = {geometry::kHandLeft, geometry::kHandTop, std::nullopt, false};
-    sq[kSpare] = {geometry::kSpareLeft, geometry::kSpareTop, std::nullopt, true};
+    return view == Side::White
+               ? QStringLiteral("   A      B      C      D      E      F      G      H")
+               : QStringLiteral("   H      G      F      E      D      C      B      A");
+}
+
+QString rankLabel(int row, Side view)
+{
+    return u' ' + QString::number(view == Side::White ? 8 - row : row + 1);
 }
 
 } // namespace zugpost

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/piece.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,22 +9,14 @@
 
 namespace zugpost {
 
-// One image of the `sq` array: place in twips within the client area, picture, visibility.
-struct ImageState {
-    int left = 0;
-    int top = 0;
-    Occupant picture;
-    bool visible = true;
-};
-
-// What the main window's controls show, as data. The procedures write it; the window draws it.
+// What the main window's controls show, as data. The procedures write it; the window draws it,
+// the squares' places, the file letters and the rank labels from the side the user plays.
 struct Screen {
-    std::array<ImageState, kCellCount> sq;
-    QString xaxis;
-    std::array<QString, 8> label4; // element 0 is the top rank label
+    // The picture of each cell's image: its piece, or none.
+    std::array<Occupant, kCellCount> pictures{};
     QStringList moveList;
     int moveListTop = 0; // first visible line of move_list
-    QString caption; // window title
+    QString caption;     // window title
     bool menuSaveEnabled = false;
     bool busy = false;
 
@@ -38,8 +31,6 @@ struct Screen {
 
     // A passing word in the status bar, such as why a typed move was not made.
     QString statusMessage;
-
-    Screen();
 };
 
 // Geometry of the main window's client area in twips (below the menu bar).
@@ -70,20 +61,30 @@ constexpr int kMoveFieldLeft = 5520, kMoveFieldTop = 165, kMoveFieldWidth = 2415
 // The status bar below the client area: a fixed height, so the window's layout stays known.
 constexpr int kStatusBarHeight = 330;
 
-// Place of the image of cell k (0..63) in White's view; Black's view uses cell 63 - k.
-constexpr int squareLeft(int k)
+struct Place {
+    int left = 0;
+    int top = 0;
+
+    bool operator==(const Place& o) const { return left == o.left && top == o.top; }
+};
+
+// The place of the image of cell k with the board shown from `view`'s side: White's view has a8
+// at the top left, Black's view shows cell 63 - k where White's shows k. The hand and the spare
+// square stay where they are.
+constexpr Place imagePlace(int k, Side view)
 {
-    return kBoardLeft + kSquareStep * (k % 8);
-}
-constexpr int squareTop(int k)
-{
-    return kBoardTop + kSquareStep * (k / 8);
+    if (k == kHand)
+        return {kHandLeft, kHandTop};
+    if (k == kSpare)
+        return {kSpareLeft, kSpareTop};
+    const int shown = view == Side::White ? k : 63 - k;
+    return {kBoardLeft + kSquareStep * (shown % 8), kBoardTop + kSquareStep * (shown / 8)};
 }
 } // namespace geometry
 
-inline const QString kXaxisWhite =
-    QStringLiteral("   A      B      C      D      E      F      G      H");
-inline const QString kXaxisBlack =
-    QStringLiteral("   H      G      F      E      D      C      B      A");
+// The file letters under the board, and the label of rank row `row` (0 the top one), with the
+// board shown from `view`'s side.
+QString fileLetters(Side view);
+QString rankLabel(int row, Side view);
 
 } // namespace zugpost

@@ -57,7 +57,7 @@ void promote(Context& cx, int c, Side side, bool recorded, std::optional<PieceKi
     } else {
         // The pawn is put down first, so that the board does not show the taken piece while
         // the player chooses. A typed move names its piece; otherwise the player picks one.
-        cx.screen.sq[c].picture = cx.screen.sq[kHand].picture;
+        cx.screen.pictures[c] = cx.screen.pictures[kHand];
         g.board[c].piece = g.board[kHand].piece;
         const PieceKind chosen = named ? *named : cx.shell.askPromotion(side);
         if (isPromotionKind(chosen))
@@ -80,9 +80,9 @@ bool chessConsents(Context& cx, const ChessPosition& before, int target)
     const ChessJudgement verdict = judgeMove(before, move);
     if (verdict.legal)
         return true;
-    Occupant& shown = cx.screen.sq[target].picture;
+    Occupant& shown = cx.screen.pictures[target];
     const Occupant underneath = shown;
-    shown = cx.screen.sq[kHand].picture;
+    shown = cx.screen.pictures[kHand];
     const MsgAnswer answer =
         cx.shell.messageBox(QStringLiteral("This move is not allowed in chess: %1. Make it anyway?")
                                 .arg(verdict.reason),
@@ -156,7 +156,7 @@ void glbDragDrop(Context& cx, int target, std::optional<PieceKind> promotion)
     if (promotionDue(mover, c)) {
         promote(cx, c, mover->side, recorded, promotion);
     } else {
-        cx.screen.sq[c].picture = cx.screen.sq[kHand].picture;
+        cx.screen.pictures[c] = cx.screen.pictures[kHand];
         g.board[c].piece = g.board[kHand].piece;
     }
     if (recorded)

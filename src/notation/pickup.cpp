@@ -54,12 +54,12 @@ void glbMouseDown(Context& cx, int k)
     if (k != kSpare && piece->side != g.sideToMove)
         return;
 
-    s.dragPicture = s.sq[k].picture;
+    s.dragPicture = s.pictures[k];
     if (!replaying)
         s.dragImage = k;
-    s.sq[kHand].picture = s.sq[k].picture;
+    s.pictures[kHand] = s.pictures[k];
     g.board[kHand] = g.board[k];
-    s.sq[k].picture.reset();
+    s.pictures[k].reset();
     g.board[k].piece.reset();
     hand = {true, k};
     // From the spare square a piece goes anywhere without a rule: nothing to point out.
@@ -90,7 +90,7 @@ void DragTimeout(Context& cx)
         s.dragImage = -1; // a cancellation: no drop follows
         s.dragPicture.reset();
     }
-    s.sq[hand.from].picture = s.sq[kHand].picture;
+    s.pictures[hand.from] = s.pictures[kHand];
     g.board[hand.from].piece = g.board[kHand].piece;
     hand.holding = false;
 }

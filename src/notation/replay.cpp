@@ -46,12 +46,11 @@ void ReplayGame(Context& cx)
     replay.running = true;
     replay.promotionDamaged = false;
     new_board(cx);
+    // Showing the game from Black's side counts as a change, as turning the board does.
+    if (g.record.sidePlayed == Side::Black)
+        g.gameModified = true;
     g.enPassantSquare = 0;
     g.enPassantAge = 0;
-    if (g.record.sidePlayed == Side::Black)
-        SwitchSides(cx);
-    for (int k = 0; k < 64; ++k)
-        cx.screen.sq[k].visible = false;
 
     QString failure;
     for (int i = 1; i <= g.record.upperBound() && failure.isEmpty(); ++i) {
@@ -83,10 +82,7 @@ void ReplayGame(Context& cx)
 
     DrawMoveList(cx);
     replay.running = false;
-    for (int k = 0; k < 64; ++k)
-        cx.screen.sq[k].visible = true;
 
-    // Reported once the board is shown again, so that the message does not sit on a hidden board.
     if (replay.promotionDamaged)
         ReportError(cx.shell,
                     QStringLiteral("A promotion in the game record names no piece; the pawn "

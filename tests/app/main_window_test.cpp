@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
         left += 40;
     }
     EXPECT_EQ(window.findChild<QLabel*>("Label4_0")->text(), " 8");
-    EXPECT_EQ(window.findChild<QLabel*>("xaxis")->text(), kXaxisWhite);
+    EXPECT_EQ(window.findChild<QLabel*>("xaxis")->text(), fileLetters(Side::White));
     EXPECT_EQ(menuEntries(window.menuBar()), QStringList({"&File",
                                                           "&New",
                                                           "&Open",
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, SwitchButtonTurnsTheBoard)
     EXPECT_EQ(window.square(0)->geometry().topLeft(), QPoint(304, 332));
     EXPECT_EQ(window.square(63)->geometry().topLeft(), QPoint(80, 108));
     EXPECT_EQ(window.findChild<QLabel*>("Label4_0")->text(), " 1");
-    EXPECT_EQ(window.findChild<QLabel*>("xaxis")->text(), kXaxisBlack);
+    EXPECT_EQ(window.findChild<QLabel*>("xaxis")->text(), fileLetters(Side::Black));
     EXPECT_TRUE(window.game().gameModified);
 }
 

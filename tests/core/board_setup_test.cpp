@@ -13,9 +13,12 @@ protected:
     void SetUp() override { new_board(cx); }
 };
 
-QStringList labels(const Screen& s)
+QStringList labels(Side view)
 {
-    return QStringList(s.label4.begin(), s.label4.end());
+    QStringList out;
+    for (int row = 0; row < 8; ++row)
+        out << rankLabel(row, view);
+    return out;
 }
 
 } // namespace
@@ -37,67 +40,64 @@ TEST(GridCode, FormulasHoldForEveryCell)
     EXPECT_EQ(squareName(kSpare), "b0");
 }
 
-TEST_F(BoardSetup, WritesStartPositionCodesAndLabels)
+TEST_F(BoardSetup, WritesStartPositionAndCodes)
 {
     const QString expected = "rnbqkbnrpppppppp" + QString(32, u'.') + "PPPPPPPPRNBQKBNR";
     for (int k = 0; k < 64; ++k) {
         const Occupant letter = occupantOfText(QString(expected[k]));
         EXPECT_EQ(game.board[k].piece, letter) << k;
-        EXPECT_EQ(screen.sq[k].picture, letter) << k;
+        EXPECT_EQ(screen.pictures[k], letter) << k;
         EXPECT_EQ(game.board[k].gridCode, gridCodeOf(k)) << k;
-        EXPECT_EQ(screen.sq[k].left, 1200 + 480 * (k % 8)) << k;
-        EXPECT_EQ(screen.sq[k].top, 1620 + 480 * (k / 8)) << k;
     }
-    EXPECT_EQ(screen.xaxis, "   A      B      C      D      E      F      G      H");
-    EXPECT_EQ(labels(screen), QStringList({" 8", " 7", " 6", " 5", " 4", " 3", " 2", " 1"}));
     EXPECT_EQ(game.sideToMove, Side::White);
     EXPECT_FALSE(game.gameModified);
-    EXPECT_FALSE(screen.sq[kHand].visible);
-    EXPECT_TRUE(screen.sq[kSpare].visible);
-    EXPECT_EQ(screen.sq[kSpare].left, 5280);
 }
 
-TEST_F(BoardSetup, TurnReflectsImagesAndRelabels)
+// The places of the squares and the texts around the board follow the side played.
+TEST(BoardView, WhitesViewAndItsPointReflection)
 {
-    const Screen before = screen;
-    const Game gameBefore = game;
-    game.gameModified = false;
-    SwitchSides(cx);
-
-    EXPECT_EQ(screen.sq[0].left, before.sq[63].left);
-    EXPECT_EQ(screen.sq[0].top, before.sq[63].top);
-    EXPECT_EQ(screen.sq[63].top, before.sq[0].top);
-    EXPECT_TRUE(isBlackView(screen));
-    EXPECT_EQ(screen.label4[0], " 1");
-    EXPECT_TRUE(screen.xaxis.trimmed().startsWith(u'H'));
-    EXPECT_TRUE(game.gameModified);
-    EXPECT_FALSE(screen.busy);
-    for (int k = 0; k < kCellCount; ++k)
-        EXPECT_EQ(game.board[k], gameBefore.board[k]) << k;
-    EXPECT_EQ(game.record, gameBefore.record);
-    EXPECT_EQ(game.sideToMove, gameBefore.sideToMove);
-    EXPECT_EQ(screen.sq[kHand].left, before.sq[kHand].left);
-    EXPECT_EQ(screen.sq[kSpare].top, before.sq[kSpare].top);
-    for (int k = 0; k < 64; ++k)
-        EXPECT_TRUE(screen.sq[k].visible);
-
-    SwitchSides(cx);
-    for (int k = 0; k < kCellCount; ++k) {
-        EXPECT_EQ(screen.sq[k].left, before.sq[k].left) << k;
-        EXPECT_EQ(screen.sq[k].top, before.sq[k].top) << k;
+    for (int k = 0; k < 64; ++k) {
+        const geometry::Place white = geometry::imagePlace(k, Side::White);
+        EXPECT_EQ(white.left, 1200 + 480 * (k % 8)) << k;
+        EXPECT_EQ(white.top, 1620 + 480 * (k / 8)) << k;
+        EXPECT_EQ(geometry::imagePlace(k, Side::Black), geometry::imagePlace(63 - k, Side::White))
+            << k;
     }
-    EXPECT_EQ(labels(screen), labels(before));
-    EXPECT_EQ(screen.xaxis, before.xaxis);
+    for (Side view : {Side::White, Side::Black}) {
+        EXPECT_EQ(geometry::imagePlace(kHand, view), (geometry::Place{5280, 2400}));
+        EXPECT_EQ(geometry::imagePlace(kSpare, view), (geometry::Place{5280, 1620}));
+    }
+    EXPECT_EQ(fileLetters(Side::White), "   A      B      C      D      E      F      G      H");
+    EXPECT_EQ(fileLetters(Side::Black), "   H      G      F      E      D      C      B      A");
+    EXPECT_EQ(labels(Side::White), QStringList({" 8", " 7", " 6", " 5", " 4", " 3", " 2", " 1"}));
+    EXPECT_EQ(labels(Side::Black), QStringList({" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8"}));
 }
 
-TEST_F(BoardSetup, NewBoardFromBlacksViewEndsInWhitesViewUnchanged)
+TEST_F(BoardSetup, TurnIsTheOtherSideAndChangesTheGameOnly)
 {
-    SwitchSides(cx);
+    const Game before = game;
+    const Screen screenBefore = screen;
+    turnBoard(cx);
+
+    EXPECT_EQ(game.record.sidePlayed, Side::Black);
+    EXPECT_TRUE(game.gameModified);
+    for (int k = 0; k < kCellCount; ++k) {
+        EXPECT_EQ(game.board[k], before.board[k]) << k;
+        EXPECT_EQ(screen.pictures[k], screenBefore.pictures[k]) << k;
+    }
+    EXPECT_EQ(game.record.moves, before.record.moves);
+    EXPECT_EQ(game.sideToMove, before.sideToMove);
+
+    turnBoard(cx);
+    EXPECT_EQ(game.record.sidePlayed, Side::White);
+}
+
+TEST_F(BoardSetup, NewBoardLeavesTheSidePlayed)
+{
+    turnBoard(cx);
     setCell(cx, 20, piece("Q"));
     new_board(cx);
-    EXPECT_FALSE(isBlackView(screen));
-    EXPECT_EQ(screen.label4[0], " 8");
-    EXPECT_TRUE(screen.xaxis.trimmed().startsWith(u'A'));
+    EXPECT_EQ(game.record.sidePlayed, Side::Black);
     EXPECT_FALSE(game.gameModified);
     EXPECT_EQ(game.board[20].piece, piece(""));
     EXPECT_FALSE(screen.busy);
@@ -125,7 +125,7 @@ TEST_F(BoardSetup, NewKeepsSpareSquareAndNotationAndEmptiesGameAndMailOptions)
 
     EXPECT_TRUE(shell.calls.isEmpty());
     EXPECT_EQ(game.board[kSpare].piece, piece("n"));
-    EXPECT_EQ(screen.sq[kSpare].picture, piece("n"));
+    EXPECT_EQ(screen.pictures[kSpare], piece("n"));
     EXPECT_EQ(game.board[kSpare].gridCode, 0);
     EXPECT_EQ(game.record.upperBound(), 0);
     EXPECT_EQ(game.gamePath, "");

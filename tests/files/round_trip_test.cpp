@@ -87,7 +87,7 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
         EXPECT_EQ(opened.board[k], game.board[k]) << k;
     EXPECT_EQ(opened.sideToMove, Side::Black);
     EXPECT_EQ(openedScreen.moveList, screen.moveList);
-    EXPECT_TRUE(isBlackView(openedScreen));
+    EXPECT_TRUE(opened.record.sidePlayed == Side::Black);
     EXPECT_FALSE(opened.gameModified);
     EXPECT_TRUE(opened.record.mailOptions.launchAfterSend);
 

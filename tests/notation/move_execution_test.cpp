@@ -52,7 +52,7 @@ TEST_F(MoveExecution, CaptureRecordsTheTakenPieceAndShowsTheMover)
     playMoves(cx, "e2e4 d7d5 e4d5");
     EXPECT_EQ(half(2, 0), (halfMove(36, 27, "P", "p", "False", "exd5")));
     EXPECT_EQ(game.board[27].piece, piece("P"));
-    EXPECT_EQ(screen.sq[27].picture, piece("P"));
+    EXPECT_EQ(screen.pictures[27], piece("P"));
     EXPECT_EQ(game.board[36].piece, piece(""));
 }
 
@@ -179,7 +179,7 @@ TEST_P(EnPassant, LivesForOneMove)
     EXPECT_EQ(after == before + 1, c.allowed);
     if (c.allowed) {
         EXPECT_EQ(game.board[taken].piece, piece(""));
-        EXPECT_EQ(screen.sq[taken].picture, piece(""));
+        EXPECT_EQ(screen.pictures[taken], piece(""));
         const HalfMove& h = game.record.moves.last().half[game.sideToMove == Side::White ? 1 : 0];
         EXPECT_EQ(h.notation, squareName(to) + "en");
         EXPECT_EQ(h.captured, piece(""));
@@ -242,7 +242,7 @@ TEST_P(Promotion, AsksAfterRecordingAndStoresTheLetter)
     const bool white = c.side == Side::White;
     EXPECT_TRUE(shell.calls.contains(QStringLiteral("askPromotion(%1)").arg(white ? 1 : 0)));
     EXPECT_EQ(game.board[to].piece, piece(c.answer));
-    EXPECT_EQ(screen.sq[to].picture, piece(c.answer));
+    EXPECT_EQ(screen.pictures[to], piece(c.answer));
     const HalfMove& h = game.record.moves.last().of(c.side);
     EXPECT_EQ(h.piece, piece(white ? "P" : "p"));
     EXPECT_EQ(h.promotion, piece(c.answer));
@@ -304,8 +304,8 @@ TEST_F(MoveExecution, PickUpStartsTheTimerAndLetsNoEventsRun)
 {
     glbMouseDown(cx, 52);
     EXPECT_EQ(shell.calls, QStringList({"startDragTimer"}));
-    EXPECT_EQ(screen.sq[52].picture, std::nullopt);
-    EXPECT_EQ(screen.sq[kHand].picture, piece("P"));
+    EXPECT_EQ(screen.pictures[52], std::nullopt);
+    EXPECT_EQ(screen.pictures[kHand], piece("P"));
     EXPECT_EQ(game.board[kHand], (BoardCell{piece("P"), gridCodeOf(52)}));
     EXPECT_EQ(game.board[52], (BoardCell{piece(""), gridCodeOf(52)}));
     EXPECT_EQ(interaction.hand.from, 52);
@@ -330,13 +330,13 @@ TEST_F(MoveExecution, ReleaseOffTheSquaresStrandsThePieceUntilTheTimeOut)
     glbMouseDown(cx, 52);
     mouseRelease(cx, 52, -1);
     EXPECT_EQ(game.board[52].piece, piece(""));
-    EXPECT_EQ(screen.sq[52].picture, piece(""));
+    EXPECT_EQ(screen.pictures[52], piece(""));
     EXPECT_EQ(screen.dragImage, -1);
     EXPECT_TRUE(shell.dragTimerRunning);
 
     DragTimeout(cx);
     EXPECT_EQ(game.board[52].piece, piece("P"));
-    EXPECT_EQ(screen.sq[52].picture, piece("P"));
+    EXPECT_EQ(screen.pictures[52], piece("P"));
     EXPECT_FALSE(shell.dragTimerRunning);
     EXPECT_EQ(boardText(game), kStartBoard);
     EXPECT_EQ(game.record.upperBound(), 0);
@@ -377,7 +377,7 @@ TEST_F(MoveExecution, ReplayPickUpBeginsNoDragAndItsDropStopsTheTimer)
     EXPECT_EQ(screen.dragImage, -1);
     EXPECT_EQ(interaction.hand.from, 52);
     EXPECT_EQ(game.board[kHand].piece, piece("P"));
-    EXPECT_EQ(screen.sq[kHand].picture, piece("P"));
+    EXPECT_EQ(screen.pictures[kHand], piece("P"));
     EXPECT_TRUE(shell.dragTimerRunning);
 
     glbDragDrop(cx, 36);

@@ -94,7 +94,7 @@ TEST_F(LogicTest, SpecificLocationLeavesTheBoardAsItWas)
     EXPECT_EQ(SpecificLocation(game, 58, 57), "c"); // b1: it is a rival
     for (int k = 0; k < kCellCount; ++k) {
         EXPECT_EQ(game.board[k], before.board[k]) << k;
-        EXPECT_EQ(screen.sq[k].picture, screenBefore.sq[k].picture) << k;
+        EXPECT_EQ(screen.pictures[k], screenBefore.pictures[k]) << k;
     }
 }
 

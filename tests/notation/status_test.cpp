@@ -76,10 +76,10 @@ TEST_F(Status, TheTurnedBoardIsTheSideYouPlay)
     shell.messageAnswers.push_back(MsgAnswer::No);
     newGame(cx);
     EXPECT_EQ(game.record.sidePlayed, Side::White);
-    EXPECT_FALSE(isBlackView(screen));
+    EXPECT_FALSE(game.record.sidePlayed == Side::Black);
     LoadGame(cx, path);
     EXPECT_EQ(game.record.sidePlayed, Side::Black);
-    EXPECT_TRUE(isBlackView(screen));
+    EXPECT_TRUE(game.record.sidePlayed == Side::Black);
     EXPECT_TRUE(OutputBoard(cx).startsWith("     h g f e d c b a"));
 
     turnBoard(cx);

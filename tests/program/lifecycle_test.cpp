@@ -96,7 +96,7 @@ TEST_F(Lifecycle, CommandsAreIgnoredDuringAReplay)
     runCommand(cx, Command::Switch);
     runCommand(cx, Command::About);
     EXPECT_TRUE(shell.calls.isEmpty());
-    EXPECT_FALSE(isBlackView(screen));
+    EXPECT_FALSE(game.record.sidePlayed == Side::Black);
 
     interaction.replay.running = false;
     runCommand(cx, Command::HelpContents);
@@ -112,7 +112,7 @@ TEST_F(Lifecycle, ACommandPutsAStrandedPieceBackFirst)
     ASSERT_EQ(game.board[52].piece, piece(""));
     runCommand(cx, Command::Switch);
     EXPECT_EQ(game.board[52].piece, piece("P"));
-    EXPECT_EQ(screen.sq[52].picture, piece("P"));
+    EXPECT_EQ(screen.pictures[52], piece("P"));
     EXPECT_FALSE(interaction.hand.holding);
     EXPECT_FALSE(shell.dragTimerRunning);
 }

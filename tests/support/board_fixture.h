@@ -66,9 +66,9 @@ inline QString boardText(const Game& game)
 inline bool picturesMatch(const Game& game, const Screen& screen)
 {
     for (int k = 0; k < 64; ++k)
-        if (screen.sq[k].picture != game.board[k].piece)
+        if (screen.pictures[k] != game.board[k].piece)
             return false;
-    return screen.sq[kSpare].picture == game.board[kSpare].piece;
+    return screen.pictures[kSpare] == game.board[kSpare].piece;
 }
 
 inline const char* const kStartBoard =
