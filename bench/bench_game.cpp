@@ -15,8 +15,8 @@ namespace {
 void play(Context& cx, const char* from, const char* to)
 {
     const Side side = cx.game.sideToMove;
-    glbMouseDown(cx, cellOf(from));
-    glbDragDrop(cx, cellOf(to));
+    pickUp(cx, cellOf(from));
+    dropPiece(cx, cellOf(to));
     if (cx.game.sideToMove == side) {
         std::fprintf(stderr, "the move %s-%s was refused\n", from, to);
         std::abort();
@@ -27,7 +27,7 @@ void play(Context& cx, const char* from, const char* to)
 
 Session::Session()
 {
-    new_board(cx);
+    setUpBoard(cx);
 }
 
 int cellOf(const char* square)
@@ -53,11 +53,11 @@ void playGame(Context& cx, int rows)
     cx.game.record.mailOptions.includeBoard = true;
 }
 
-void saveGame(int rows, const QString& path)
+void saveBenchGame(int rows, const QString& path)
 {
     Session s;
     playGame(s.cx, rows);
-    if (!SaveGame(s.cx, path) || s.shell.messageCount != 0) {
+    if (!saveGame(s.cx, path) || s.shell.messageCount != 0) {
         std::fprintf(stderr, "the game of %d rows could not be saved\n", rows);
         std::abort();
     }

@@ -26,6 +26,6 @@ int cellOf(const char* square);
 void playGame(Context& cx, int rows);
 
 // Saves such a game at `path`, as the program writes it; aborts when that fails.
-void saveGame(int rows, const QString& path);
+void saveBenchGame(int rows, const QString& path);
 
 } // namespace zugpost::bench

@@ -11,7 +11,7 @@
 #include "notation/pickup.h"
 #include "notation/record.h"
 #include "quiet_shell.h"
-#include "settings/profile.h"
+#include "settings/settings_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +43,7 @@ QString savedGame(int rows)
     if (found != paths.end())
         return found->second;
     const QString path = home().path(QStringLiteral("game%1.zgp").arg(rows));
-    bench::saveGame(rows, path);
+    bench::saveBenchGame(rows, path);
     return paths[rows] = path;
 }
 
@@ -53,7 +53,7 @@ void BM_LoadReplay(benchmark::State& state)
     const QString path = savedGame(rows);
     Session s;
     for (auto _ : state) {
-        LoadGame(s.cx, path);
+        loadGame(s.cx, path);
         benchmark::DoNotOptimize(s.game.board);
     }
     if (s.game.record.upperBound() != rows || s.shell.messageCount != 0)
@@ -64,7 +64,7 @@ void BM_LoadReplay(benchmark::State& state)
 BENCHMARK(BM_LoadReplay)->Arg(50)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Recording White's move in row 301: the notation and the refill of the 300-line move list.
-void BM_AddMove(benchmark::State& state)
+void BM_RecordMove(benchmark::State& state)
 {
     Session s;
     playGame(s.cx, int(state.range(0)));
@@ -74,26 +74,26 @@ void BM_AddMove(benchmark::State& state)
     for (auto _ : state) {
         g.board[kHand] = g.board[from];
         g.board[from].piece.reset();
-        addmove(s.cx, from, to, verdict);
-        DrawMoveList(s.cx);
+        recordMove(s.cx, from, to, verdict);
+        fillMoveList(s.cx);
         state.PauseTiming();
         g.record.moves.removeLast();
         g.board[from] = g.board[kHand];
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AddMove)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordMove)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawMoveList(benchmark::State& state)
+void BM_FillMoveList(benchmark::State& state)
 {
     Session s;
     playGame(s.cx, int(state.range(0)));
     for (auto _ : state) {
-        DrawMoveList(s.cx);
+        fillMoveList(s.cx);
         benchmark::DoNotOptimize(s.screen.moveList);
     }
 }
-BENCHMARK(BM_DrawMoveList)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillMoveList)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveGame(benchmark::State& state)
 {
@@ -102,13 +102,13 @@ void BM_SaveGame(benchmark::State& state)
     playGame(s.cx, int(state.range(0)));
     const QString path = home().path(QStringLiteral("save.zgp"));
     for (auto _ : state)
-        if (!SaveGame(s.cx, path))
+        if (!saveGame(s.cx, path))
             state.SkipWithError("SaveGame failed");
 }
 BENCHMARK(BM_SaveGame)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // One key near the end of a 200-line settings file: the reader scans the whole file.
-void BM_GetProfile(benchmark::State& state)
+void BM_ReadSetting(benchmark::State& state)
 {
     home();
     QByteArray text = "[mail]\n";
@@ -127,9 +127,9 @@ void BM_GetProfile(benchmark::State& state)
     fuzz::QuietShell shell;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            GetProfile(shell, QStringLiteral("default"), QStringLiteral("txtFile")));
+            readSetting(shell, QStringLiteral("default"), QStringLiteral("txtFile")));
 }
-BENCHMARK(BM_GetProfile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSetting)->Unit(benchmark::kMicrosecond);
 
 // The Games window's listing of a folder of 200 games from 20 to 300 rows: every file is read
 // and parsed whole.

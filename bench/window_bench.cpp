@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     if (argc == 4 && qstrcmp(argv[1], "--write-game") == 0) {
         const QString file = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
         fuzz::ScratchHome home; // the settings the game is played with
-        bench::saveGame(std::atoi(argv[3]), file);
+        bench::saveBenchGame(std::atoi(argv[3]), file);
         return 0;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     if (runs < 1 || rows < 1)
         die("usage: window_bench [RUNS] [ROWS]");
     const QString path = home.path(QStringLiteral("game%1.zgp").arg(rows));
-    bench::saveGame(rows, path);
+    bench::saveBenchGame(rows, path);
 
     DirectDelivery delivery;
     MainWindow window(delivery);
@@ -129,7 +129,7 @@ int main(int argc, char* argv[])
         };
     };
 
-    auto* list = window.findChild<QListWidget*>(QStringLiteral("move_list"));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lstMoves"));
     // The pawn that leaves e2 in the game, and the list's last line, which take back changes.
     PaintCount drawn;
     window.square(52)->installEventFilter(&drawn);

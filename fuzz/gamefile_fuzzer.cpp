@@ -23,7 +23,7 @@ struct Session {
     fuzz::QuietShell shell;
     Interaction interaction;
     Context cx{game, interaction, screen, shell};
-    Session() { new_board(cx); }
+    Session() { setUpBoard(cx); }
 };
 
 int halfMovesPlayed(const GameRecord& g)
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Session first;
     first.game.record.mailOptions = kLastGamesOptions;
     first.game.mailOptionsSet = true;
-    LoadGame(first.cx, path);
+    loadGame(first.cx, path);
     const Game& g = first.game;
 
     // The game that Open takes out of the text, read on its own.
@@ -145,15 +145,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Session replayed;
     replayed.game.record.moves = g.record.moves;
     replayed.game.record.sidePlayed = g.record.sidePlayed;
-    ReplayGame(replayed.cx);
+    replayGame(replayed.cx);
     FUZZ_CHECK(sameMoves(replayed.game.record, record));
     FUZZ_CHECK(samePosition(replayed.game, g));
 
     // Saved and opened again, it is the same game.
-    if (!SaveGame(first.cx, again))
+    if (!saveGame(first.cx, again))
         return 0;
     Session reopened;
-    LoadGame(reopened.cx, again);
+    loadGame(reopened.cx, again);
     FUZZ_CHECK(sameMoves(reopened.game.record, record));
     FUZZ_CHECK(samePosition(reopened.game, g));
     MailOptionsValues saved = g.record.mailOptions;

@@ -150,8 +150,8 @@ int main(int argc, char* argv[])
         // A file manager hands over the file to open (a game, or a saved mail).
         board.start(line.file);
     } catch (const std::exception& failure) {
-        zugpost::ReportError(board.shell(), QString::fromLocal8Bit(failure.what()),
-                             QStringLiteral("main"));
+        zugpost::reportError(board.shell(), QString::fromLocal8Bit(failure.what()),
+                             zugpost::LoggedProcedure::StartUp);
         return 1;
     }
     return app.exec();

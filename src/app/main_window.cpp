@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/widgets/board_widgets.h"
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 #include "app/widgets/pictures.h"
 #include "files/game_file.h"
 #include "notation/drop.h"
@@ -91,7 +91,7 @@ MainWindow::MainWindow(Delivery& delivery, QWidget* parent)
     m_squarePixels = px(kSquareSize);
     m_shell.setWindow(this, [this] { sync(); });
     connect(m_shell.dragTimer(), &QTimer::timeout, this, [this] {
-        DragTimeout(m_cx);
+        putHeldPieceBack(m_cx);
         sync();
     });
 
@@ -180,7 +180,7 @@ void MainWindow::buildMenus()
 void MainWindow::buildToolBar(QWidget* client)
 {
     auto* panel = new QFrame(client);
-    panel->setObjectName(QStringLiteral("SSPanel1"));
+    panel->setObjectName(QStringLiteral("pnlToolBar"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(0, 0, px(kClientWidth), px(kToolbarHeight));
     panel->setAutoFillBackground(true);
@@ -195,7 +195,7 @@ void MainWindow::buildToolBar(QWidget* client)
     const Button buttons[] = {
         {"cmdOpen", "open", "Open", "Open a game", Command::Open},
         {"cmdMail", "mail", "Mail Send", "Send the game by mail", Command::MailSend},
-        {"SSCommand1", "mailoptions", "Mail Options", "Mail options for this game",
+        {"cmdMailOptions", "mailoptions", "Mail Options", "Mail options for this game",
          Command::MailOptions},
         {"cmdCheck", "check", "Check Mark", "Mark or unmark check on the last move",
          Command::CheckMark},
@@ -255,8 +255,8 @@ void MainWindow::typedMove()
 void MainWindow::buildBoard(QWidget* client)
 {
     auto* board = new BoardPicture(client);
-    board->setObjectName(QStringLiteral("Image1"));
-    board->setGeometry(px(kImage1Left), px(kImage1Top), px(kImage1Width), px(kImage1Height));
+    board->setObjectName(QStringLiteral("imgBoard"));
+    board->setGeometry(px(kBoardPictureLeft), px(kBoardPictureTop), px(kBoardPictureWidth), px(kBoardPictureHeight));
 
     for (int k = 0; k < kCellCount; ++k) {
         m_squares[k] = new SquareImage(k, *this, client);
@@ -264,38 +264,38 @@ void MainWindow::buildBoard(QWidget* client)
 
     for (int j = 0; j < 8; ++j) {
         auto* label = new QLabel(client);
-        label->setObjectName(QStringLiteral("Label4_%1").arg(j));
+        label->setObjectName(QStringLiteral("lblRank%1").arg(j));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(px(kRankLabelLeft), px(kRankLabelTop + kSquareStep * j),
                            px(kRankLabelSize), px(kRankLabelSize));
         m_rankLabels[j] = label;
     }
-    m_xaxis = new FileLabel(px(kSquareStep), client);
-    m_xaxis->setObjectName(QStringLiteral("xaxis"));
-    m_xaxis->setGeometry(px(kXaxisLeft), px(kXaxisTop), px(kXaxisWidth), px(kXaxisHeight));
+    m_fileLetters = new FileLabel(px(kSquareStep), client);
+    m_fileLetters->setObjectName(QStringLiteral("lblFiles"));
+    m_fileLetters->setGeometry(px(kFileLettersLeft), px(kFileLettersTop), px(kFileLettersWidth), px(kFileLettersHeight));
 
     auto* turn = new QToolButton(client);
-    turn->setObjectName(QStringLiteral("switch"));
-    turn->setGeometry(px(kSwitchLeft), px(kSwitchTop), px(kSwitchWidth), px(kSwitchHeight));
+    turn->setObjectName(QStringLiteral("cmdTurnBoard"));
+    turn->setGeometry(px(kTurnButtonLeft), px(kTurnButtonTop), px(kTurnButtonWidth), px(kTurnButtonHeight));
     turn->setIconSize(turn->size() - QSize(4, 4));
     turn->setIcon(pictureIcon(QStringLiteral("switch")));
     turn->setToolTip(QStringLiteral("Turn the board"));
     turn->setAccessibleName(turn->toolTip());
     connect(turn, &QToolButton::clicked, this, [this] { command(Command::Switch); });
 
-    navyLabel(QStringLiteral("Title:"), client)->move(px(kLabel1Left), px(kLabel1Top));
+    navyLabel(QStringLiteral("Title:"), client)->move(px(kTitleLabelLeft), px(kTitleLabelTop));
     m_title = new QLineEdit(client);
-    m_title->setObjectName(QStringLiteral("Title"));
+    m_title->setObjectName(QStringLiteral("txtTitle"));
     m_title->setGeometry(px(kTitleLeft), px(kTitleTop), px(kTitleWidth), px(kTitleHeight));
     m_title->setAccessibleName(QStringLiteral("Title"));
     m_title->installEventFilter(this);
     connect(m_title, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_game.record.title = text; });
 
-    navyLabel(QStringLiteral("Move List:"), client)->move(px(kLabel2Left), px(kLabel2Top));
+    navyLabel(QStringLiteral("Move List:"), client)->move(px(kMoveListLabelLeft), px(kMoveListLabelTop));
     m_moveList = new QListWidget(client);
-    m_moveList->setObjectName(QStringLiteral("move_list"));
-    m_moveList->setGeometry(px(kListLeft), px(kListTop), px(kListWidth), px(kListHeight));
+    m_moveList->setObjectName(QStringLiteral("lstMoves"));
+    m_moveList->setGeometry(px(kMoveListLeft), px(kMoveListTop), px(kMoveListWidth), px(kMoveListHeight));
     m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every line has the font's height: no need to measure hundreds of them on a refill.
     m_moveList->setUniformItemSizes(true);
@@ -347,14 +347,14 @@ QAction* MainWindow::action(Command command) const
 
 void MainWindow::start(const QString& file)
 {
-    mainStartup(m_cx);
-    Board_Load(m_cx);
+    startUp(m_cx);
+    windowLoaded(m_cx);
     // Opened before the window shows, so that it is drawn once, with the game.
     if (!file.isEmpty())
-        LoadGame(m_cx, QFileInfo(file).absoluteFilePath());
+        loadGame(m_cx, QFileInfo(file).absoluteFilePath());
     setWindowTitle(m_screen.caption); // the frame has it from the start
     placeSquares(); // placed, they are neither sized to a guess nor shown in vain
-    CenterForm(this);
+    centreOnScreen(this);
     show();
     // The board, texts and move list are put in once the window has asked to be mapped:
     // nothing is painted before the window system exposes it, so the first frame shows them
@@ -386,7 +386,7 @@ void MainWindow::squarePressed(int k, const QPoint& globalPos)
 {
     if (m_interaction.replay.running)
         return;
-    glbMouseDown(m_cx, k);
+    pickUp(m_cx, k);
     sync();
     placeDragPicture(globalPos);
 }
@@ -459,7 +459,7 @@ void MainWindow::sync()
     m_turn->setText(status.turn);
     for (int j = 0; j < 8; ++j)
         m_rankLabels[j]->setText(rankLabel(j, m_game.record.sidePlayed));
-    m_xaxis->setText(fileLetters(m_game.record.sidePlayed));
+    m_fileLetters->setText(fileLetters(m_game.record.sidePlayed));
     if (m_title->text() != m_game.record.title)
         m_title->setText(m_game.record.title);
 
@@ -504,7 +504,7 @@ void MainWindow::announceLastMove()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_interaction.replay.running || !Board_QueryUnload(m_cx)) {
+    if (m_interaction.replay.running || !mayCloseWindow(m_cx)) {
         sync();
         event->ignore();
         return;
@@ -521,7 +521,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (typesCharacter(key)) {
             const QChar typed = key->text().at(0);
             const QChar passed =
-                watched == m_title ? Title_KeyPress(m_cx, typed) : move_list_KeyPress(m_cx, typed);
+                watched == m_title ? titleKeyFilter(m_cx, typed) : moveListKeyFilter(m_cx, typed);
             if (passed.isNull())
                 return true;
         }

@@ -77,7 +77,7 @@ private:
     QWidget* m_client = nullptr;
     std::array<SquareImage*, kCellCount> m_squares{};
     std::array<QLabel*, 8> m_rankLabels{};
-    FileLabel* m_xaxis = nullptr;
+    FileLabel* m_fileLetters = nullptr;
     QLineEdit* m_title = nullptr;
     QLineEdit* m_move = nullptr;
     QListWidget* m_moveList = nullptr;

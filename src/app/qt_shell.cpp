@@ -9,7 +9,7 @@
 #include "app/dialogs/password_store.h"
 #include "app/dialogs/progress_dialog.h"
 #include "app/dialogs/promotion_dialog.h"
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 #include "app/widgets/pictures.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ QtShell::QtShell(Delivery& delivery, QObject* parent)
     : QObject(parent), m_delivery(delivery), m_dragTimer(new QTimer(this)),
       m_keyring(delivery.keyring())
 {
-    m_dragTimer->setObjectName(QStringLiteral("DragTimer"));
+    m_dragTimer->setObjectName(QStringLiteral("dragTimer"));
     m_dragTimer->setInterval(5000);
 }
 
@@ -82,7 +82,7 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
     }
     // Before the main window shows (a failing start-up) there is nothing to centre it over.
     if (!m_window || !m_window->isVisible())
-        CenterForm(&box);
+        centreOnScreen(&box);
     const int answer = box.exec();
     switch (answer) {
     case QMessageBox::Yes:

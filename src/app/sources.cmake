@@ -1,6 +1,6 @@
 target_sources(zugpost_ui PRIVATE
     src/app/widgets/pictures.h src/app/widgets/pictures.cpp
-    src/app/widgets/center_form.h src/app/widgets/center_form.cpp
+    src/app/widgets/centring.h src/app/widgets/centring.cpp
     src/app/dialogs/file_dialog.h src/app/dialogs/file_dialog.cpp
     src/app/dialogs/about_dialog.h src/app/dialogs/about_dialog.cpp
     src/app/dialogs/promotion_dialog.h src/app/dialogs/promotion_dialog.cpp

@@ -16,7 +16,7 @@ void setCell(Context& cx, int k, const Occupant& piece)
     cx.screen.pictures[k] = piece;
 }
 
-void new_board(Context& cx)
+void setUpBoard(Context& cx)
 {
     for (int k = 48; k <= 55; ++k)
         setCell(cx, k, Piece{Side::White, PieceKind::Pawn});

@@ -9,7 +9,7 @@ void setCell(Context& cx, int k, const Occupant& piece);
 
 // Start position in `board` and on the screen, grid codes, White to move, game unchanged. Leaves
 // the record (moves, title, the side played) and cells 64 and 65 alone.
-void new_board(Context& cx);
+void setUpBoard(Context& cx);
 
 // The `switch` button: the user plays the other side, so the board is shown from there, a save
 // keeps it and the text board follows it. The game counts as changed; the cells, grid codes,

@@ -16,6 +16,31 @@ const QString supportContactText =
 
 static const char kErrorLog[] = "zgperror.log";
 
+QString loggedName(LoggedProcedure procedure)
+{
+    switch (procedure) {
+    case LoggedProcedure::StartUp:
+        return QStringLiteral("main");
+    case LoggedProcedure::Replay:
+        return QStringLiteral("ReplayGame");
+    case LoggedProcedure::Save:
+        return QStringLiteral("SaveGame");
+    case LoggedProcedure::Load:
+        return QStringLiteral("LoadGame");
+    case LoggedProcedure::ReadSettings:
+        return QStringLiteral("GetProfile");
+    case LoggedProcedure::WriteSettings:
+        return QStringLiteral("WriteProfile");
+    case LoggedProcedure::InternetMail:
+        return QStringLiteral("SendInternetMail");
+    case LoggedProcedure::PgnExport:
+        return QStringLiteral("exportPgn");
+    case LoggedProcedure::PgnImport:
+        return QStringLiteral("importPgn");
+    }
+    return QString();
+}
+
 QString errorLogLine(const QDate& date, const QString& description, const QString& procedure)
 {
     // One failure must stay one line, whatever text the platform or a file handed us.
@@ -50,10 +75,11 @@ bool appendToLog(const QByteArray& line)
 
 } // namespace
 
-void ReportError(Shell& shell, const QString& description, const QString& procedure)
+void reportError(Shell& shell, const QString& description, LoggedProcedure procedure)
 {
     const bool logged = appendToLog(
-        (errorLogLine(shell.today(), description, procedure) + QStringLiteral("\r\n")).toUtf8());
+        (errorLogLine(shell.today(), description, loggedName(procedure)) + QStringLiteral("\r\n"))
+            .toUtf8());
     QString text = description + QStringLiteral(". ") + supportContactText;
     // Only a log that holds the failure is worth sending.
     if (logged)

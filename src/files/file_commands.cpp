@@ -14,26 +14,26 @@ const QString kGameFileExtension = QStringLiteral("zgp");
 
 void openGame(Context& cx)
 {
-    if (!SaveFirstPrompt(cx))
+    if (!askToSaveFirst(cx))
         return;
     // No extension is forced on a name typed here: saved mail has its own.
     const auto path =
         cx.shell.openFileDialog({kOpenFileFilter, QString(), QString(), gamesFolder(cx.shell)});
     if (path && !path->isEmpty())
-        LoadGame(cx, *path);
+        loadGame(cx, *path);
 }
 
 void showGames(Context& cx)
 {
     const std::optional<QString> chosen = cx.shell.chooseGame(listGames(gamesFolder(cx.shell)));
-    if (!chosen || chosen->isEmpty() || !SaveFirstPrompt(cx))
+    if (!chosen || chosen->isEmpty() || !askToSaveFirst(cx))
         return;
-    LoadGame(cx, *chosen);
+    loadGame(cx, *chosen);
 }
 
 void pasteGame(Context& cx)
 {
-    if (!SaveFirstPrompt(cx))
+    if (!askToSaveFirst(cx))
         return;
     openGameText(cx, cx.shell.clipboardText().toUtf8());
 }
@@ -42,7 +42,7 @@ SaveOutcome save(Context& cx)
 {
     if (cx.game.gamePath.isEmpty())
         return saveAs(cx);
-    return SaveGame(cx, cx.game.gamePath) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    return saveGame(cx, cx.game.gamePath) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 bool ensureTitle(Context& cx)
@@ -72,7 +72,7 @@ SaveOutcome saveAs(Context& cx)
                                                gamesFolder(cx.shell)});
     if (!path || path->isEmpty())
         return SaveOutcome::Cancelled;
-    return SaveGame(cx, *path) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    return saveGame(cx, *path) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 bool askToSaveChanges(Context& cx, const QString& question)
@@ -90,7 +90,7 @@ bool askToSaveChanges(Context& cx, const QString& question)
     }
 }
 
-bool SaveFirstPrompt(Context& cx)
+bool askToSaveFirst(Context& cx)
 {
     return askToSaveChanges(cx, QStringLiteral("Do you wish to save first?"));
 }

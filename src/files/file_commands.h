@@ -33,7 +33,7 @@ void pasteGame(Context& cx);
 bool askToSaveChanges(Context& cx, const QString& question);
 
 // The save-first prompt of New and Open.
-bool SaveFirstPrompt(Context& cx);
+bool askToSaveFirst(Context& cx);
 
 // The title as a file name for Save As: no "/" or control characters, and ".zgp" added when
 // the dialog would take a dot in the title for the start of an extension.

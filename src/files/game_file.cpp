@@ -14,9 +14,6 @@ namespace zugpost {
 
 namespace {
 
-const QString kSaveGame = QStringLiteral("SaveGame");
-const QString kLoadGame = QStringLiteral("LoadGame");
-
 // No game file comes near this; a larger file is refused before it is read into memory.
 constexpr qint64 kMaxGameFileSize = 64 * 1024 * 1024;
 
@@ -127,7 +124,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
 
     Game& g = cx.game;
     g.record = read;
-    ReplayGame(cx);
+    replayGame(cx);
     g.gameModified = newerThanHome;
     cx.screen.busy = false;
     // Options that could not be read are asked for before the next mail goes out; those that
@@ -151,14 +148,14 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
         if (reading.problems.size() > 1)
             description +=
                 QStringLiteral(" (and %1 more problems)").arg(reading.problems.size() - 1);
-        ReportError(cx.shell, description, kLoadGame);
+        reportError(cx.shell, description, LoggedProcedure::Load);
     }
     askLaunchConsent(cx, reading);
 }
 
 } // namespace
 
-bool SaveGame(Context& cx, const QString& path)
+bool saveGame(Context& cx, const QString& path)
 {
     cx.screen.busy = true;
     cx.game.record.title = fileSafeText(cx.game.record.title);
@@ -176,7 +173,7 @@ bool SaveGame(Context& cx, const QString& path)
                                  "in another folder")
                       .arg(path, QFileInfo(path).absolutePath())
                 : QStringLiteral("Cannot write \"%1\": %2").arg(path, failure);
-        ReportError(cx.shell, description, kSaveGame);
+        reportError(cx.shell, description, LoggedProcedure::Save);
         return false;
     }
 
@@ -188,7 +185,7 @@ bool SaveGame(Context& cx, const QString& path)
     return true;
 }
 
-void LoadGame(Context& cx, const QString& path)
+void loadGame(Context& cx, const QString& path)
 {
     cx.screen.busy = true;
     QByteArray bytes;
@@ -196,8 +193,8 @@ void LoadGame(Context& cx, const QString& path)
         readWholeFile(path, kMaxGameFileSize, QStringLiteral("a game file"), bytes);
     if (!failure.isEmpty()) {
         cx.screen.busy = false;
-        ReportError(cx.shell, QStringLiteral("Cannot read \"%1\": %2").arg(path, failure),
-                    kLoadGame);
+        reportError(cx.shell, QStringLiteral("Cannot read \"%1\": %2").arg(path, failure),
+                    LoggedProcedure::Load);
         return;
     }
     openGameFrom(cx, bytes, path);

@@ -6,16 +6,17 @@ namespace zugpost {
 
 // Writes the current game to `path`, through a temporary file beside it, so that a failure
 // leaves the previous file as it was. Failures are reported under "SaveGame"; then `gamePath`,
-// the caption, `menu_fs` and `gameModified` stay as they were. True when the file was written.
-bool SaveGame(Context& cx, const QString& path);
+// the caption, `menuSaveEnabled` and `gameModified` stay as they were. True when the file was
+// written.
+bool saveGame(Context& cx, const QString& path);
 
 // Reads the game in `path`, a game file or a saved mail, letter or mbox, and makes it the current
 // game, rebuilding the position by the replay. A file that cannot be read or holds no game
-// leaves the current game, `gamePath`, the caption and `menu_fs` as they were. Only a plain game
-// file becomes the game's file; a game from a mail is tied to its saved copy in the games folder
-// when it goes on from it, and asks before it opens when it is older or differs. Failures are
-// reported under "LoadGame".
-void LoadGame(Context& cx, const QString& path);
+// leaves the current game, `gamePath`, the caption and `menuSaveEnabled` as they were. Only a
+// plain game file becomes the game's file; a game from a mail is tied to its saved copy in the
+// games folder when it goes on from it, and asks before it opens when it is older or differs.
+// Failures are reported under "LoadGame".
+void loadGame(Context& cx, const QString& path);
 
 // The same for text from elsewhere, such as the clipboard; the game is tied to no file.
 void openGameText(Context& cx, const QByteArray& text);

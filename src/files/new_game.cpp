@@ -7,9 +7,9 @@ namespace zugpost {
 
 void newGame(Context& cx)
 {
-    if (!SaveFirstPrompt(cx))
+    if (!askToSaveFirst(cx))
         return;
-    new_board(cx);
+    setUpBoard(cx);
     // Nothing of the last game's options may be sent with, or saved into, the new one: its
     // recipient, mail file and program. Its notation stays the way moves are recorded.
     GameRecord& record = cx.game.record;

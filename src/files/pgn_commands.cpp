@@ -105,8 +105,8 @@ void exportPgn(Context& cx)
     const QString failure =
         writeWholeFile(*path, pgnOfGame(cx.game, cx.shell.today()).toUtf8());
     if (!failure.isEmpty())
-        ReportError(cx.shell, QStringLiteral("Cannot write \"%1\": %2").arg(*path, failure),
-                    QStringLiteral("exportPgn"));
+        reportError(cx.shell, QStringLiteral("Cannot write \"%1\": %2").arg(*path, failure),
+                    LoggedProcedure::PgnExport);
 }
 
 void copyPgn(Context& cx)
@@ -117,7 +117,7 @@ void copyPgn(Context& cx)
 
 void importPgn(Context& cx)
 {
-    if (!SaveFirstPrompt(cx))
+    if (!askToSaveFirst(cx))
         return;
     const std::optional<QString> path =
         cx.shell.openFileDialog({kPgnFilter, QString(), QString(), gamesFolder(cx.shell)});
@@ -127,8 +127,8 @@ void importPgn(Context& cx)
     const QString failure =
         readWholeFile(*path, kMaxPgnFileSize, QStringLiteral("a PGN file"), bytes);
     if (!failure.isEmpty()) {
-        ReportError(cx.shell, QStringLiteral("Cannot read \"%1\": %2").arg(*path, failure),
-                    QStringLiteral("importPgn"));
+        reportError(cx.shell, QStringLiteral("Cannot read \"%1\": %2").arg(*path, failure),
+                    LoggedProcedure::PgnImport);
         return;
     }
     const std::optional<PgnGame> chosen = chooseGame(cx, *path, decodeEightBitText(bytes));
@@ -154,11 +154,11 @@ void importPgn(Context& cx)
     Interaction interaction;
     Screen screen;
     Context apart{built, interaction, screen, cx.shell};
-    new_board(apart);
+    setUpBoard(apart);
     for (int i = 0; i < played.moves.size(); ++i) {
         const ChessMove& m = played.moves[i];
         const Side side = built.sideToMove;
-        glbMouseDown(apart, m.from);
+        pickUp(apart, m.from);
         mouseRelease(apart, m.from, m.to, m.promotion);
         const QString& san = chosen->moves.value(i);
         if (built.sideToMove == side) {

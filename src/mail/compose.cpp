@@ -17,7 +17,7 @@ QString squareText(const Game& game, int cell)
 
 } // namespace
 
-QString OutputMoveList(Context& cx)
+QString textMoveList(Context& cx)
 {
     QString text = kMailLineEnd;
     for (const QString& line : cx.screen.moveList)
@@ -25,7 +25,7 @@ QString OutputMoveList(Context& cx)
     return text + kMailLineEnd;
 }
 
-QString OutputBoard(Context& cx)
+QString textBoard(Context& cx)
 {
     const bool blackSide = cx.game.record.sidePlayed == Side::Black;
     const QString files =
@@ -69,9 +69,9 @@ QString composeMessage(Context& cx)
     const MailOptionsValues& options = cx.game.record.mailOptions;
     QString message = cx.interaction.noteText + kMailLineEnd;
     if (options.includeMoveList)
-        message += OutputMoveList(cx);
+        message += textMoveList(cx);
     if (options.includeBoard)
-        message += OutputBoard(cx);
+        message += textBoard(cx);
     if (options.includeData)
         message += kMailLineEnd + gameBlockForOpponent(cx.game);
     return message;

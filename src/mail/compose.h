@@ -9,11 +9,11 @@ inline const QString kMailLineEnd = QStringLiteral("\r\n");
 
 // The move list as text: a line end, each line of the move list box followed by a line end,
 // then one more line end.
-QString OutputMoveList(Context& cx);
+QString textMoveList(Context& cx);
 
 // The position as a character drawing, from the side the user plays; light squares "-", dark
 // squares "=".
-QString OutputBoard(Context& cx);
+QString textBoard(Context& cx);
 
 // The game as the opponent receives it, in the game file's form: the recipient is our own
 // address, by SMTP, without our mail file or program, and the board shows the opponent's side.

@@ -116,14 +116,14 @@ const QHash<qint16, QString>& errorTexts()
 
 } // namespace
 
-QString ErrorCodeText(qint16 code)
+QString errorCodeText(qint16 code)
 {
     return errorTexts().value(code, QStringLiteral("Unknown error code."));
 }
 
 QString errorCodeMessage(qint16 code)
 {
-    return QString::number(code) + QStringLiteral(" - ") + ErrorCodeText(code);
+    return QString::number(code) + QStringLiteral(" - ") + errorCodeText(code);
 }
 
 namespace {

@@ -46,7 +46,7 @@ QString imapStageName(ImapStage stage);
 
 // The sentence shown after an error number: the host lookup's numbers (1001 host not found,
 // ...) and those of the SMTP component; "Unknown error code." for any other number.
-QString ErrorCodeText(qint16 code);
+QString errorCodeText(qint16 code);
 
 // "<code> - <text>", as a failed send is shown to the user.
 QString errorCodeMessage(qint16 code);

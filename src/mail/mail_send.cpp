@@ -7,7 +7,7 @@
 #include "mail/mail_program.h"
 #include "mail/send_internet_mail.h"
 #include "settings/mail_commands.h"
-#include "settings/profile.h"
+#include "settings/settings_file.h"
 
 #include <QFileInfo>
 
@@ -93,7 +93,7 @@ SendOutcome deliver(Context& cx, const QString& message)
 {
     switch (cx.game.record.mailOptions.mailMethod) {
     case MailMethod::Smtp:
-        return SendInternetMail(cx, message);
+        return sendInternetMail(cx, message);
     case MailMethod::Clipboard:
         if (cx.shell.setClipboardText(message))
             return SendOutcome::Sent;

@@ -73,7 +73,7 @@ SmtpRequest smtpRequestFor(const Game& game, const QString& message)
     return r;
 }
 
-SendOutcome SendInternetMail(Context& cx, const QString& message)
+SendOutcome sendInternetMail(Context& cx, const QString& message)
 {
     SmtpRequest request = smtpRequestFor(cx.game, message);
     qint16 code = validateSmtpRequest(request);
@@ -117,7 +117,7 @@ SendOutcome SendInternetMail(Context& cx, const QString& message)
     cx.screen.busy = false;
 
     if (!failure.isEmpty()) {
-        ReportError(cx.shell, failure, QStringLiteral("SendInternetMail"));
+        reportError(cx.shell, failure, LoggedProcedure::InternetMail);
         return SendOutcome::Failed;
     }
     // A refused password is not offered again: the next send asks for it.

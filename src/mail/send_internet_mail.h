@@ -17,6 +17,6 @@ enum class SendOutcome { Sent, Failed, Cancelled };
 // as subject, and tells the user the outcome: "Mail Sent Successfully", the error number and
 // its text, or that the send was cancelled (at the password prompt or in the progress window).
 // The network part runs off the window thread behind a progress window with a Cancel button.
-SendOutcome SendInternetMail(Context& cx, const QString& message);
+SendOutcome sendInternetMail(Context& cx, const QString& message);
 
 } // namespace zugpost

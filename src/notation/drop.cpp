@@ -118,7 +118,7 @@ void applyVerdict(Context& cx, const Verdict& verdict)
         g.enPassantSquare = verdict.doubleStepSquare;
 }
 
-void glbDragDrop(Context& cx, int target, std::optional<PieceKind> promotion)
+void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion)
 {
     Game& g = cx.game;
     Hand& hand = cx.interaction.hand;
@@ -142,7 +142,7 @@ void glbDragDrop(Context& cx, int target, std::optional<PieceKind> promotion)
             applyVerdict(cx, verdict);
             expireEnPassant(g, squareBefore);
             if (!replaying) {
-                addmove(cx, from, c, verdict);
+                recordMove(cx, from, c, verdict);
                 recorded = true;
             }
             g.sideToMove = opponentOf(g.sideToMove);
@@ -166,9 +166,9 @@ void glbDragDrop(Context& cx, int target, std::optional<PieceKind> promotion)
 void mouseRelease(Context& cx, int pressed, int target, std::optional<PieceKind> promotion)
 {
     const bool liveDrag = pressed >= 0 && cx.screen.dragImage == pressed;
-    glbMouseUp(cx, pressed);
+    endDrag(cx, pressed);
     if (liveDrag && isSquareImage(target))
-        glbDragDrop(cx, target, promotion);
+        dropPiece(cx, target, promotion);
 }
 
 } // namespace zugpost

@@ -15,7 +15,7 @@ void applyVerdict(Context& cx, const Verdict& verdict);
 // it was lifted. A piece from the spare square, or one dropped where it was lifted, is put down
 // without any rule. A promotion takes the piece `promotion` names (a typed move names one),
 // otherwise the player's choice, or in a replay the record's.
-void glbDragDrop(Context& cx, int target, std::optional<PieceKind> promotion = std::nullopt);
+void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion = std::nullopt);
 
 // The whole release gesture as the window reports it: `target` is the square image under the
 // pointer (0..63 or 65), or -1 when the pointer is elsewhere. A live drag over a square image

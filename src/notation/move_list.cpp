@@ -2,7 +2,7 @@
 
 namespace zugpost {
 
-void DrawMoveList(Context& cx)
+void fillMoveList(Context& cx)
 {
     QStringList& lines = cx.screen.moveList;
     lines.clear();
@@ -26,10 +26,10 @@ void toggleCheckMark(Context& cx)
     HalfMove& last = record.moves.last().of(opponentOf(cx.game.sideToMove));
     const QString text = last.notation.trimmed();
     last.notation = text.endsWith(u'+') ? text.chopped(1) : last.notation + u'+';
-    DrawMoveList(cx);
+    fillMoveList(cx);
 }
 
-QChar Title_KeyPress(Context& cx, QChar key)
+QChar titleKeyFilter(Context& cx, QChar key)
 {
     if (key.isNull())
         return key;
@@ -37,7 +37,7 @@ QChar Title_KeyPress(Context& cx, QChar key)
     return key == u'"' ? QChar() : key;
 }
 
-QChar move_list_KeyPress(Context&, QChar key)
+QChar moveListKeyFilter(Context&, QChar key)
 {
     return key == u'"' ? QChar() : key;
 }

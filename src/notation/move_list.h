@@ -6,14 +6,14 @@ namespace zugpost {
 
 // Rebuilds the move list lines from `moves` ("01. e4, <tab>e5"), each notation cut to
 // kMaxNotationLength, and scrolls to the end.
-void DrawMoveList(Context& cx);
+void fillMoveList(Context& cx);
 
 // The check mark tool button: toggles a "+" at the end of the last half-move's notation.
 void toggleCheckMark(Context& cx);
 
 // Key filters of the title box and the move list: the character to let through, or a null
 // character to discard the key. A character typed into the title marks the game as changed.
-QChar Title_KeyPress(Context& cx, QChar key);
-QChar move_list_KeyPress(Context& cx, QChar key);
+QChar titleKeyFilter(Context& cx, QChar key);
+QChar moveListKeyFilter(Context& cx, QChar key);
 
 } // namespace zugpost

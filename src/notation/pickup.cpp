@@ -35,14 +35,14 @@ void clearTargets(Screen& screen)
     screen.hints.fill(Screen::Hint::None);
 }
 
-void glbMouseDown(Context& cx, int k)
+void pickUp(Context& cx, int k)
 {
     Game& g = cx.game;
     Screen& s = cx.screen;
     Hand& hand = cx.interaction.hand;
     const bool replaying = cx.interaction.replay.running;
     if (hand.holding && !replaying)
-        DragTimeout(cx); // the held piece must not be overwritten in the hand
+        putHeldPieceBack(cx); // the held piece must not be overwritten in the hand
 
     if (!replaying)
         s.statusMessage.clear();
@@ -68,7 +68,7 @@ void glbMouseDown(Context& cx, int k)
     cx.shell.startDragTimer();
 }
 
-void glbMouseUp(Context& cx, int k)
+void endDrag(Context& cx, int k)
 {
     Screen& s = cx.screen;
     if (s.dragImage == k) {
@@ -77,7 +77,7 @@ void glbMouseUp(Context& cx, int k)
     }
 }
 
-void DragTimeout(Context& cx)
+void putHeldPieceBack(Context& cx)
 {
     Game& g = cx.game;
     Screen& s = cx.screen;

@@ -5,7 +5,7 @@
 
 namespace zugpost {
 
-QString SpecificLocation(const Game& game, int from, int to)
+QString disambiguation(const Game& game, int from, int to)
 {
     const Occupant mover = game.board[kHand].piece;
     // The moving piece still blocks lines from its source square while we ask.
@@ -29,7 +29,7 @@ QString SpecificLocation(const Game& game, int from, int to)
     return squareName(from);
 }
 
-void addmove(Context& cx, int from, int to, const Verdict& verdict)
+void recordMove(Context& cx, int from, int to, const Verdict& verdict)
 {
     Game& g = cx.game;
     QVector<MoveRow>& moves = g.record.moves;
@@ -64,14 +64,14 @@ void addmove(Context& cx, int from, int to, const Verdict& verdict)
         if (h.piece && h.piece->kind == PieceKind::Pawn)
             notation = capture ? QString(fileLetter(from)) + u'x' + target : target;
         else
-            notation = occupantText(h.piece).toUpper() + SpecificLocation(g, from, to) +
+            notation = occupantText(h.piece).toUpper() + disambiguation(g, from, to) +
                        (capture ? QStringLiteral("x") : QString()) + target;
         if (verdict.enPassantTaken >= 0)
             notation += QStringLiteral("en");
     }
     h.notation = notation;
     moves[r].of(side) = h;
-    DrawMoveList(cx);
+    fillMoveList(cx);
 }
 
 } // namespace zugpost

@@ -9,11 +9,11 @@ namespace zugpost {
 // (a castling, an en passant capture), in the half of the side to move: White opens a new row,
 // Black fills the last one. The notation follows `notationStyle`; the move list is refilled.
 // Called before the piece is put down, so the target cell still holds what is captured.
-void addmove(Context& cx, int from, int to, const Verdict& verdict);
+void recordMove(Context& cx, int from, int to, const Verdict& verdict);
 
 // The disambiguation of an algebraic piece move: "" when no other piece of the same letter
 // could reach `to`, else the file letter of `from`, or its rank digit when the first such
 // rival (in the order a8..h1) shares the file. The mover is the piece in the hand.
-QString SpecificLocation(const Game& game, int from, int to);
+QString disambiguation(const Game& game, int from, int to);
 
 } // namespace zugpost

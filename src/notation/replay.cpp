@@ -22,8 +22,8 @@ bool replayHalfMove(Context& cx, const HalfMove& h)
     if (!piece || piece->side != g.sideToMove)
         return false;
     const Side side = g.sideToMove;
-    glbMouseDown(cx, from);
-    glbDragDrop(cx, h.toSquare);
+    pickUp(cx, from);
+    dropPiece(cx, h.toSquare);
     return g.sideToMove != side;
 }
 
@@ -36,16 +36,16 @@ QString moveName(int row, int side, const HalfMove& h)
 
 } // namespace
 
-void ReplayGame(Context& cx)
+void replayGame(Context& cx)
 {
     Game& g = cx.game;
     QVector<MoveRow>& moves = g.record.moves;
     Replay& replay = cx.interaction.replay;
     if (cx.interaction.hand.holding)
-        DragTimeout(cx);
+        putHeldPieceBack(cx);
     replay.running = true;
     replay.promotionDamaged = false;
-    new_board(cx);
+    setUpBoard(cx);
     // Showing the game from Black's side counts as a change, as turning the board does.
     if (g.record.sidePlayed == Side::Black)
         g.gameModified = true;
@@ -80,16 +80,16 @@ void ReplayGame(Context& cx)
         }
     }
 
-    DrawMoveList(cx);
+    fillMoveList(cx);
     replay.running = false;
 
     if (replay.promotionDamaged)
-        ReportError(cx.shell,
+        reportError(cx.shell,
                     QStringLiteral("A promotion in the game record names no piece; the pawn "
                                    "became a queen"),
-                    QStringLiteral("ReplayGame"));
+                    LoggedProcedure::Replay);
     if (!failure.isEmpty())
-        ReportError(cx.shell, failure, QStringLiteral("ReplayGame"));
+        reportError(cx.shell, failure, LoggedProcedure::Replay);
     replay.promotionDamaged = false;
 }
 
@@ -106,7 +106,7 @@ void takeBack(Context& cx)
             black.notation.clear();
         }
     }
-    ReplayGame(cx);
+    replayGame(cx);
 }
 
 } // namespace zugpost

@@ -9,7 +9,7 @@ namespace zugpost {
 // A recorded half-move that cannot be made (a damaged record) ends the replay there: the record
 // is cut before it, so that board, record and side to move agree, and the failure is reported
 // under "ReplayGame". So is a recorded promotion without its piece, which becomes a queen.
-void ReplayGame(Context& cx);
+void replayGame(Context& cx);
 
 // Edit > Take back: removes the last half-move and replays the rest.
 void takeBack(Context& cx);

@@ -55,7 +55,7 @@ bool enterTypedMove(Context& cx, const QString& text)
     if (cx.interaction.replay.running)
         return false;
     if (cx.interaction.hand.holding)
-        DragTimeout(cx);
+        putHeldPieceBack(cx);
     cx.screen.statusMessage.clear();
 
     const TypedMove typed = parseTypedMove(text);
@@ -88,7 +88,7 @@ bool enterTypedMove(Context& cx, const QString& text)
     }
 
     const Side side = g.sideToMove;
-    glbMouseDown(cx, gesture.from);
+    pickUp(cx, gesture.from);
     mouseRelease(cx, gesture.from, gesture.to, promotion);
     if (g.sideToMove == side) {
         cx.screen.statusMessage = QStringLiteral("%1 was not made.").arg(typed.text);

@@ -20,7 +20,7 @@ void runCommand(Context& cx, Command command)
     // A piece left in the hand goes home first, so that no command sees its square empty
     // and no later time-out writes it into a position that the command rebuilt.
     if (cx.interaction.hand.holding)
-        DragTimeout(cx);
+        putHeldPieceBack(cx);
     cx.screen.statusMessage.clear();
     switch (command) {
     case Command::New:

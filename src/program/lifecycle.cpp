@@ -7,20 +7,20 @@
 
 namespace zugpost {
 
-void mainStartup(Context& cx)
+void startUp(Context& cx)
 {
     cx.game.record.moves.resize(1);
     cx.game.sideToMove = Side::White;
     cx.game.mailSetup = readMailSetup(cx.shell);
 }
 
-void Board_Load(Context& cx)
+void windowLoaded(Context& cx)
 {
     newGame(cx);
     cx.screen.caption = QStringLiteral("Zugpost " ZUGPOST_VERSION);
 }
 
-bool Board_QueryUnload(Context& cx)
+bool mayCloseWindow(Context& cx)
 {
     return askToSaveChanges(cx, QStringLiteral("Do you wish to save before exiting?"));
 }

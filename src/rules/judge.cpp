@@ -46,7 +46,7 @@ int MoveQuestion::codeOf(int cell) const
     return cell == kHand ? mover.gridCode : board.at(cell).gridCode;
 }
 
-Verdict RookMove(const MoveQuestion& q)
+Verdict rookMove(const MoveQuestion& q)
 {
     if (sameSide(q.pieceOn(q.to), q.mover.piece))
         return Verdict::refused();
@@ -65,7 +65,7 @@ Verdict RookMove(const MoveQuestion& q)
     return allowedIf(true);
 }
 
-Verdict BishopMove(const MoveQuestion& q)
+Verdict bishopMove(const MoveQuestion& q)
 {
     if (sameSide(q.mover.piece, q.pieceOn(q.to)))
         return Verdict::refused();
@@ -90,12 +90,12 @@ Verdict BishopMove(const MoveQuestion& q)
     }
 }
 
-Verdict QueenMove(const MoveQuestion& q)
+Verdict queenMove(const MoveQuestion& q)
 {
-    return allowedIf(BishopMove(q).allowed || RookMove(q).allowed);
+    return allowedIf(bishopMove(q).allowed || rookMove(q).allowed);
 }
 
-Verdict KnightMove(const MoveQuestion& q)
+Verdict knightMove(const MoveQuestion& q)
 {
     if (sameSide(q.mover.piece, q.pieceOn(q.to)))
         return Verdict::refused();
@@ -103,7 +103,7 @@ Verdict KnightMove(const MoveQuestion& q)
     return allowedIf(d == 8 || d == 12 || d == 19 || d == 21);
 }
 
-Verdict KingMove(const MoveQuestion& q)
+Verdict kingMove(const MoveQuestion& q)
 {
     const int s = q.mover.gridCode;
     const int t = q.codeOf(q.to);
@@ -133,7 +133,7 @@ Verdict KingMove(const MoveQuestion& q)
     return v;
 }
 
-Verdict PawnMove(const MoveQuestion& q)
+Verdict pawnMove(const MoveQuestion& q)
 {
     if (sameSide(q.mover.piece, q.pieceOn(q.to)))
         return Verdict::refused();
@@ -184,17 +184,17 @@ Verdict byKind(PieceKind kind, const MoveQuestion& q)
 {
     switch (kind) {
     case PieceKind::Rook:
-        return RookMove(q);
+        return rookMove(q);
     case PieceKind::Bishop:
-        return BishopMove(q);
+        return bishopMove(q);
     case PieceKind::Queen:
-        return QueenMove(q);
+        return queenMove(q);
     case PieceKind::Knight:
-        return KnightMove(q);
+        return knightMove(q);
     case PieceKind::King:
-        return KingMove(q);
+        return kingMove(q);
     case PieceKind::Pawn:
-        return PawnMove(q);
+        return pawnMove(q);
     }
     return Verdict::refused();
 }

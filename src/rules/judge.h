@@ -43,16 +43,16 @@ struct MoveQuestion {
 
 // The movement rules, the judge's parts. They judge geometry and occupancy in grid codes only;
 // turns, check and history are not examined.
-Verdict RookMove(const MoveQuestion& q);
-Verdict BishopMove(const MoveQuestion& q);
-Verdict QueenMove(const MoveQuestion& q);
-Verdict KnightMove(const MoveQuestion& q);
+Verdict rookMove(const MoveQuestion& q);
+Verdict bishopMove(const MoveQuestion& q);
+Verdict queenMove(const MoveQuestion& q);
+Verdict knightMove(const MoveQuestion& q);
 // Two files sideways is a castling with the rook beyond the target, whatever the rows; a rook
 // cell outside the board array is a refusal.
-Verdict KingMove(const MoveQuestion& q);
+Verdict kingMove(const MoveQuestion& q);
 // A diagonal step to an empty cell takes the pawn on `enPassantSquare` when that cell's number
 // is next to the source's.
-Verdict PawnMove(const MoveQuestion& q);
+Verdict pawnMove(const MoveQuestion& q);
 
 // True when this piece on `cell` is a pawn due for promotion.
 bool promotionDue(const Occupant& piece, int cell);

@@ -1,6 +1,6 @@
 #include "settings/mail_settings.h"
 
-#include "settings/profile.h"
+#include "settings/settings_file.h"
 
 #include <type_traits>
 #include <variant>
@@ -66,7 +66,7 @@ template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers..
 template <typename Values>
 void takeStored(Values& v, const SettingKey<Values>& k, const QString& stored, bool found)
 {
-    const qint16 number = found ? profileNumber(stored) : k.missing;
+    const qint16 number = found ? settingNumber(stored) : k.missing;
     std::visit(Overloaded{
                    [&](QString Values::*text) { v.*text = stored; },
                    [&](bool Values::*flag) { v.*flag = number != 0; },
@@ -82,9 +82,9 @@ template <typename Values> QString storedText(const Values& v, const SettingKey<
 {
     return std::visit(Overloaded{
                           [&](QString Values::*text) { return v.*text; },
-                          [&](bool Values::*flag) { return profileNumberText(v.*flag ? 1 : 0); },
+                          [&](bool Values::*flag) { return settingNumberText(v.*flag ? 1 : 0); },
                           [&](auto Values::*choice) {
-                              return profileNumberText(storedNumber(v.*choice));
+                              return settingNumberText(storedNumber(v.*choice));
                           },
                       },
                       k.field);
@@ -99,7 +99,7 @@ Values readSection(Shell& shell, const char* section, const SettingKey<Values> (
     for (const SettingKey<Values>& k : keys)
         names << QString::fromLatin1(k.key);
     QVector<bool> found;
-    const QStringList stored = GetProfileKeys(shell, QString::fromLatin1(section), names, &found);
+    const QStringList stored = readSettings(shell, QString::fromLatin1(section), names, &found);
     Values v;
     for (size_t i = 0; i < N; ++i)
         takeStored(v, keys[i], stored[qsizetype(i)], found[qsizetype(i)]);
@@ -113,7 +113,7 @@ void writeSection(Shell& shell, const char* section, const SettingKey<Values> (&
     QList<QPair<QString, QString>> values;
     for (const SettingKey<Values>& k : keys)
         values.append({QString::fromLatin1(k.key), storedText(v, k)});
-    WriteProfileKeys(shell, QString::fromLatin1(section), values);
+    writeSettings(shell, QString::fromLatin1(section), values);
 }
 
 } // namespace

@@ -61,9 +61,9 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasAName)
 {
     EXPECT_EQ(unnamedControls(&window), QStringList());
     const std::pair<const char*, const char*> names[] = {
-        {"cmdOpen", "Open"},        {"cmdMail", "Mail Send"},   {"SSCommand1", "Mail Options"},
-        {"cmdCheck", "Check Mark"}, {"cmdExit", "Exit"},        {"switch", "Turn the board"},
-        {"Title", "Title"},         {"move_list", "Move List"},
+        {"cmdOpen", "Open"},        {"cmdMail", "Mail Send"},   {"cmdMailOptions", "Mail Options"},
+        {"cmdCheck", "Check Mark"}, {"cmdExit", "Exit"},        {"cmdTurnBoard", "Turn the board"},
+        {"txtTitle", "Title"},         {"lstMoves", "Move List"},
     };
     for (const auto& [object, name] : names)
         EXPECT_EQ(spoken(control(object)), name) << object;
@@ -81,7 +81,7 @@ TEST_F(Accessibility, SquaresAreNamedByTheirSquareAndPieceAsTheBoardChanges)
 
     playMoves(window.context(), "e2e4");
     window.sync();
-    QTest::mouseClick(window.findChild<QToolButton*>("switch"), Qt::LeftButton); // turned
+    QTest::mouseClick(window.findChild<QToolButton*>("cmdTurnBoard"), Qt::LeftButton); // turned
     EXPECT_EQ(spoken(window.square(cell("e2"))), "e2, empty");
     EXPECT_EQ(spoken(window.square(cell("e4"))), "e4, white pawn");
 }
@@ -90,7 +90,7 @@ TEST_F(Accessibility, SquaresAreNamedByTheirSquareAndPieceAsTheBoardChanges)
 // the description changes, so the description read back is what a screen reader is told.
 TEST_F(Accessibility, AMoveMadeTakenBackOrReplayedIsAnnouncedOnTheMoveList)
 {
-    QWidget* list = control("move_list");
+    QWidget* list = control("lstMoves");
     EXPECT_EQ(spoken(list, QAccessible::Description), "");
     playMoves(window.context(), "e2e4");
     window.sync();

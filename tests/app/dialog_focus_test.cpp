@@ -30,7 +30,7 @@ QStringList tabWalk(QWidget* dialog, int steps)
 
 class DialogFocus : public ::testing::Test {
 protected:
-    void SetUp() override { new_board(cx); }
+    void SetUp() override { setUpBoard(cx); }
 
     // Opens a dialog with `open`, walks it with Tab, then closes it.
     QStringList walk(const std::function<void()>& open, int steps)
@@ -67,7 +67,7 @@ TEST_F(DialogFocus, TabFollowsTheScreenAndStopsOnTheChosenOptionOnly)
     EXPECT_EQ(walk([this] { editMailOptions(cx); }, 14),
               QStringList({"txtInternet", "optMail2", "txtFile", "chkLaunch", "txtApp", "cmdBrowse",
                            "chkMoveList", "chkCharBoard", "chkData", "optNotation1", "cmdDefault",
-                           "cmdCancel", "CmdOK", "txtInternet"}));
+                           "cmdCancel", "cmdOK", "txtInternet"}));
 
     EXPECT_EQ(walk([] { runNoteDialog(nullptr); }, 4),
               QStringList({"txtNote", "cmdCancel", "cmdOK", "txtNote"}));
@@ -85,7 +85,7 @@ TEST_F(DialogFocus, SpaceOnTheMethodTabReachesKeepsTheChoice)
              ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        d->findChild<QPushButton*>("CmdOK")->click();
+        d->findChild<QPushButton*>("cmdOK")->click();
     });
     editMailOptions(cx);
     EXPECT_EQ(game.record.mailOptions.mailMethod, MailMethod::File);

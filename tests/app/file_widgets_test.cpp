@@ -195,10 +195,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    QLineEdit* title() { return window.findChild<QLineEdit*>(QStringLiteral("Title")); }
+    QLineEdit* title() { return window.findChild<QLineEdit*>(QStringLiteral("txtTitle")); }
     void turnBoard()
     {
-        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("switch")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("cmdTurnBoard")), Qt::LeftButton);
     }
     // Runs a menu command while the steps answer the windows that it opens.
     QStringList run(Command command, std::vector<Step> steps)
@@ -271,7 +271,7 @@ TEST_P(SaveFirst, AnswersDecideWhatHappensBeforeOpen)
     const QString path = scratch.path("club.zgp");
     QTest::keyClicks(title(), "Club game");
     if (c.saved) {
-        ASSERT_TRUE(SaveGame(window.context(), path));
+        ASSERT_TRUE(saveGame(window.context(), path));
         window.sync();
     }
     QTest::keyClicks(title(), " 2");
@@ -359,7 +359,7 @@ TEST_F(FileWidgets, ExitAfterAFailedSaveKeepsTheWindow)
 {
     QDir(scratch.path("")).mkpath("games");
     QTest::keyClicks(title(), "Club game");
-    ASSERT_TRUE(SaveGame(window.context(), scratch.path("games/club.zgp")));
+    ASSERT_TRUE(saveGame(window.context(), scratch.path("games/club.zgp")));
     QTest::keyClicks(title(), " 2");
     QDir(scratch.path("games")).removeRecursively();
 

@@ -25,7 +25,7 @@ namespace {
 // The commands with the real Qt shell, so that the real dialogs open.
 class MailDialogs : public ::testing::Test {
 protected:
-    void SetUp() override { new_board(cx); }
+    void SetUp() override { setUpBoard(cx); }
 
     ScratchEnvironment scratch;
     Game game;
@@ -231,7 +231,7 @@ TEST_F(MailDialogs, MailOptionsWithoutSettingsFileOffersSmtpAlgebraicAndTheWhole
         expectTidy(d);
         for (auto [name, caption] : {std::pair{"cmdDefault", "&Make Default"},
                                      {"cmdCancel", "&Cancel"},
-                                     {"CmdOK", "&OK"},
+                                     {"cmdOK", "&OK"},
                                      {"cmdBrowse", "&Browse"}})
             EXPECT_EQ(child<QPushButton>(d, name)->text(), caption);
         click(d, "cmdCancel");
@@ -255,7 +255,7 @@ TEST_F(MailDialogs, MailOptionsShowConfirmedValuesUntilNew)
         setText(d, "txtInternet", "opponent@example.org");
         click(d, "optNotation1");
         click(d, "chkMoveList");
-        click(d, "CmdOK");
+        click(d, "cmdOK");
     });
     EXPECT_TRUE(game.mailOptionsSet);
     EXPECT_EQ(game.record.mailOptions.mailMethod, MailMethod::Clipboard);
@@ -284,7 +284,7 @@ TEST_F(MailDialogs, MailOptionsOfAnOpenedGameComeBackUnchangedThroughOk)
     writeFile(scratch.settingsFile(), "[default]\noptMail= 1\ntxtFile=default.txt\n");
     setGameOptions(game); // as Open leaves them
     const Game before = game;
-    const Shown s = openOptions(cx, [](QWidget* d) { click(d, "CmdOK"); });
+    const Shown s = openOptions(cx, [](QWidget* d) { click(d, "cmdOK"); });
     EXPECT_EQ(s.method, 2);
     EXPECT_EQ(s.mailTo, "opponent@example.org");
     EXPECT_EQ(s.file, "/tmp/game-mail.txt");
@@ -302,7 +302,7 @@ TEST_F(MailDialogs, MailOptionsOfAnOpenedGameComeBackUnchangedThroughOk)
     EXPECT_EQ(game.record.mailOptions.notationStyle, Notation::Coordinate);
 
     game.record.mailOptions.includeData = false;
-    openOptions(cx, [](QWidget* d) { click(d, "CmdOK"); });
+    openOptions(cx, [](QWidget* d) { click(d, "cmdOK"); });
     EXPECT_FALSE(game.record.mailOptions.includeData);
 }
 
@@ -347,7 +347,7 @@ TEST_F(MailDialogs, BrowseTakesTheChosenNameAlsoWhenCancelledLaterAndItStarts)
                     modal->close();
                     return;
                 }
-                EXPECT_EQ(dialog->objectName(), "dialog1");
+                EXPECT_EQ(dialog->objectName(), "dlgBrowse");
                 auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
                 filters.clear();
                 for (int i = 0; i < types->count(); ++i)
@@ -364,7 +364,7 @@ TEST_F(MailDialogs, BrowseTakesTheChosenNameAlsoWhenCancelledLaterAndItStarts)
             static_cast<QDialog*>(f)->accept();                         // QFileDialog hides it
         });
         browse([](QFileDialog* f) { f->reject(); });
-        click(d, "CmdOK");
+        click(d, "cmdOK");
     });
     EXPECT_EQ(fieldAfter, QStringList({"", program, program}));
     EXPECT_EQ(filters, QStringList({"Executable (*.exe)", "All (*.*)", "All (*.*)"}));
@@ -386,7 +386,7 @@ TEST_F(MailDialogs, DoubleQuotesNeverEnterTheOptionTexts)
             setText(d, name, "x\"y\"z");
             typed << text(d, name);
         }
-        click(d, "CmdOK");
+        click(d, "cmdOK");
     });
     EXPECT_EQ(s.file, "ab.txt");
     EXPECT_EQ(typed, QStringList({"xyz", "xyz", "xyz"}));
@@ -401,7 +401,7 @@ TEST_F(MailDialogs, OutOfRangeDefaultsOpenWithSensibleChoices)
     writeFile(scratch.settingsFile(), "[default]\noptMail= 7\noptNotation= 3\n"
                                       "chkMoveList= 2\nchkData= 2\nchkLaunch=-1\n"
                                       "chkCharBoard= 0\n");
-    const Shown s = openOptions(cx, [](QWidget* d) { click(d, "CmdOK"); });
+    const Shown s = openOptions(cx, [](QWidget* d) { click(d, "cmdOK"); });
     EXPECT_EQ(s.method, 0);
     EXPECT_EQ(s.notation, 0);
     EXPECT_TRUE(s.moveList && s.data && s.launch);
@@ -432,7 +432,7 @@ TEST_F(MailDialogs, MailProgramMethodRoundTripsThroughTheDialogAndMakeDefault)
         EXPECT_EQ(child<QRadioButton>(d, "optMail3")->text(), "My mail program");
         click(d, "optMail3");
         click(d, "cmdDefault");
-        click(d, "CmdOK");
+        click(d, "cmdOK");
     });
     EXPECT_EQ(game.record.mailOptions.mailMethod, MailMethod::MailProgram);
     EXPECT_TRUE(readFile(scratch.settingsFile()).contains("optMail= 3\n"));

@@ -89,20 +89,20 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
     EXPECT_EQ(window.square(60)->picture(), piece("K"));
     EXPECT_TRUE(window.square(kSpare)->isVisible());
     EXPECT_FALSE(window.square(kHand)->isVisible());
-    EXPECT_EQ(window.findChild<QWidget*>("Image1")->geometry(), QRect(64, 96, 288, 281));
-    EXPECT_EQ(window.findChild<QWidget*>("move_list")->geometry(), QRect(368, 64, 161, 329));
-    EXPECT_EQ(window.findChild<QWidget*>("Title")->geometry(), QRect(64, 64, 289, 19));
-    EXPECT_EQ(button("switch")->geometry(), QRect(16, 204, 25, 49));
+    EXPECT_EQ(window.findChild<QWidget*>("imgBoard")->geometry(), QRect(64, 96, 288, 281));
+    EXPECT_EQ(window.findChild<QWidget*>("lstMoves")->geometry(), QRect(368, 64, 161, 329));
+    EXPECT_EQ(window.findChild<QWidget*>("txtTitle")->geometry(), QRect(64, 64, 289, 19));
+    EXPECT_EQ(button("cmdTurnBoard")->geometry(), QRect(16, 204, 25, 49));
     EXPECT_EQ(window.findChild<QWidget*>("client")->size(), QSize(539, 409));
     int left = 0;
-    for (const char* name : {"cmdOpen", "cmdMail", "SSCommand1", "cmdCheck", "cmdExit"}) {
+    for (const char* name : {"cmdOpen", "cmdMail", "cmdMailOptions", "cmdCheck", "cmdExit"}) {
         ASSERT_NE(button(name), nullptr) << name;
         EXPECT_EQ(button(name)->geometry(), QRect(left, 0, 40, 40)) << name;
         EXPECT_FALSE(button(name)->icon().isNull()) << name;
         left += 40;
     }
-    EXPECT_EQ(window.findChild<QLabel*>("Label4_0")->text(), " 8");
-    EXPECT_EQ(window.findChild<QLabel*>("xaxis")->text(), fileLetters(Side::White));
+    EXPECT_EQ(window.findChild<QLabel*>("lblRank0")->text(), " 8");
+    EXPECT_EQ(window.findChild<QLabel*>("lblFiles")->text(), fileLetters(Side::White));
     EXPECT_EQ(menuEntries(window.menuBar()), QStringList({"&File",
                                                           "&New",
                                                           "&Open",
@@ -129,17 +129,17 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
 
 TEST_F(MainWindowTest, SwitchButtonTurnsTheBoard)
 {
-    QTest::mouseClick(button("switch"), Qt::LeftButton);
+    QTest::mouseClick(button("cmdTurnBoard"), Qt::LeftButton);
     EXPECT_EQ(window.square(0)->geometry().topLeft(), QPoint(304, 332));
     EXPECT_EQ(window.square(63)->geometry().topLeft(), QPoint(80, 108));
-    EXPECT_EQ(window.findChild<QLabel*>("Label4_0")->text(), " 1");
-    EXPECT_EQ(window.findChild<QLabel*>("xaxis")->text(), fileLetters(Side::Black));
+    EXPECT_EQ(window.findChild<QLabel*>("lblRank0")->text(), " 1");
+    EXPECT_EQ(window.findChild<QLabel*>("lblFiles")->text(), fileLetters(Side::Black));
     EXPECT_TRUE(window.game().gameModified);
 }
 
 TEST_F(MainWindowTest, NewAfterTurnAsksThroughTheMessageBox)
 {
-    QTest::mouseClick(button("switch"), Qt::LeftButton);
+    QTest::mouseClick(button("cmdTurnBoard"), Qt::LeftButton);
     QString asked;
     answerMessageBox(QMessageBox::No, &asked);
     window.action(Command::New)->trigger();
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, NewAfterTurnAsksThroughTheMessageBox)
 
 TEST_F(MainWindowTest, CloseWithChangesCanBeCancelled)
 {
-    QTest::mouseClick(button("switch"), Qt::LeftButton);
+    QTest::mouseClick(button("cmdTurnBoard"), Qt::LeftButton);
     answerMessageBox(QMessageBox::Cancel);
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, CloseWithChangesCanBeCancelled)
 
 TEST_F(MainWindowTest, TitleKeepsWhatIsTyped)
 {
-    auto* title = window.findChild<QLineEdit*>("Title");
+    auto* title = window.findChild<QLineEdit*>("txtTitle");
     QTest::keyClicks(title, "Club game");
     EXPECT_EQ(window.game().record.title, "Club game");
 }
@@ -169,11 +169,11 @@ TEST_F(MainWindowTest, TitleKeepsWhatIsTyped)
 TEST_F(MainWindowTest, KeyboardFocusStartsInTheTitle)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto* title = window.findChild<QLineEdit*>("Title");
+    auto* title = window.findChild<QLineEdit*>("txtTitle");
     ASSERT_EQ(QApplication::focusWidget(), title);
     QTest::keyClicks(QApplication::focusWidget(), "Round 1 vs Ann");
     EXPECT_EQ(title->text(), "Round 1 vs Ann");
-    EXPECT_EQ(window.findChild<QLabel*>("Label4_0")->text(), " 8"); // the board did not turn
+    EXPECT_EQ(window.findChild<QLabel*>("lblRank0")->text(), " 8"); // the board did not turn
 }
 
 TEST_F(MainWindowTest, OnlyKeysThatTypeACharacterMarkTheTitleChanged)
@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, OnlyKeysThatTypeACharacterMarkTheTitleChanged)
         {"Return", Qt::Key_Return, Qt::NoModifier, "\r", true},
         {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16", true},
     };
-    auto* title = window.findChild<QLineEdit*>("Title");
+    auto* title = window.findChild<QLineEdit*>("txtTitle");
     for (const Key& k : keys) {
         window.game().gameModified = false;
         title->setFocus();
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, AboutShowsTheProductAndNoticeOnOneLineCentred)
         noticeFits = !notice->wordWrap() && !notice->text().isEmpty() &&
                      notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->width() &&
                      notice->fontMetrics().height() <= notice->height();
-        about->findChild<QAbstractButton*>("Command1")->click();
+        about->findChild<QAbstractButton*>("cmdOK")->click();
     });
     window.action(Command::About)->trigger();
     EXPECT_EQ(product, "Zugpost 2.1");
@@ -272,8 +272,8 @@ TEST(StartWithAFile, OpensTheGameOrReportsTheFile)
         MainWindow window{linkedDelivery()};
         window.start(QStringLiteral(ZUGPOST_TEST_DATA "/club_game.zgp"));
         EXPECT_EQ(window.windowTitle(), "Zugpost (club_game.zgp)");
-        EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Title"))->text(), "Club game");
-        EXPECT_GT(window.findChild<QListWidget*>(QStringLiteral("move_list"))->count(), 0);
+        EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtTitle"))->text(), "Club game");
+        EXPECT_GT(window.findChild<QListWidget*>(QStringLiteral("lstMoves"))->count(), 0);
         EXPECT_TRUE(window.isVisible());
     }
     QString shown;
@@ -288,7 +288,7 @@ TEST(StartWithAFile, OpensTheGameOrReportsTheFile)
 
 TEST_F(MainWindowTest, BlacksMoveStandsAtTheOneTabStopOfEveryLine)
 {
-    auto* list = window.findChild<QListWidget*>("move_list");
+    auto* list = window.findChild<QListWidget*>("lstMoves");
     auto* delegate = dynamic_cast<TabStopDelegate*>(list->itemDelegate());
     ASSERT_NE(delegate, nullptr);
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");

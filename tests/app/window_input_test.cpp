@@ -48,7 +48,7 @@ protected:
 
     QStringList listLines() const
     {
-        auto* list = window.findChild<QListWidget*>("move_list");
+        auto* list = window.findChild<QListWidget*>("lstMoves");
         QStringList lines;
         for (int i = 0; i < list->count(); ++i)
             lines << list->item(i)->text();
@@ -92,7 +92,7 @@ TEST_F(DragTest, ReleaseOffTheBoardComesBackAfterTheTimeOut)
 {
     window.shell().dragTimer()->setInterval(100);
     press(52);
-    moveAndRelease(52, window.findChild<QListWidget*>("move_list"));
+    moveAndRelease(52, window.findChild<QListWidget*>("lstMoves"));
     EXPECT_EQ(window.square(52)->picture(), piece(""));
     EXPECT_TRUE(window.shell().dragTimer()->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.square(52)->picture() == piece("P"); }, 3000));
@@ -115,9 +115,9 @@ TEST_F(DragTest, HeldPastTheTimeOutMakesNoMove)
 TEST_F(DragTest, CommandFirstReturnsAStrandedPiece)
 {
     press(52);
-    moveAndRelease(52, window.findChild<QListWidget*>("move_list"));
+    moveAndRelease(52, window.findChild<QListWidget*>("lstMoves"));
     ASSERT_EQ(window.square(52)->picture(), piece(""));
-    QTest::mouseClick(window.findChild<QToolButton*>("switch"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QToolButton*>("cmdTurnBoard"), Qt::LeftButton);
     EXPECT_EQ(window.square(52)->picture(), piece("P"));
     EXPECT_FALSE(window.shell().dragTimer()->isActive());
 }
@@ -153,7 +153,7 @@ TEST_F(DragTest, MoveListKeepsTheReadersPlaceUntilItIsRefilled)
         knights += QStringLiteral("g1f3 g8f6 f3g1 f6g8 ");
     playMoves(window.context(), knights);
     window.sync();
-    auto* list = window.findChild<QListWidget*>("move_list");
+    auto* list = window.findChild<QListWidget*>("lstMoves");
     QScrollBar* bar = list->verticalScrollBar();
     ASSERT_EQ(list->count(), 30);
     ASSERT_GT(bar->maximum(), 0);
@@ -162,10 +162,10 @@ TEST_F(DragTest, MoveListKeepsTheReadersPlaceUntilItIsRefilled)
     bar->setValue(0);  // the user scrolls up to read the opening
     press(cell("e4")); // a press on an empty square redraws
     QTest::mouseRelease(window.square(cell("e4")), Qt::LeftButton);
-    QTest::mouseClick(window.findChild<QToolButton*>("switch"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QToolButton*>("cmdTurnBoard"), Qt::LeftButton);
     window.shell().dragTimer()->setInterval(1);
     press(cell("b1"));
-    moveAndRelease(cell("b1"), window.findChild<QListWidget*>("move_list")); // stranded
+    moveAndRelease(cell("b1"), window.findChild<QListWidget*>("lstMoves")); // stranded
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.shell().dragTimer()->isActive(); }, 3000));
     EXPECT_EQ(bar->value(), 0);
 
@@ -176,7 +176,7 @@ TEST_F(DragTest, MoveListKeepsTheReadersPlaceUntilItIsRefilled)
 
 TEST_F(DragTest, TypedQuoteIsKeptOutOfTheTitle)
 {
-    auto* title = window.findChild<QLineEdit*>("Title");
+    auto* title = window.findChild<QLineEdit*>("txtTitle");
     QTest::keyClicks(title, "a\"b");
     EXPECT_EQ(title->text(), "ab");
     EXPECT_TRUE(window.game().gameModified);

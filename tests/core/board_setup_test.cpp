@@ -10,7 +10,7 @@ namespace {
 
 class BoardSetup : public LogicTest {
 protected:
-    void SetUp() override { new_board(cx); }
+    void SetUp() override { setUpBoard(cx); }
 };
 
 QStringList labels(Side view)
@@ -96,7 +96,7 @@ TEST_F(BoardSetup, NewBoardLeavesTheSidePlayed)
 {
     turnBoard(cx);
     setCell(cx, 20, piece("Q"));
-    new_board(cx);
+    setUpBoard(cx);
     EXPECT_EQ(game.record.sidePlayed, Side::Black);
     EXPECT_FALSE(game.gameModified);
     EXPECT_EQ(game.board[20].piece, piece(""));
@@ -147,7 +147,7 @@ TEST_F(BoardSetup, NewBoardLeavesMovesAndTitleAlone)
 {
     game.record.moves.resize(2);
     game.record.title = "kept";
-    new_board(cx);
+    setUpBoard(cx);
     EXPECT_EQ(game.record.upperBound(), 1);
     EXPECT_EQ(game.record.title, "kept");
 }
@@ -177,7 +177,7 @@ TEST_P(SaveFirst, AnswersDecideTheCommand)
     if (c.answer == MsgAnswer::Yes)
         shell.fileAnswers.push_back(c.saveAs);
 
-    EXPECT_EQ(SaveFirstPrompt(cx), c.goesOn);
+    EXPECT_EQ(askToSaveFirst(cx), c.goesOn);
     EXPECT_EQ(shell.calls.first(), "messageBox(Question): Do you wish to save first?");
     if (c.answer == MsgAnswer::Yes)
         EXPECT_EQ(shell.calls.value(1), "saveFileDialog(Club game)");
@@ -200,7 +200,7 @@ TEST_F(BoardSetup, SaveFirstSavesAnOpenedGameWithoutDialog)
     game.gameModified = true;
     game.gamePath = scratch.path("club.zgp");
     shell.messageAnswers.push_back(MsgAnswer::Yes);
-    EXPECT_TRUE(SaveFirstPrompt(cx));
+    EXPECT_TRUE(askToSaveFirst(cx));
     EXPECT_EQ(shell.calls.size(), 1);
     EXPECT_TRUE(readFile(game.gamePath).startsWith("\"zugpost file starts here:\"\r\n"));
     EXPECT_FALSE(game.gameModified);

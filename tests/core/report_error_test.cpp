@@ -17,8 +17,8 @@ protected:
 
 TEST_F(ReportErrorTest, LogsOneLineAndShowsTheMessage)
 {
-    ReportError(shell, "Disk full", "new_board");
-    EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/Disk full/new_board\r\n");
+    reportError(shell, "Disk full", LoggedProcedure::Replay);
+    EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/Disk full/ReplayGame\r\n");
     ASSERT_EQ(shell.calls.size(), 1);
     EXPECT_EQ(shell.calls[0], "messageBox(Exclamation): Disk full. " + supportContactText +
                                   "  Please send the text contained in the file 'zgperror.log'.");
@@ -28,9 +28,9 @@ TEST_F(ReportErrorTest, LogsOneLineAndShowsTheMessage)
 TEST_F(ReportErrorTest, TwoFailuresGiveTwoLinesInOrder)
 {
     writeFile("zgperror.log", "01-02-1995/old/main\r\n");
-    ReportError(shell, "first", "SaveGame");
+    reportError(shell, "first", LoggedProcedure::Save);
     shell.date = QDate(1996, 12, 31);
-    ReportError(shell, "second", "LoadGame");
+    reportError(shell, "second", LoggedProcedure::Load);
     EXPECT_EQ(readFile("zgperror.log"),
               "01-02-1995/old/main\r\n08-04-1996/first/SaveGame\r\n12-31-1996/second/LoadGame\r\n");
     EXPECT_EQ(shell.messages().size(), 2);
@@ -40,9 +40,9 @@ TEST_F(ReportErrorTest, TwoFailuresGiveTwoLinesInOrder)
 
 TEST_F(ReportErrorTest, DeletedLogIsCreatedAgain)
 {
-    ReportError(shell, "first", "SaveGame");
+    reportError(shell, "first", LoggedProcedure::Save);
     QFile::remove("zgperror.log");
-    ReportError(shell, "second", "SaveGame");
+    reportError(shell, "second", LoggedProcedure::Save);
     EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/second/SaveGame\r\n");
 }
 
@@ -58,7 +58,7 @@ TEST_F(ReportErrorTest, LogThatIsNoPlainFileIsLeftAloneAndNotAskedFor)
     for (const auto& row : rows) {
         row.make();
         shell.calls.clear();
-        ReportError(shell, "Disk full", "SaveGame");
+        reportError(shell, "Disk full", LoggedProcedure::Save);
         EXPECT_EQ(shell.calls,
                   QStringList({"messageBox(Exclamation): Disk full. " + supportContactText}))
             << row.what;
@@ -70,6 +70,25 @@ TEST_F(ReportErrorTest, LogThatIsNoPlainFileIsLeftAloneAndNotAskedFor)
 
 TEST_F(ReportErrorTest, ControlCharactersInADescriptionBecomeBlanks)
 {
-    ReportError(shell, QStringLiteral("two\r\nlines\tand \x1b[2J\u2028end"), "LoadGame");
+    reportError(shell, QStringLiteral("two\r\nlines\tand \x1b[2J\u2028end"),
+                LoggedProcedure::Load);
     EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/two  lines and  [2J end/LoadGame\r\n");
+}
+
+// The log's procedure names are read by whoever helps the user: they stay as they always were.
+TEST(LoggedNames, StayWhateverTheCodeIsCalled)
+{
+    const std::pair<LoggedProcedure, const char*> names[] = {
+        {LoggedProcedure::StartUp, "main"},
+        {LoggedProcedure::Replay, "ReplayGame"},
+        {LoggedProcedure::Save, "SaveGame"},
+        {LoggedProcedure::Load, "LoadGame"},
+        {LoggedProcedure::ReadSettings, "GetProfile"},
+        {LoggedProcedure::WriteSettings, "WriteProfile"},
+        {LoggedProcedure::InternetMail, "SendInternetMail"},
+        {LoggedProcedure::PgnExport, "exportPgn"},
+        {LoggedProcedure::PgnImport, "importPgn"},
+    };
+    for (const auto& [procedure, name] : names)
+        EXPECT_EQ(loggedName(procedure), name);
 }

@@ -23,7 +23,7 @@ struct Session {
     Context cx{game, interaction, screen, shell};
     Session()
     {
-        new_board(cx);
+        setUpBoard(cx);
         game.record.title = QStringLiteral("Before");
         // A corruption may turn on the launch request: it is refused.
         shell.messageAnswers = {MsgAnswer::No, MsgAnswer::No};
@@ -58,11 +58,11 @@ protected:
         static const char* const moves[][2] = {
             {"e2", "e4"}, {"g8", "h6"}, {"e4", "e5"}, {"d7", "d5"}, {"e5", "d6"}, {"e7", "e6"},
             {"d6", "c7"}, {"f8", "e7"}, {"c7", "d8"}, {"e8", "g8"}, {"a2", "a3"}};
-        new_board(cx);
+        setUpBoard(cx);
         shell.promotionAnswers = {PieceKind::Queen};
         for (const auto& m : moves) {
-            glbMouseDown(cx, cell(m[0]));
-            glbDragDrop(cx, cell(m[1]));
+            pickUp(cx, cell(m[0]));
+            dropPiece(cx, cell(m[1]));
         }
         EXPECT_EQ(game.record.upperBound(), 6);
         // The special moves were made: d5 taken en passant, a queen on d8, Black castled.
@@ -72,7 +72,7 @@ protected:
         EXPECT_EQ(game.board[cell("f8")].piece, piece("r"));
         game.record.title = QStringLiteral("Club game, round 2");
         const QString path = scratch.path(QStringLiteral("whole.zgp"));
-        EXPECT_TRUE(SaveGame(cx, path));
+        EXPECT_TRUE(saveGame(cx, path));
         return readFile(path);
     }
 
@@ -83,7 +83,7 @@ protected:
         const QString path = scratch.path(QStringLiteral("damaged.zgp"));
         writeFile(path, bytes);
         Session s;
-        LoadGame(s.cx, path);
+        loadGame(s.cx, path);
         const Game& g = s.game;
         if (s.shell.messages().contains(QStringLiteral("Data file is not valid."))) {
             Session untouched;
@@ -106,7 +106,7 @@ protected:
         Session again;
         again.game.record.moves = g.record.moves;
         again.game.record.sidePlayed = g.record.sidePlayed;
-        ReplayGame(again.cx);
+        replayGame(again.cx);
         EXPECT_EQ(again.game.record.upperBound(), g.record.upperBound()) << what;
         EXPECT_TRUE(samePosition(again.game, g)) << what;
         return halfMovesPlayed(g);

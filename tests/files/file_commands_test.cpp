@@ -102,7 +102,7 @@ TEST_F(FileCommands, SaveWithoutAFileAsksForOne)
 
 TEST_F(FileCommands, OpenAfterChangesSavesToTheGamesOwnFileFirst)
 {
-    ASSERT_TRUE(SaveGame(cx, scratch.path("training.zgp")));
+    ASSERT_TRUE(saveGame(cx, scratch.path("training.zgp")));
     game.record.title = "Training, changed";
     game.gameModified = true;
     shell.messageAnswers.push_back(MsgAnswer::Yes);
@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          return cx.game.record.title.isEmpty();
                                      },
                                      false},
-                      FailedSaveCase{"Exit", [](Context& cx) { return Board_QueryUnload(cx); },
+                      FailedSaveCase{"Exit", [](Context& cx) { return mayCloseWindow(cx); },
                                      true},
                       FailedSaveCase{"ExitAfterSaveAs",
-                                     [](Context& cx) { return Board_QueryUnload(cx); }, false}),
+                                     [](Context& cx) { return mayCloseWindow(cx); }, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -175,7 +175,7 @@ TEST_F(GameFile, SaveWritesTheFileAndMarksTheGameSaved)
     const QString path = scratch.path("club.zgp");
     writeFile(path, "older contents");
 
-    EXPECT_TRUE(SaveGame(cx, path));
+    EXPECT_TRUE(saveGame(cx, path));
     EXPECT_EQ(readFile(path), fixture("club_game.zgp"));
     EXPECT_EQ(game.record.title, "Club game");
     EXPECT_EQ(game.gamePath, path);
@@ -209,7 +209,7 @@ TEST_P(SaveFailure, IsReportedAndChangesNothing)
     screen.caption = "Zugpost (old.zgp)";
     screen.menuSaveEnabled = true;
 
-    EXPECT_FALSE(SaveGame(cx, scratch.path(GetParam().path)));
+    EXPECT_FALSE(saveGame(cx, scratch.path(GetParam().path)));
     EXPECT_EQ(game.gamePath, scratch.path("old.zgp"));
     EXPECT_EQ(screen.caption, "Zugpost (old.zgp)");
     EXPECT_TRUE(game.gameModified);
@@ -235,7 +235,7 @@ TEST_P(FullDisk, KeepsThePreviousFileByteForByte)
     const QString path = scratch.path("disk/club.zgp");
     game.record = clubGame();
     game.record.title = "Club game";
-    ASSERT_TRUE(SaveGame(cx, path));
+    ASSERT_TRUE(saveGame(cx, path));
     const QByteArray before = readFile(path);
 
     // A small game waits in the writer's buffer until the flush; a large one fails on the way.
@@ -245,7 +245,7 @@ TEST_P(FullDisk, KeepsThePreviousFileByteForByte)
     game.gameModified = true;
     if (GetParam().fill)
         disk.fill();
-    EXPECT_FALSE(SaveGame(cx, path));
+    EXPECT_FALSE(saveGame(cx, path));
 
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(QDir(scratch.path("disk")).entryList(QDir::Files).filter("club"),
@@ -276,7 +276,7 @@ TEST_F(GameFile, FolderWithoutRoomForNewFilesSuggestsSaveAs)
     game.gameModified = true;
     {
         const WithoutFileRights user;
-        EXPECT_FALSE(SaveGame(cx, path));
+        EXPECT_FALSE(saveGame(cx, path));
     }
     QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -404,7 +404,7 @@ TEST_P(Damaged, IsReportedAndLeavesAGameToGoOnWith)
     writeFile(path, c.bytes);
     game.mailOptionsSet = true;
 
-    LoadGame(cx, path);
+    loadGame(cx, path);
 
     // The replay may report the moves that it cannot make, under its own name.
     const QStringList reports = shell.messages().filter("is damaged.");
@@ -425,7 +425,7 @@ TEST_P(Damaged, IsReportedAndLeavesAGameToGoOnWith)
     EXPECT_FALSE(screen.busy);
 
     // What is left saves and reads back cleanly.
-    ASSERT_TRUE(SaveGame(cx, scratch.path("repaired.zgp")));
+    ASSERT_TRUE(saveGame(cx, scratch.path("repaired.zgp")));
     GameRecord again;
     const GameFileReading r = readGameFile(readFile(scratch.path("repaired.zgp")), again);
     EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(" | ").toStdString();
@@ -518,7 +518,7 @@ TEST_F(GameFile, QuotesInUnquotedItemsAreDropped)
     writeFile(scratch.path("quotes.zgp"),
               lines({kStart, "Club \"game\"", "0", "0", "0,an\"na@example.org,\"\",0,\"\",0,0,0,0",
                      kEnd}));
-    LoadGame(cx, scratch.path("quotes.zgp"));
+    loadGame(cx, scratch.path("quotes.zgp"));
     EXPECT_EQ(game.record.title, "Club game");
     EXPECT_EQ(game.record.mailOptions.mailTo, "anna@example.org");
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
@@ -532,7 +532,7 @@ TEST_F(GameFile, MoveTheRulesRefuseKeepsTheFileApartFromTheGame)
                "-1,0,\"\",\"\",\"False\",\"\"", "0,\"\",\"\",0,\"\",0,0,0,0", kEnd});
     writeFile(path, bytes);
 
-    LoadGame(cx, path);
+    loadGame(cx, path);
 
     EXPECT_EQ(shell.messages().filter("is damaged.").size(), 0);
     EXPECT_TRUE(readFile("zgperror.log").contains("/ReplayGame\r\n"));
@@ -549,7 +549,7 @@ TEST_F(GameFile, LoadMakesTheGameCurrentAndUnchanged)
     game.gameModified = true;
     game.record.title = "Other game";
 
-    LoadGame(cx, scratch.path("club.zgp"));
+    loadGame(cx, scratch.path("club.zgp"));
 
     expectClubGame(game.record);
     EXPECT_EQ(game.gamePath, scratch.path("club.zgp"));
@@ -570,7 +570,7 @@ TEST_F(GameFile, HugeMoveTextIsDamageAndOpensAtOnce)
                                             lines({kMail, kEnd}));
     QElapsedTimer clock;
     clock.start();
-    LoadGame(cx, scratch.path("huge.zgp"));
+    loadGame(cx, scratch.path("huge.zgp"));
     EXPECT_LT(clock.elapsed(), 10000); // loose for sanitizer builds; a release build takes 0.1 s
 
     EXPECT_EQ(game.record.upperBound(), 1);
@@ -602,13 +602,13 @@ TEST_P(DamagedOptions, GiveAllDefaultsAndAskNothing)
     writeFile(scratch.path("received.zgp"), lines({kStart, "\"Received\"", "0", "1", kRow1White,
                                                    kRow1Black, GetParam().line, kEnd}));
 
-    LoadGame(cx, scratch.path("received.zgp"));
+    loadGame(cx, scratch.path("received.zgp"));
 
     EXPECT_EQ(game.record.mailOptions, MailOptionsValues());
     EXPECT_FALSE(game.mailOptionsSet);
     EXPECT_FALSE(game.mailOptionsFromFile);
     EXPECT_TRUE(shell.calls.filter("messageBox(Question)").isEmpty());
-    ASSERT_TRUE(SaveGame(cx, scratch.path("saved.zgp")));
+    ASSERT_TRUE(saveGame(cx, scratch.path("saved.zgp")));
     GameRecord again;
     readGameFile(readFile(scratch.path("saved.zgp")), again);
     EXPECT_EQ(again.mailOptions, MailOptionsValues());
@@ -631,7 +631,7 @@ TEST_F(GameFile, LaunchRequestIsAskedOnceAndNoClearsIt)
     for (MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
         shell.messageAnswers.push_back(answer);
         const qsizetype before = shell.messages().size();
-        LoadGame(cx, scratch.path("launch.zgp"));
+        loadGame(cx, scratch.path("launch.zgp"));
         ASSERT_EQ(shell.messages().size(), before + 1);
         const QString question = shell.messages().constLast();
         EXPECT_TRUE(
@@ -642,8 +642,8 @@ TEST_F(GameFile, LaunchRequestIsAskedOnceAndNoClearsIt)
         EXPECT_EQ(game.record.mailOptions.launchApp, "thunderbird -compose");
     }
     // Saved after No, the file no longer asks.
-    ASSERT_TRUE(SaveGame(cx, scratch.path("launch.zgp")));
-    LoadGame(cx, scratch.path("launch.zgp"));
+    ASSERT_TRUE(saveGame(cx, scratch.path("launch.zgp")));
+    loadGame(cx, scratch.path("launch.zgp"));
     EXPECT_EQ(shell.messages().size(), 2);
 }
 
@@ -665,7 +665,7 @@ TEST_P(OpenFailure, LeavesTheGameAndItsFileAsTheyWere)
 {
     game.record = clubGame();
     game.record.title = "Club game";
-    ASSERT_TRUE(SaveGame(cx, scratch.path("club.zgp")));
+    ASSERT_TRUE(saveGame(cx, scratch.path("club.zgp")));
     game.record.moves[2].half[1] = halfMove(6, 21, "n", "", "False", "Nf6");
     game.gameModified = true;
     const Game before = game;
@@ -673,7 +673,7 @@ TEST_P(OpenFailure, LeavesTheGameAndItsFileAsTheyWere)
     const QString rejected = GetParam().make(scratch);
     const QByteArray rejectedBytes = contentsOf(rejected);
 
-    LoadGame(cx, rejected);
+    loadGame(cx, rejected);
 
     ASSERT_EQ(shell.messages().size(), 1);
     EXPECT_TRUE(shell.messages()[0].startsWith(GetParam().message))

@@ -14,7 +14,7 @@ protected:
     {
         writeFile(scratch.settingsFile(),
                   ("[files]\ngamesFolder=" + scratch.path("") + "\n").toUtf8());
-        new_board(cx);
+        setUpBoard(cx);
         game.mailSetup.userName = "Anna";
         game.record.mailOptions.mailTo = "peter@example.net";
         game.record.title = "Club game";

@@ -22,7 +22,7 @@ protected:
     {
         writeFile(scratch.settingsFile(),
                   ("[files]\ngamesFolder=" + scratch.path("games") + "\n").toUtf8());
-        new_board(cx);
+        setUpBoard(cx);
         game.mailSetup.userAddress = "anna@example.org";
     }
 
@@ -35,7 +35,7 @@ protected:
         FakeShell peterShell;
         Interaction peterInteraction;
         Context p{peter, peterInteraction, peterScreen, peterShell};
-        new_board(p);
+        setUpBoard(p);
         playMoves(p, moves);
         peter.mailSetup.userAddress = "peter@example.net";
         peter.record.mailOptions.mailTo = "anna@example.org";
@@ -61,11 +61,11 @@ protected:
         FakeShell mineShell;
         Interaction mineInteraction;
         Context m{mine, mineInteraction, mineScreen, mineShell};
-        new_board(m);
+        setUpBoard(m);
         playMoves(m, moves);
         mine.record.title = title;
         QDir().mkpath(scratch.path("games"));
-        ASSERT_TRUE(SaveGame(m, scratch.path("games/" + title + ".zgp")));
+        ASSERT_TRUE(saveGame(m, scratch.path("games/" + title + ".zgp")));
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
     const QString eml = scratch.path("Club game.eml");
     const QByteArray mail = mailFromPeter("e2e4 e7e5 g1f3");
     writeFile(eml, mail);
-    LoadGame(cx, eml);
+    loadGame(cx, eml);
 
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
     EXPECT_EQ(game.record.title, "Club game");
@@ -107,7 +107,7 @@ TEST_F(ReceivedGame, WithoutHeadersTheFirstSendAsksForTheRecipient)
     old.mailOptions.mailTo = "anna@example.org";
     const QString letter = scratch.path("letter.txt");
     writeFile(letter, "Dear Anna,\r\n\r\n" + gameFileText(old));
-    LoadGame(cx, letter);
+    loadGame(cx, letter);
     EXPECT_TRUE(game.record.mailOptions.mailTo.isEmpty());
     EXPECT_FALSE(game.mailOptionsSet);
 
@@ -147,7 +147,7 @@ TEST_F(ReceivedGame, IsComparedWithTheSavedCopy)
          "", 5},
     };
     for (const auto& row : rows) {
-        new_board(cx);
+        setUpBoard(cx);
         game.record.moves.resize(1);
         game.gamePath.clear();
         shell.calls.clear();
@@ -155,7 +155,7 @@ TEST_F(ReceivedGame, IsComparedWithTheSavedCopy)
         writeFile(eml, mailFromPeter(QString::fromLatin1(row.moves)));
         if (*row.question)
             shell.messageAnswers.push_back(row.answer);
-        LoadGame(cx, eml);
+        loadGame(cx, eml);
 
         EXPECT_EQ(shell.calls.filter("messageBox").join(""),
                   *row.question ? "messageBox(Question): " + QString::fromLatin1(row.question)

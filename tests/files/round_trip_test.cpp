@@ -22,8 +22,8 @@ protected:
     {
         for (const char* move : moves) {
             const Side side = game.sideToMove;
-            glbMouseDown(cx, cell(QString::fromLatin1(move, 2)));
-            glbDragDrop(cx, cell(QString::fromLatin1(move + 2, 2)));
+            pickUp(cx, cell(QString::fromLatin1(move, 2)));
+            dropPiece(cx, cell(QString::fromLatin1(move + 2, 2)));
             ASSERT_NE(game.sideToMove, side) << "refused: " << move;
         }
     }
@@ -35,7 +35,7 @@ protected:
 // Black's view and every mail option: saved, opened and saved again, the game is the same.
 TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
 {
-    new_board(cx);
+    setUpBoard(cx);
     game.record.title = "Club game, round 2";
     play({"e2e4", "b8c6", "e4e5", "d7d5", "e5d6"}); // en passant
     toggleCheckMark(cx);
@@ -65,7 +65,7 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     game.record.mailOptions.includeData = true;
 
     const QString first = scratch.path("first.zgp");
-    ASSERT_TRUE(SaveGame(cx, first));
+    ASSERT_TRUE(saveGame(cx, first));
     const QByteArray saved = readFile(first);
     ASSERT_TRUE(saved.contains("\"O-O-O\"") && saved.contains("\"e1-g1\"")) << saved.data();
     ASSERT_TRUE(saved.contains(",\"N\",") && saved.contains(",\"r\",")) << saved.data();
@@ -76,9 +76,9 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     FakeShell openedShell;
     Interaction openedInteraction;
     Context other{opened, openedInteraction, openedScreen, openedShell};
-    new_board(other);
+    setUpBoard(other);
     openedShell.messageAnswers.push_back(MsgAnswer::Yes); // the launch question
-    LoadGame(other, first);
+    loadGame(other, first);
 
     EXPECT_EQ(openedShell.messages().size(), 1) << openedShell.messages().join(" | ").toStdString();
     EXPECT_EQ(opened.record.title, game.record.title);
@@ -92,7 +92,7 @@ TEST_F(RoundTrip, SavedOpenedAndSavedAgainIsTheSameGame)
     EXPECT_TRUE(opened.record.mailOptions.launchAfterSend);
 
     const QString second = scratch.path("second.zgp");
-    ASSERT_TRUE(SaveGame(other, second));
+    ASSERT_TRUE(saveGame(other, second));
     EXPECT_EQ(readFile(second), saved);
 }
 
@@ -106,14 +106,14 @@ TEST_F(RoundTrip, ControlCharactersInAFileReadAsBlanks)
                                "-1,0,\"\",\"\",\"False\",\"\"\r\n"
                                "1,\"a\x04@example.org\",\"\",0,\"\",1,1,0,0\r\n"
                                "\"zugpost file ends here:\"\r\n"));
-    new_board(cx);
-    LoadGame(cx, path);
+    setUpBoard(cx);
+    loadGame(cx, path);
     EXPECT_EQ(game.record.title, "Club game ");
     EXPECT_EQ(game.record.moves[1].half[0].notation, "e4 ");
     EXPECT_EQ(game.record.mailOptions.mailTo, "a @example.org");
 
     const QString again = scratch.path("again.zgp");
-    ASSERT_TRUE(SaveGame(cx, again));
+    ASSERT_TRUE(saveGame(cx, again));
     GameRecord reopened;
     ASSERT_TRUE(readGameFile(readFile(again), reopened).valid);
     EXPECT_EQ(reopened, game.record);

@@ -37,7 +37,7 @@ TEST_F(SmallFileMemory, OpensWithin32MegabytesOfAddressSpace)
     writeFile(path, "\"zugpost file starts here:\"\r\n\"Small\"\r\n0\r\n1\r\n"
                     "52,36,\"P\",\"\",\"False\",\"e4\"\r\n-1,0,\"\",\"\",\"False\",\"\"\r\n"
                     "0,\"\",\"\",0,\"\",0,0,0,0\r\n\"zugpost file ends here:\"\r\n");
-    new_board(cx);
+    setUpBoard(cx);
     const qint64 used = virtualSizeBytes();
     ASSERT_GT(used, 0);
 
@@ -46,7 +46,7 @@ TEST_F(SmallFileMemory, OpensWithin32MegabytesOfAddressSpace)
     if (child == 0) {
         const rlimit limit{rlim_t(used + 32 * 1024 * 1024), rlim_t(used + 32 * 1024 * 1024)};
         setrlimit(RLIMIT_AS, &limit);
-        LoadGame(cx, path); // a failed allocation ends the child by an exception
+        loadGame(cx, path); // a failed allocation ends the child by an exception
         _exit(game.record.upperBound() == 1 && shell.messages().isEmpty() ? 0 : 1);
     }
     int status = 0;

@@ -11,7 +11,7 @@ namespace {
 
 class Compose : public LogicTest {
 protected:
-    void SetUp() override { new_board(cx); }
+    void SetUp() override { setUpBoard(cx); }
 
     void emptyBoard()
     {
@@ -47,10 +47,10 @@ const QString kStartFromWhite = lines({
 
 TEST_F(Compose, StartPositionFromTheSidePlayed)
 {
-    EXPECT_EQ(OutputBoard(cx), kStartFromWhite);
+    EXPECT_EQ(textBoard(cx), kStartFromWhite);
 
     game.record.sidePlayed = Side::Black;
-    EXPECT_EQ(OutputBoard(cx), lines({
+    EXPECT_EQ(textBoard(cx), lines({
                                    "     h g f e d c b a",
                                    "   +-----------------+",
                                    " 1 | R N B K Q B N R | 1",
@@ -77,7 +77,7 @@ TEST_F(Compose, PiecesOnLightAndDarkSquaresKeepTheirColumns)
     setCell(cx, 35, piece("Q")); // d4, dark
     setCell(cx, 36, piece("p")); // e4, light
     setCell(cx, 63, piece("K")); // h1, light
-    EXPECT_EQ(OutputBoard(cx), lines({
+    EXPECT_EQ(textBoard(cx), lines({
                                    "     a b c d e f g h",
                                    "   +-----------------+",
                                    " 8 | r n - = - = - = | 8",
@@ -92,7 +92,7 @@ TEST_F(Compose, PiecesOnLightAndDarkSquaresKeepTheirColumns)
                                    "     a b c d e f g h",
                                }));
     game.record.sidePlayed = Side::Black;
-    const QStringList fromBlack = OutputBoard(cx).split("\r\n");
+    const QStringList fromBlack = textBoard(cx).split("\r\n");
     EXPECT_EQ(fromBlack[2], " 1 | K = - = - = - = | 1");
     EXPECT_EQ(fromBlack[6], " 5 | - = - = - = - = | 5");
     EXPECT_EQ(fromBlack[5], " 4 | = - = p Q - = - | 4");
@@ -101,9 +101,9 @@ TEST_F(Compose, PiecesOnLightAndDarkSquaresKeepTheirColumns)
 
 TEST_F(Compose, MoveListTextHoldsTheListLinesAsShown)
 {
-    EXPECT_EQ(OutputMoveList(cx), "\r\n\r\n");
+    EXPECT_EQ(textMoveList(cx), "\r\n\r\n");
     screen.moveList = QStringList{"01. e4, \te5", "02. Nf3, \tNc6", "03. Bb5+, \t"};
-    EXPECT_EQ(OutputMoveList(cx), "\r\n01. e4, \te5\r\n02. Nf3, \tNc6\r\n03. Bb5+, \t\r\n\r\n");
+    EXPECT_EQ(textMoveList(cx), "\r\n01. e4, \te5\r\n02. Nf3, \tNc6\r\n03. Bb5+, \t\r\n\r\n");
 }
 
 struct MessageCase {
@@ -179,8 +179,8 @@ TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
     FakeShell theirShell;
     Interaction theirsInteraction;
     Context other{theirs, theirsInteraction, theirScreen, theirShell};
-    new_board(other);
-    LoadGame(other, received);
+    setUpBoard(other);
+    loadGame(other, received);
     EXPECT_TRUE(theirShell.messages().isEmpty()) << theirShell.messages().join(" | ").toStdString();
     EXPECT_EQ(boardText(theirs), boardText(game));
     EXPECT_EQ(theirs.sideToMove, Side::Black);

@@ -32,7 +32,7 @@ protected:
         m_path = qgetenv("PATH");
         qputenv("PATH", (scratch.path("bin") + ":" + m_path).toLocal8Bit());
 
-        new_board(cx);
+        setUpBoard(cx);
         game.record.title = "Club game";
         game.mailSetup.userAddress = "anna@example.org";
         game.mailOptionsSet = true;
@@ -204,7 +204,7 @@ TEST_F(MailProgram, RealXdgEmailTakesTheCall)
 TEST_F(MailProgram, MethodIsSavedWithTheGame)
 {
     const QString path = scratch.path("game.zgp");
-    ASSERT_TRUE(SaveGame(cx, path));
+    ASSERT_TRUE(saveGame(cx, path));
     EXPECT_TRUE(readFile(path).contains("\r\n3,\"peter@example.net\","));
     GameRecord opened;
     const GameFileReading reading = readGameFile(readFile(path), opened);

@@ -18,7 +18,7 @@ class MailSend : public LogicTest {
 protected:
     void SetUp() override
     {
-        new_board(cx);
+        setUpBoard(cx);
         game.record.title = "Club game";
         game.mailOptionsSet = true;
         game.record.mailOptions.mailMethod = MailMethod::Clipboard;
@@ -281,7 +281,7 @@ protected:
     void open(const QString& options)
     {
         writeFile(scratch.path("received.zgp"), receivedGame(options));
-        LoadGame(cx, scratch.path("received.zgp"));
+        loadGame(cx, scratch.path("received.zgp"));
         game.mailSetup.smtpServer = "smtp.example.org";
         shell.calls.clear();
     }
@@ -402,7 +402,7 @@ TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
     // A received game whose launch choice cannot be read names another program.
     writeFile(scratch.path("received.zgp"),
               receivedGame("1,\"eve@example.org\",\"\",1.0,\"sh -c evil\",0,0,0,0"));
-    LoadGame(cx, scratch.path("received.zgp"));
+    loadGame(cx, scratch.path("received.zgp"));
     mailSend(cx);
     // New after a confirmed game.
     game.record.mailOptions = {MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};

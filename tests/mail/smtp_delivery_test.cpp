@@ -371,7 +371,7 @@ protected:
 TEST_F(SendMail, TellsOfSuccessWithTheTitleAsSubject)
 {
     game.record.title.clear();
-    SendInternetMail(cx, QStringLiteral("Note\r\n\r\n1.\te4\r\n"));
+    sendInternetMail(cx, QStringLiteral("Note\r\n\r\n1.\te4\r\n"));
     EXPECT_EQ(shell.calls,
               QStringList({progress(), "messageBox(Information): Mail Sent Successfully"}));
     EXPECT_EQ(shell.details, QStringList({""}));
@@ -389,7 +389,7 @@ TEST_F(SendMail, FailureShowsNumberAndText)
     game.record.mailOptions.mailTo = QStringLiteral("bob@example.net");
     game.mailSetup.smtpServer =
         QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("refuse-rcpt")));
-    SendInternetMail(cx, QStringLiteral("x\r\n"));
+    sendInternetMail(cx, QStringLiteral("x\r\n"));
     EXPECT_EQ(
         shell.calls,
         QStringList({progress("refuse-rcpt"),
@@ -421,7 +421,7 @@ TEST_F(SendMail, OutsideTextWithLineBreaksIsRefusedBeforeConnecting)
         shell.calls.clear();
         game.mailSetup.mailLogin = SmtpTestServer::kLogin; // no password is asked for a doomed send
         row.edit(game, screen);
-        SendInternetMail(cx, QStringLiteral("x\r\n"));
+        sendInternetMail(cx, QStringLiteral("x\r\n"));
         EXPECT_EQ(shell.calls, QStringList({QStringLiteral("messageBox(Exclamation): ") +
                                             QString::fromLatin1(row.message)}));
         EXPECT_FALSE(screen.busy);
@@ -438,9 +438,9 @@ TEST_F(SendMail, AsksForThePasswordAndDropsARefusedOne)
                               .arg(game.mailSetup.mailLogin, game.mailSetup.smtpServer);
 
     shell.passwordAnswers = {SmtpTestServer::kPassword, QStringLiteral("wrong"), std::nullopt};
-    SendInternetMail(cx, QStringLiteral("x\r\n"));
-    SendInternetMail(cx, QStringLiteral("x\r\n"));
-    SendInternetMail(cx, QStringLiteral("x\r\n"));
+    sendInternetMail(cx, QStringLiteral("x\r\n"));
+    sendInternetMail(cx, QStringLiteral("x\r\n"));
+    sendInternetMail(cx, QStringLiteral("x\r\n"));
     EXPECT_EQ(shell.calls,
               QStringList({asked, progress("auth-plain"),
                            "messageBox(Information): Mail Sent Successfully", asked,
@@ -458,7 +458,7 @@ TEST_F(SendMail, OddAnswerToQuitIsASuccessWithTheAnswerInTheDetail)
 {
     game.mailSetup.smtpServer =
         QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("refuse-quit")));
-    EXPECT_EQ(SendInternetMail(cx, QStringLiteral("x\r\n")), SendOutcome::Sent);
+    EXPECT_EQ(sendInternetMail(cx, QStringLiteral("x\r\n")), SendOutcome::Sent);
     EXPECT_EQ(shell.messages(), QStringList({"Mail Sent Successfully"}));
     EXPECT_EQ(shell.details,
               QStringList({"The server took the message, then answered QUIT with: 554 5.3.0 "

@@ -149,18 +149,18 @@ QString decodeEncodedWords(const QByteArray& header)
 
 } // namespace
 
-TEST(ErrorCodeText, GivesTheTextOfEveryCode)
+TEST(errorCodeText, GivesTheTextOfEveryCode)
 {
     for (const CodeText& row : kErrorTexts)
-        EXPECT_EQ(ErrorCodeText(row.code), QString::fromUtf8(row.text)) << row.code;
-    EXPECT_EQ(ErrorCodeText(430), ErrorCodeText(423));
-    EXPECT_EQ(ErrorCodeText(927), ErrorCodeText(926));
-    EXPECT_TRUE(ErrorCodeText(11000).contains(QStringLiteral("executed.  Retry")));
+        EXPECT_EQ(errorCodeText(row.code), QString::fromUtf8(row.text)) << row.code;
+    EXPECT_EQ(errorCodeText(430), errorCodeText(423));
+    EXPECT_EQ(errorCodeText(927), errorCodeText(926));
+    EXPECT_TRUE(errorCodeText(11000).contains(QStringLiteral("executed.  Retry")));
     for (qint16 unknown : {qint16(2), qint16(-1), qint16(1005), qint16(32767)})
-        EXPECT_EQ(ErrorCodeText(unknown), "Unknown error code.") << unknown;
+        EXPECT_EQ(errorCodeText(unknown), "Unknown error code.") << unknown;
 }
 
-TEST(ErrorCodeText, MessageIsDigitsDashText)
+TEST(errorCodeText, MessageIsDigitsDashText)
 {
     EXPECT_EQ(errorCodeMessage(1001), "1001 - Host not found.");
     EXPECT_EQ(errorCodeMessage(212), "212 - Destination e-mail address is invalid.");

@@ -11,7 +11,7 @@ namespace {
 
 class ChessEntry : public LogicTest {
 protected:
-    void SetUp() override { new_board(cx); }
+    void SetUp() override { setUpBoard(cx); }
 };
 
 } // namespace
@@ -112,7 +112,7 @@ TEST_F(ChessEntry, CheckIsMarkedAndMateShown)
     EXPECT_TRUE(gameStatus(game, interaction.hand).chess.isEmpty());
     playMoves(cx, "c4f7");
     EXPECT_EQ(gameStatus(game, interaction.hand).chess, "Check");
-    ReplayGame(cx);
+    replayGame(cx);
     EXPECT_EQ(gameStatus(game, interaction.hand).chess, "Check");
 
     placePieces(cx, "ka8 Kc7 Qb1");
@@ -126,7 +126,7 @@ TEST_F(ChessEntry, CheckIsMarkedAndMateShown)
 TEST_F(ChessEntry, TargetsOfTheHeldPieceAreMarked)
 {
     playMoves(cx, "e2e4 e7e5 d1h5 b8c6");
-    glbMouseDown(cx, cell("h5"));
+    pickUp(cx, cell("h5"));
     EXPECT_EQ(screen.hints[cell("f7")], Screen::Hint::Chess);
     EXPECT_EQ(screen.hints[cell("h7")], Screen::Hint::Chess);
     EXPECT_EQ(screen.hints[cell("h4")], Screen::Hint::Chess);
@@ -134,12 +134,12 @@ TEST_F(ChessEntry, TargetsOfTheHeldPieceAreMarked)
     EXPECT_EQ(screen.hints[cell("h8")], Screen::Hint::None); // blocked by h7
     EXPECT_EQ(screen.hints[cell("g7")], Screen::Hint::None);
     mouseRelease(cx, cell("h5"), cell("h5"));
-    glbDragDrop(cx, cell("h5"));
+    dropPiece(cx, cell("h5"));
     EXPECT_EQ(std::count(screen.hints.begin(), screen.hints.end(), Screen::Hint::None), kCellCount);
 
     // The king may not step into check, though the movement rules let it.
     playMoves(cx, "a7a6");
-    glbMouseDown(cx, cell("e1"));
+    pickUp(cx, cell("e1"));
     EXPECT_EQ(screen.hints[cell("e2")], Screen::Hint::Chess);
     EXPECT_EQ(screen.hints[cell("d1")], Screen::Hint::Chess);
 }

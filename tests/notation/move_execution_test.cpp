@@ -13,7 +13,7 @@ class MoveExecution : public LogicTest {
 protected:
     void SetUp() override
     {
-        new_board(cx);
+        setUpBoard(cx);
         shell.answerChessQuestions = MsgAnswer::Yes;
     }
 
@@ -121,7 +121,7 @@ TEST_P(Castling, MovesKingAndRookAndRecordsIt)
 {
     const CastlingCase& c = GetParam();
     for (const Notation style : {Notation::Algebraic, Notation::Coordinate}) {
-        new_board(cx);
+        setUpBoard(cx);
         game.record.moves.resize(1);
         game.record.mailOptions.notationStyle = style;
         playMoves(cx, QString::fromLatin1(c.moves));
@@ -291,7 +291,7 @@ TEST_F(MoveExecution, PressOnEmptyOrOpponentsSquareLiftsNothing)
 {
     for (const char* square : {"e4", "e7", "b0"}) {
         shell.calls.clear();
-        glbMouseDown(cx, cell(square));
+        pickUp(cx, cell(square));
         EXPECT_TRUE(shell.calls.isEmpty()) << square;
         EXPECT_EQ(screen.dragImage, -1) << square;
         EXPECT_FALSE(interaction.hand.holding) << square;
@@ -302,7 +302,7 @@ TEST_F(MoveExecution, PressOnEmptyOrOpponentsSquareLiftsNothing)
 // The window repaints after the press; the pick-up itself lets no events run.
 TEST_F(MoveExecution, PickUpStartsTheTimerAndLetsNoEventsRun)
 {
-    glbMouseDown(cx, 52);
+    pickUp(cx, 52);
     EXPECT_EQ(shell.calls, QStringList({"startDragTimer"}));
     EXPECT_EQ(screen.pictures[52], std::nullopt);
     EXPECT_EQ(screen.pictures[kHand], piece("P"));
@@ -317,7 +317,7 @@ TEST_F(MoveExecution, EitherSideLiftsFromTheSpareSquare)
 {
     setCell(cx, kSpare, piece("q"));
     game.sideToMove = Side::White;
-    glbMouseDown(cx, kSpare);
+    pickUp(cx, kSpare);
     EXPECT_EQ(interaction.hand.from, kSpare);
     EXPECT_EQ(game.board[kSpare].piece, piece(""));
     mouseRelease(cx, kSpare, 36);
@@ -327,14 +327,14 @@ TEST_F(MoveExecution, EitherSideLiftsFromTheSpareSquare)
 
 TEST_F(MoveExecution, ReleaseOffTheSquaresStrandsThePieceUntilTheTimeOut)
 {
-    glbMouseDown(cx, 52);
+    pickUp(cx, 52);
     mouseRelease(cx, 52, -1);
     EXPECT_EQ(game.board[52].piece, piece(""));
     EXPECT_EQ(screen.pictures[52], piece(""));
     EXPECT_EQ(screen.dragImage, -1);
     EXPECT_TRUE(shell.dragTimerRunning);
 
-    DragTimeout(cx);
+    putHeldPieceBack(cx);
     EXPECT_EQ(game.board[52].piece, piece("P"));
     EXPECT_EQ(screen.pictures[52], piece("P"));
     EXPECT_FALSE(shell.dragTimerRunning);
@@ -344,8 +344,8 @@ TEST_F(MoveExecution, ReleaseOffTheSquaresStrandsThePieceUntilTheTimeOut)
 
 TEST_F(MoveExecution, TimeOutDuringTheDragCancelsIt)
 {
-    glbMouseDown(cx, 52);
-    DragTimeout(cx);
+    pickUp(cx, 52);
+    putHeldPieceBack(cx);
     EXPECT_EQ(screen.dragImage, -1);
     EXPECT_EQ(game.board[52].piece, piece("P"));
 
@@ -357,7 +357,7 @@ TEST_F(MoveExecution, TimeOutDuringTheDragCancelsIt)
 
 TEST_F(MoveExecution, PressWhileAPieceIsStrandedPutsItBackFirst)
 {
-    glbMouseDown(cx, 52);
+    pickUp(cx, 52);
     mouseRelease(cx, 52, -1);
     drag(cx, "g1", "f3");
     EXPECT_EQ(game.board[52].piece, piece("P"));
@@ -365,7 +365,7 @@ TEST_F(MoveExecution, PressWhileAPieceIsStrandedPutsItBackFirst)
     EXPECT_EQ(half(1, 0).notation, "Nf3");
 
     // A late tick of the first pick-up changes nothing.
-    DragTimeout(cx);
+    putHeldPieceBack(cx);
     EXPECT_EQ(game.board[62].piece, piece(""));
     EXPECT_TRUE(picturesMatch(game, screen));
 }
@@ -373,14 +373,14 @@ TEST_F(MoveExecution, PressWhileAPieceIsStrandedPutsItBackFirst)
 TEST_F(MoveExecution, ReplayPickUpBeginsNoDragAndItsDropStopsTheTimer)
 {
     interaction.replay.running = true;
-    glbMouseDown(cx, 52);
+    pickUp(cx, 52);
     EXPECT_EQ(screen.dragImage, -1);
     EXPECT_EQ(interaction.hand.from, 52);
     EXPECT_EQ(game.board[kHand].piece, piece("P"));
     EXPECT_EQ(screen.pictures[kHand], piece("P"));
     EXPECT_TRUE(shell.dragTimerRunning);
 
-    glbDragDrop(cx, 36);
+    dropPiece(cx, 36);
     EXPECT_FALSE(shell.dragTimerRunning);
     EXPECT_EQ(game.board[36].piece, piece("P"));
     EXPECT_EQ(game.sideToMove, Side::Black);

@@ -29,7 +29,7 @@ TEST_F(MoveList, NumbersTabsAndScrollsToTheEnd)
 {
     fill(100, false);
     screen.moveList = QStringList{"stale"};
-    DrawMoveList(cx);
+    fillMoveList(cx);
     ASSERT_EQ(screen.moveList.size(), 100);
     EXPECT_EQ(screen.moveList[0], "01. w1, \tb1");
     EXPECT_EQ(screen.moveList[8], "09. w9, \tb9");
@@ -44,7 +44,7 @@ TEST_F(MoveList, DrawsNoMoreOfANotationThanANotationCanHold)
     fill(2, true);
     game.record.moves[1].half[1].notation = QString(1000000, u'x');
     game.record.moves[2].half[0].notation = QStringLiteral("exd8=Q#!?");
-    DrawMoveList(cx);
+    fillMoveList(cx);
     EXPECT_EQ(screen.moveList[0], "01. w1, \t" + QString(kMaxNotationLength, u'x'));
     EXPECT_EQ(screen.moveList[1], "02. exd8=Q#!?, \tb2");
 }
@@ -52,7 +52,7 @@ TEST_F(MoveList, DrawsNoMoreOfANotationThanANotationCanHold)
 TEST_F(MoveList, EmptyGameGivesAnEmptyListAndNoCheckMark)
 {
     screen.moveList = QStringList{"stale"};
-    DrawMoveList(cx);
+    fillMoveList(cx);
     EXPECT_TRUE(screen.moveList.isEmpty());
     EXPECT_EQ(screen.moveListTop, 0);
 
@@ -74,7 +74,7 @@ TEST_F(MoveList, CheckMarkTogglesTheLastHalfMoveOnly)
         fill(2, t.blackReplied);
         game.record.moves[1].half[1].notation = "b1+"; // an earlier mark stays
         game.gameModified = false;
-        DrawMoveList(cx);
+        fillMoveList(cx);
 
         toggleCheckMark(cx);
         EXPECT_EQ(screen.moveList.last(), t.marked);
@@ -94,11 +94,11 @@ TEST_F(MoveList, KeyFiltersDropTheDoubleQuote)
     for (const Key& k : {Key{u'"', QChar()}, Key{u'a', u'a'}, Key{u' ', u' '},
                          Key{QChar(8), QChar(8)}, Key{QChar(22), QChar(22)}}) {
         game.gameModified = false;
-        EXPECT_EQ(Title_KeyPress(cx, k.typed), k.titlePasses) << k.typed.unicode();
+        EXPECT_EQ(titleKeyFilter(cx, k.typed), k.titlePasses) << k.typed.unicode();
         EXPECT_TRUE(game.gameModified) << k.typed.unicode();
 
         game.gameModified = false;
-        EXPECT_EQ(move_list_KeyPress(cx, k.typed), k.titlePasses) << k.typed.unicode();
+        EXPECT_EQ(moveListKeyFilter(cx, k.typed), k.titlePasses) << k.typed.unicode();
         EXPECT_FALSE(game.gameModified);
     }
 }

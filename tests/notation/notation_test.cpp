@@ -84,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         NotationCase{"ToTheSpareSquare", "nb8", 1, "b8", "b0", "Nb0", "b8-b0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LogicTest, SpecificLocationLeavesTheBoardAsItWas)
+TEST_F(LogicTest, DisambiguationLeavesTheBoardAsItWas)
 {
     placePieces(cx, "Ra1 Rc1 Ke1");
-    glbMouseDown(cx, 58); // c1 into the hand
+    pickUp(cx, 58); // c1 into the hand
     const Game before = game;
     const Screen screenBefore = screen;
-    EXPECT_EQ(SpecificLocation(game, 58, 59), "");  // d1: the a1 rook is probed and blocked
-    EXPECT_EQ(SpecificLocation(game, 58, 57), "c"); // b1: it is a rival
+    EXPECT_EQ(disambiguation(game, 58, 59), "");  // d1: the a1 rook is probed and blocked
+    EXPECT_EQ(disambiguation(game, 58, 57), "c"); // b1: it is a rival
     for (int k = 0; k < kCellCount; ++k) {
         EXPECT_EQ(game.board[k], before.board[k]) << k;
         EXPECT_EQ(screen.pictures[k], screenBefore.pictures[k]) << k;

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RecordOfGame : public LogicTest {
 protected:
-    void SetUp() override { new_board(cx); }
+    void SetUp() override { setUpBoard(cx); }
 };
 
 // A game played through the program's own rules exports as chess writes it.

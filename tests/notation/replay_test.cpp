@@ -20,7 +20,7 @@ class Replay : public LogicTest {
 protected:
     void SetUp() override
     {
-        new_board(cx);
+        setUpBoard(cx);
         game.record.moves.resize(1);
     }
 
@@ -49,7 +49,7 @@ TEST_F(Replay, WholeGameReplaysAndTakesBackToTheStart)
     ASSERT_EQ(game.board[7].piece, piece("Q"));
     const QStringList list = screen.moveList;
 
-    ReplayGame(cx);
+    replayGame(cx);
     EXPECT_EQ(boardText(game), boards.last());
     EXPECT_TRUE(picturesMatch(game, screen));
     EXPECT_EQ(screen.moveList, list);
@@ -114,7 +114,7 @@ TEST_F(Replay, CheckMarkGoesWithItsMoveAndEarlierMarksStay)
 TEST_F(Replay, EnPassantMarkIsNotCarriedOverTheReplay)
 {
     playMoves(cx, "e2e4 a7a6 e4e5 d7d5 e5d6");
-    ReplayGame(cx);
+    replayGame(cx);
     EXPECT_EQ(game.board[27].piece, piece(""));
     playMoves(cx, "b8c6");
     EXPECT_EQ(game.record.moves[3].half[1].notation, "Nc6");
@@ -123,11 +123,11 @@ TEST_F(Replay, EnPassantMarkIsNotCarriedOverTheReplay)
 TEST_F(Replay, LateTickOfAStrandedPieceLeavesTheRebuiltPositionAlone)
 {
     playMoves(cx, "e2e4 e7e5");
-    glbMouseDown(cx, 36); // e4 lifted and released off the squares
+    pickUp(cx, 36); // e4 lifted and released off the squares
     mouseRelease(cx, 36, -1);
     game.record.moves.resize(1); // an opened game without moves
-    ReplayGame(cx);
-    DragTimeout(cx);
+    replayGame(cx);
+    putHeldPieceBack(cx);
 
     EXPECT_EQ(boardText(game), kStartBoard);
     EXPECT_TRUE(picturesMatch(game, screen));
@@ -137,10 +137,10 @@ TEST_F(Replay, FlippedGameEndsInBlacksView)
 {
     playMoves(cx, "e2e4");
     game.record.sidePlayed = Side::Black;
-    ReplayGame(cx);
+    replayGame(cx);
     EXPECT_TRUE(game.record.sidePlayed == Side::Black);
     EXPECT_EQ(game.board[36].piece, piece("P"));
-    ReplayGame(cx); // from Black's view again: still Black's view
+    replayGame(cx); // from Black's view again: still Black's view
     EXPECT_TRUE(game.record.sidePlayed == Side::Black);
 }
 
@@ -154,7 +154,7 @@ TEST_F(Replay, FortyMovesLetNoEventsRun)
     const auto recorded = game.record.moves;
     shell.calls.clear();
 
-    ReplayGame(cx);
+    replayGame(cx);
 
     QStringList others = shell.calls;
     others.removeAll("startDragTimer");
@@ -173,7 +173,7 @@ TEST_F(Replay, PromotionWithoutItsLetterBecomesAQueenAndIsReported)
     ASSERT_EQ(game.board[0].piece, piece("N"));
     game.record.moves[5].half[0].promotion.reset();
 
-    ReplayGame(cx);
+    replayGame(cx);
     EXPECT_EQ(game.board[0].piece, piece("Q"));
     EXPECT_EQ(screen.pictures[0], piece("Q"));
     EXPECT_EQ(game.board[35].piece, piece("n")); // the replay went on
@@ -208,13 +208,13 @@ TEST_P(DamagedRecord, StopsReportsAndCutsTheRecord)
     game.record.moves[c.row].half[c.side].fromSquare = c.fromSquare;
     game.record.moves[c.row].half[c.side].toSquare = c.toSquare;
 
-    ReplayGame(cx);
+    replayGame(cx);
 
     Game expected;
     Screen expectedScreen;
     Interaction expectedInteraction;
     Context ecx{expected, expectedInteraction, expectedScreen, shell};
-    new_board(ecx);
+    setUpBoard(ecx);
     playMoves(ecx, QString::fromLatin1(c.boardAfter));
     EXPECT_EQ(boardText(game), boardText(expected));
     EXPECT_EQ(game.sideToMove, expected.sideToMove);

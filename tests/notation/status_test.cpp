@@ -69,18 +69,18 @@ TEST_F(Status, TheTurnedBoardIsTheSideYouPlay)
     turnBoard(cx);
     EXPECT_EQ(game.record.sidePlayed, Side::Black);
     EXPECT_EQ(gameStatus(game, interaction.hand).turn, "Your move");
-    EXPECT_TRUE(OutputBoard(cx).startsWith("     h g f e d c b a"));
+    EXPECT_TRUE(textBoard(cx).startsWith("     h g f e d c b a"));
 
     const QString path = scratch.path("black.zgp");
-    ASSERT_TRUE(SaveGame(cx, path));
+    ASSERT_TRUE(saveGame(cx, path));
     shell.messageAnswers.push_back(MsgAnswer::No);
     newGame(cx);
     EXPECT_EQ(game.record.sidePlayed, Side::White);
     EXPECT_FALSE(game.record.sidePlayed == Side::Black);
-    LoadGame(cx, path);
+    loadGame(cx, path);
     EXPECT_EQ(game.record.sidePlayed, Side::Black);
     EXPECT_TRUE(game.record.sidePlayed == Side::Black);
-    EXPECT_TRUE(OutputBoard(cx).startsWith("     h g f e d c b a"));
+    EXPECT_TRUE(textBoard(cx).startsWith("     h g f e d c b a"));
 
     turnBoard(cx);
     EXPECT_EQ(game.record.sidePlayed, Side::White);

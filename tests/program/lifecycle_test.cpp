@@ -21,7 +21,7 @@ TEST_F(Lifecycle, StartupReadsTheMailSettingsAndLoadRunsNew)
               "txtServer=smtp.example.org\ntxtDomain=example.org\n");
     game.record.moves.resize(4);
     game.sideToMove = Side::Black;
-    mainStartup(cx);
+    startUp(cx);
     EXPECT_EQ(game.mailSetup.userName, "Anna Schmidt");
     EXPECT_EQ(game.mailSetup.userAddress, "anna@example.org");
     EXPECT_EQ(game.mailSetup.smtpServer, "smtp.example.org");
@@ -30,7 +30,7 @@ TEST_F(Lifecycle, StartupReadsTheMailSettingsAndLoadRunsNew)
     EXPECT_EQ(game.record.upperBound(), 0);
     EXPECT_EQ(game.sideToMove, Side::White);
 
-    Board_Load(cx);
+    windowLoaded(cx);
     EXPECT_EQ(screen.caption, "Zugpost 2.1");
     EXPECT_FALSE(screen.menuSaveEnabled);
     EXPECT_EQ(game.board[60].piece, piece("K"));
@@ -39,7 +39,7 @@ TEST_F(Lifecycle, StartupReadsTheMailSettingsAndLoadRunsNew)
 
 TEST_F(Lifecycle, StartupWithoutSettingsFileGivesEmptyAccount)
 {
-    mainStartup(cx);
+    startUp(cx);
     EXPECT_EQ(game.mailSetup.userName, "");
     EXPECT_EQ(game.mailSetup.smtpServer, "");
     EXPECT_TRUE(shell.calls.isEmpty());
@@ -47,7 +47,7 @@ TEST_F(Lifecycle, StartupWithoutSettingsFileGivesEmptyAccount)
 
 TEST_F(Lifecycle, UnchangedGameClosesWithoutAQuestion)
 {
-    EXPECT_TRUE(Board_QueryUnload(cx));
+    EXPECT_TRUE(mayCloseWindow(cx));
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
@@ -69,13 +69,13 @@ class Unload : public Lifecycle, public ::testing::WithParamInterface<UnloadCase
 TEST_P(Unload, AnswersDecideWhetherTheProgramEnds)
 {
     const UnloadCase& c = GetParam();
-    new_board(cx);
+    setUpBoard(cx);
     game.record.title = "Club game";
     game.gameModified = true;
     shell.messageAnswers.push_back(c.answer);
     for (int i = 0; i < c.dialogs; ++i)
         shell.fileAnswers.push_back(std::nullopt);
-    EXPECT_EQ(Board_QueryUnload(cx), c.closes);
+    EXPECT_EQ(mayCloseWindow(cx), c.closes);
     EXPECT_EQ(shell.calls.first(), "messageBox(Question): Do you wish to save before exiting?");
     EXPECT_EQ(shell.calls.filter("saveFileDialog").size(), c.dialogs);
 }
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, Unload,
 
 TEST_F(Lifecycle, CommandsAreIgnoredDuringAReplay)
 {
-    new_board(cx);
+    setUpBoard(cx);
     game.gameModified = true;
     interaction.replay.running = true;
     runCommand(cx, Command::New);
@@ -106,8 +106,8 @@ TEST_F(Lifecycle, CommandsAreIgnoredDuringAReplay)
 
 TEST_F(Lifecycle, ACommandPutsAStrandedPieceBackFirst)
 {
-    new_board(cx);
-    glbMouseDown(cx, 52); // e2 lifted and let go off the squares
+    setUpBoard(cx);
+    pickUp(cx, 52); // e2 lifted and let go off the squares
     mouseRelease(cx, 52, -1);
     ASSERT_EQ(game.board[52].piece, piece(""));
     runCommand(cx, Command::Switch);

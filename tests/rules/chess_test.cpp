@@ -373,7 +373,7 @@ TEST(ChessJudge, AgreesWithTheLegalMoves)
 
 class PositionOfGame : public LogicTest {
 protected:
-    void SetUp() override { new_board(cx); }
+    void SetUp() override { setUpBoard(cx); }
 };
 
 TEST_F(PositionOfGame, StartOfANewGame)
@@ -402,7 +402,7 @@ TEST_F(PositionOfGame, FollowsTheRecord)
     };
     for (const Case& c : cases) {
         game = Game();
-        new_board(cx);
+        setUpBoard(cx);
         playMoves(cx, QString::fromLatin1(c.moves));
         EXPECT_EQ(chessPositionOf(game).fen(), c.fen) << c.moves;
     }

@@ -21,7 +21,7 @@ inline qint16 cell(const QString& name)
 // "Ke1 rh8 Pe2".
 inline void placePieces(Context& cx, const QString& pieces)
 {
-    new_board(cx);
+    setUpBoard(cx);
     for (int k = 0; k < 64; ++k)
         setCell(cx, k, std::nullopt);
     setCell(cx, kSpare, std::nullopt);
@@ -42,7 +42,7 @@ inline void placePieces(Game& game, const QString& pieces)
 // The whole gesture of a player: press on `from`, release over `to`.
 inline void drag(Context& cx, const QString& from, const QString& to)
 {
-    glbMouseDown(cx, cell(from));
+    pickUp(cx, cell(from));
     mouseRelease(cx, cell(from), cell(to));
 }
 

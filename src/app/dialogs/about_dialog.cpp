@@ -1,6 +1,6 @@
 #include "app/dialogs/about_dialog.h"
 
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 #include "app/widgets/pictures.h"
 #include "core/version.h"
 
@@ -14,12 +14,12 @@ AboutDialog::AboutDialog(QWidget* parent)
                                 Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("About Zugpost"));
-    setObjectName(QStringLiteral("ABOUT"));
+    setObjectName(QStringLiteral("frmAbout"));
     auto px = [this](int twips) { return twipsToPixels(twips, this); };
     setFixedSize(px(4620), px(2625));
 
     auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setObjectName(QStringLiteral("imgIcon"));
     picture->setAccessibleName(QStringLiteral("Zugpost icon"));
     picture->setPixmap(
         namedPicture(QStringLiteral("icon"), QSize(px(480), px(480)), devicePixelRatioF()));
@@ -39,7 +39,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(px(3600), px(120), px(855), px(375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

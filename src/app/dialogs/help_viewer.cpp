@@ -1,6 +1,6 @@
 #include "app/dialogs/help_viewer.h"
 
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -27,7 +27,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
     : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setWindowTitle(QStringLiteral("Zugpost Help"));
-    setObjectName(QStringLiteral("HelpViewer"));
+    setObjectName(QStringLiteral("frmHelp"));
     resize(560, 480);
     m_browser->setAccessibleName(QStringLiteral("Help text"));
 
@@ -45,7 +45,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
     layout->addWidget(buttons);
-    CenterForm(this);
+    centreOnScreen(this);
 }
 
 } // namespace zugpost

@@ -1,7 +1,7 @@
 #include "app/dialogs/mail_dialogs.h"
 
 #include "app/dialogs/file_dialog.h"
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 #include "files/game_format.h"
 
 #include <QButtonGroup>
@@ -303,7 +303,7 @@ public:
         auto* makeDefaultButton =
             named(new QPushButton(QStringLiteral("&Make Default"), this), "cmdDefault");
         auto* cancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
-        auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), "CmdOK");
+        auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), "cmdOK");
         ok->setDefault(true);
         connect(makeDefaultButton, &QPushButton::clicked, this, [this] {
             if (m_makeDefault)
@@ -362,7 +362,7 @@ private:
     void browseForApplication()
     {
         if (!m_browser) {
-            m_browser = named(new QFileDialog(this), "dialog1");
+            m_browser = named(new QFileDialog(this), "dlgBrowse");
             m_browser->setAcceptMode(QFileDialog::AcceptOpen);
             m_browser->setFileMode(QFileDialog::ExistingFile);
             // Programs here have no ".exe": "All" comes first.

@@ -1,6 +1,6 @@
 #include "app/dialogs/note_dialog.h"
 
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/dialogs/password_store.h"
 
 #include "app/dialogs/progress_dialog.h"
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 
 #include <QHBoxLayout>
 #include <QHash>

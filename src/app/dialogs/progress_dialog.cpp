@@ -1,6 +1,6 @@
 #include "app/dialogs/progress_dialog.h"
 
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

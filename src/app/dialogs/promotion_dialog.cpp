@@ -1,6 +1,6 @@
 #include "app/dialogs/promotion_dialog.h"
 
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 #include "app/widgets/pictures.h"
 
 #include <QCloseEvent>

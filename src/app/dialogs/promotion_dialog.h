@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 #include "core/piece.h"
 
 #include <QLabel>

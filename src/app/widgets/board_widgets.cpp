@@ -62,7 +62,7 @@ SquareImage::SquareImage(int index, SquareInput& input, QWidget* parent)
         return true;
     }();
     Q_UNUSED(named);
-    setObjectName(QStringLiteral("sq%1").arg(index));
+    setObjectName(QStringLiteral("imgSquare%1").arg(index));
     setAttribute(Qt::WA_TranslucentBackground);
 }
 

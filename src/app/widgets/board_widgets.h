@@ -25,7 +25,7 @@ protected:
     ~SquareInput() = default;
 };
 
-// One image of the `sq` array: draws its piece picture, reports press, drag and release. Its
+// The image of one cell: draws its piece picture, reports press, drag and release. Its
 // accessible name (squareAccessibleName) follows the picture.
 class SquareImage : public QWidget {
     Q_OBJECT
@@ -66,8 +66,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// The file label under the board: its text is the `xaxis` text; each letter is drawn centred
-// under its column so that it lines up with the squares in any font.
+// The file letters under the board (fileLetters); each letter is drawn centred under its column
+// so that it lines up with the squares in any font.
 class FileLabel : public QLabel {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "settings/profile.h"
+#include "settings/settings_file.h"
 
 #include "core/report_error.h"
 #include "core/text_codec.h"
@@ -78,9 +78,6 @@ QString settingsFilePath()
 
 namespace {
 
-const QString kGetProfile = QStringLiteral("GetProfile");
-const QString kWriteProfile = QStringLiteral("WriteProfile");
-
 // Settings take a few hundred bytes; anything near this is not a settings file.
 constexpr qint64 kMaxSettingsFileSize = 1024 * 1024;
 // Another copy holds the lock for the few milliseconds of one write.
@@ -88,12 +85,12 @@ constexpr int kLockWaitMs = 5000;
 
 // The lines of the settings file; false, with the failure reported under `procedure`, when
 // the file is there but cannot be read. A missing file has no lines.
-bool readSettingsLines(Shell& shell, const QString& procedure, QStringList& lines)
+bool readSettingsLines(Shell& shell, LoggedProcedure procedure, QStringList& lines)
 {
     const QString path = settingsFilePath();
     const PlainFileReading reading = readPlainFile(path, kMaxSettingsFileSize);
     if (!reading.failure.isEmpty()) {
-        ReportError(shell,
+        reportError(shell,
                     QStringLiteral("The settings file \"%1\" cannot be read: %2")
                         .arg(path, reading.failure),
                     procedure);
@@ -133,16 +130,16 @@ void setKey(QStringList& lines, const QString& section, const QString& key, cons
 
 } // namespace
 
-QString GetProfile(Shell& shell, const QString& section, const QString& key, bool* found)
+QString readSetting(Shell& shell, const QString& section, const QString& key, bool* found)
 {
     QVector<bool> there;
-    const QString value = GetProfileKeys(shell, section, {key}, &there).constFirst();
+    const QString value = readSettings(shell, section, {key}, &there).constFirst();
     if (found)
         *found = there.constFirst();
     return value;
 }
 
-QStringList GetProfileKeys(Shell& shell, const QString& section, const QStringList& keys,
+QStringList readSettings(Shell& shell, const QString& section, const QStringList& keys,
                            QVector<bool>* there)
 {
     QStringList values;
@@ -152,7 +149,7 @@ QStringList GetProfileKeys(Shell& shell, const QString& section, const QStringLi
     if (there)
         *there = found;
     QStringList lines;
-    if (!readSettingsLines(shell, kGetProfile, lines))
+    if (!readSettingsLines(shell, LoggedProcedure::ReadSettings, lines))
         return values;
     bool inSection = false;
     for (const QString& raw : lines) {
@@ -175,12 +172,12 @@ QStringList GetProfileKeys(Shell& shell, const QString& section, const QStringLi
     return values;
 }
 
-void WriteProfile(Shell& shell, const QString& section, const QString& key, const QString& value)
+void writeSetting(Shell& shell, const QString& section, const QString& key, const QString& value)
 {
-    WriteProfileKeys(shell, section, {{key, value}});
+    writeSettings(shell, section, {{key, value}});
 }
 
-void WriteProfileKeys(Shell& shell, const QString& section,
+void writeSettings(Shell& shell, const QString& section,
                       const QList<QPair<QString, QString>>& values)
 {
     const QString path = settingsFilePath();
@@ -189,11 +186,11 @@ void WriteProfileKeys(Shell& shell, const QString& section,
     // writes its keys over a file that lacks ours.
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError) {
-        ReportError(shell,
+        reportError(shell,
                     QStringLiteral("The settings were not stored: another copy of Zugpost keeps "
                                    "\"%1\" locked")
                         .arg(path),
-                    kWriteProfile);
+                    LoggedProcedure::WriteSettings);
         return;
     }
     // A lock that cannot be made at all (a full disk, a closed folder) means that the write
@@ -201,19 +198,19 @@ void WriteProfileKeys(Shell& shell, const QString& section,
 
     QStringList lines;
     // Without the old lines the new file would hold nothing but these keys.
-    if (!readSettingsLines(shell, kWriteProfile, lines))
+    if (!readSettingsLines(shell, LoggedProcedure::WriteSettings, lines))
         return;
     for (const auto& [key, value] : values)
         setKey(lines, section, key, value);
     writeWholeFile(path, (lines.join(u'\n') + u'\n').toUtf8()); // a refusal is not reported
 }
 
-QString profileNumberText(int number)
+QString settingNumberText(int number)
 {
     return number < 0 ? QString::number(number) : u' ' + QString::number(number);
 }
 
-qint16 profileNumber(const QString& text)
+qint16 settingNumber(const QString& text)
 {
     int i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))

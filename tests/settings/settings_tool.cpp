@@ -1,15 +1,15 @@
 // The settings layer as another running copy of the program uses it, for the tests that need two
 // copies at once or a settings path that could block a copy for good.
-//   profile_tool write PREFIX COUNT   stores PREFIX1=1 ... PREFIXCOUNT=COUNT in section "race",
+//   settings_tool write PREFIX COUNT   stores PREFIX1=1 ... PREFIXCOUNT=COUNT in section "race",
 //                                     one key a call
-//   profile_tool read                 reads the account and the default mail options, as
+//   settings_tool read                 reads the account and the default mail options, as
 //                                     start-up and the Mail Options dialog do
 // Each message box it would have shown is printed as one line "message: <text>".
 // --without-file-rights (first) holds a root run to file permissions.
 #include "fake_shell.h"
 #include "file_rights.h"
 #include "settings/mail_settings.h"
-#include "settings/profile.h"
+#include "settings/settings_file.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -31,14 +31,14 @@ int main(int argc, char** argv)
     if (args.value(0) == QLatin1String("write") && args.size() == 3) {
         const int count = args[2].toInt();
         for (int i = 1; i <= count; ++i)
-            WriteProfile(shell, QStringLiteral("race"), args[1] + QString::number(i),
+            writeSetting(shell, QStringLiteral("race"), args[1] + QString::number(i),
                          QString::number(i));
     } else if (args.value(0) == QLatin1String("read")) {
         readMailSetup(shell);
         readDefaultMailOptions(shell);
     } else {
         std::fprintf(stderr,
-                     "usage: profile_tool [--without-file-rights] write PREFIX COUNT | read\n");
+                     "usage: settings_tool [--without-file-rights] write PREFIX COUNT | read\n");
         return 2;
     }
     for (const QString& message : shell.messages())

@@ -9,7 +9,7 @@ namespace zugpost {
 // Centres a window, frame included, on the screen it is on; it keeps its size. A window whose
 // frame is not known yet (not shown, or not yet framed by the window manager) is centred
 // again once it is.
-void CenterForm(QWidget* window);
+void centreOnScreen(QWidget* window);
 
 // Pixels for a length in twips at the widget's logical dpi (15 twips a pixel at 96 dpi).
 int twipsToPixels(int twips, const QWidget* widget);

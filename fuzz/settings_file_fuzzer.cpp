@@ -3,7 +3,7 @@
 #include "check.h"
 #include "quiet_shell.h"
 #include "settings/mail_settings.h"
-#include "settings/profile.h"
+#include "settings/settings_file.h"
 
 #include <QFile>
 #include <cstdio>
@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(value.size() <= 99 && value == value.trimmed() &&
                    QString::fromUtf8(value.toUtf8()) == value);
 
-    WriteProfile(shell, QStringLiteral("default"), QStringLiteral("txtFile"),
+    writeSetting(shell, QStringLiteral("default"), QStringLiteral("txtFile"),
                  QStringLiteral("reply.txt"));
-    FUZZ_CHECK(GetProfile(shell, QStringLiteral("DEFAULT"), QStringLiteral("TXTFILE")) ==
+    FUZZ_CHECK(readSetting(shell, QStringLiteral("DEFAULT"), QStringLiteral("TXTFILE")) ==
                QStringLiteral("reply.txt"));
     FUZZ_CHECK(readMailSetup(shell) == setup);
     FUZZ_CHECK(shell.messageCount == 0);

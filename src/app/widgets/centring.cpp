@@ -1,4 +1,4 @@
-#include "app/widgets/center_form.h"
+#include "app/widgets/centring.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -101,7 +101,7 @@ private:
 
 } // namespace
 
-void CenterForm(QWidget* window)
+void centreOnScreen(QWidget* window)
 {
     for (QObject* child : window->children())
         if (auto* watch = dynamic_cast<FrameWatch*>(child))
@@ -123,7 +123,7 @@ void CentredDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!m_centred)
-        CenterForm(this);
+        centreOnScreen(this);
     m_centred = true;
 }
 

@@ -19,10 +19,10 @@ QString settingsFilePath();
 // Only a plain file of at most 1 MiB is read: a folder, pipe, device, larger or unreadable file
 // is reported under "GetProfile", naming the file, and reads as empty. `found`, when given,
 // tells a stored value from a missing key.
-QString GetProfile(Shell& shell, const QString& section, const QString& key, bool* found = nullptr);
+QString readSetting(Shell& shell, const QString& section, const QString& key, bool* found = nullptr);
 // The values of several keys of one section from one reading of the file, in the order of
 // `keys`, and in `found` whether each was there; a file that cannot be read is reported once.
-QStringList GetProfileKeys(Shell& shell, const QString& section, const QStringList& keys,
+QStringList readSettings(Shell& shell, const QString& section, const QStringList& keys,
                            QVector<bool>* found = nullptr);
 
 // Stores `value` under `key` in `section`, replacing the key or adding it, its section and the
@@ -31,15 +31,15 @@ QStringList GetProfileKeys(Shell& shell, const QString& section, const QStringLi
 // old file intact; a write that the system refuses is not reported. A file that is there but
 // cannot be read is never replaced: that is reported under "WriteProfile". Line breaks in
 // `value` become blanks, since they would otherwise start new lines of the file.
-void WriteProfile(Shell& shell, const QString& section, const QString& key, const QString& value);
+void writeSetting(Shell& shell, const QString& section, const QString& key, const QString& value);
 // Stores several keys of one section in one replacement of the file.
-void WriteProfileKeys(Shell& shell, const QString& section,
+void writeSettings(Shell& shell, const QString& section,
                       const QList<QPair<QString, QString>>& values);
 
 // A number as the settings file stores it: one blank before a non-negative number (" 2").
-QString profileNumberText(int number);
+QString settingNumberText(int number);
 // The value of the leading numeric part of a stored text, rounded; blanks skipped first, text
 // without digits gives 0, values beyond 16 bits give 0.
-qint16 profileNumber(const QString& text);
+qint16 settingNumber(const QString& text);
 
 } // namespace zugpost

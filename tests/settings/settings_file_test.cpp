@@ -1,7 +1,7 @@
 #include "file_rights.h"
 #include "scratch.h"
 #include "settings/mail_settings.h"
-#include "settings/profile.h"
+#include "settings/settings_file.h"
 #include "small_disk.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@ using namespace zugpost::test;
 
 namespace {
 
-class Profile : public LogicTest {};
+class SettingsFile : public LogicTest {};
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
@@ -29,7 +29,7 @@ constexpr bool kAddressSanitizer = false;
 std::unique_ptr<QProcess> startTool(const QStringList& args)
 {
     auto tool = std::make_unique<QProcess>();
-    tool->setProgram(QStringLiteral(ZUGPOST_PROFILE_TOOL));
+    tool->setProgram(QStringLiteral(ZUGPOST_SETTINGS_TOOL));
     tool->setArguments(args);
     tool->setChildProcessModifier([] {
         if (!kAddressSanitizer) {
@@ -61,7 +61,7 @@ QStringList messagesOf(QProcess& tool, int ms = 10000)
 
 } // namespace
 
-TEST_F(Profile, LivesUnderXdgConfigHomeOrHome)
+TEST_F(SettingsFile, LivesUnderXdgConfigHomeOrHome)
 {
     EXPECT_EQ(settingsFilePath(), scratch.settingsFile());
     qunsetenv("XDG_CONFIG_HOME");
@@ -70,12 +70,12 @@ TEST_F(Profile, LivesUnderXdgConfigHomeOrHome)
     EXPECT_EQ(settingsFilePath(), scratch.path("home/.config/zugpost/zugpost.ini"));
 }
 
-TEST_F(Profile, MissingFileSectionOrKeyReadsEmpty)
+TEST_F(SettingsFile, MissingFileSectionOrKeyReadsEmpty)
 {
-    EXPECT_EQ(GetProfile(shell, "mail", "txtServer"), "");
+    EXPECT_EQ(readSetting(shell, "mail", "txtServer"), "");
     writeFile(scratch.settingsFile(), "[default]\noptMail= 2\n");
-    EXPECT_EQ(GetProfile(shell, "mail", "txtServer"), "");
-    EXPECT_EQ(GetProfile(shell, "default", "txtFile"), "");
+    EXPECT_EQ(readSetting(shell, "mail", "txtServer"), "");
+    EXPECT_EQ(readSetting(shell, "default", "txtFile"), "");
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
@@ -93,17 +93,17 @@ void PrintTo(const ReadCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ProfileRead : public Profile, public ::testing::WithParamInterface<ReadCase> {};
+class SettingsRead : public SettingsFile, public ::testing::WithParamInterface<ReadCase> {};
 
-TEST_P(ProfileRead, FindsTheValue)
+TEST_P(SettingsRead, FindsTheValue)
 {
     const ReadCase& c = GetParam();
     writeFile(scratch.settingsFile(), c.file);
-    EXPECT_EQ(GetProfile(shell, c.section, c.key), c.expected);
+    EXPECT_EQ(readSetting(shell, c.section, c.key), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ProfileRead,
+    Cases, SettingsRead,
     ::testing::Values(
         ReadCase{"MixedCaseNames", "[MAIL]\nTxtServer=smtp.example.org\n", "mail", "txtSERVER",
                  "smtp.example.org"},
@@ -121,15 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
                  QString::fromUtf8("J\xc3\xb6rg")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Profile, ValuesReadBackAsAtMost99Characters)
+TEST_F(SettingsFile, ValuesReadBackAsAtMost99Characters)
 {
     const QString value = QString(150, u'x');
-    WriteProfile(shell, "default", "txtApp", value);
+    writeSetting(shell, "default", "txtApp", value);
     EXPECT_TRUE(readFile(scratch.settingsFile()).contains(value.toUtf8()));
-    EXPECT_EQ(GetProfile(shell, "default", "txtApp"), QString(99, u'x'));
+    EXPECT_EQ(readSetting(shell, "default", "txtApp"), QString(99, u'x'));
 }
 
-TEST_F(Profile, ReadLimitNeverCutsACharacterInTwo)
+TEST_F(SettingsFile, ReadLimitNeverCutsACharacterInTwo)
 {
     const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
     const struct {
@@ -140,72 +140,72 @@ TEST_F(Profile, ReadLimitNeverCutsACharacterInTwo)
         {98, QString(98, u'x')},         // would be cut inside it
     };
     for (const auto& row : rows) {
-        WriteProfile(shell, "mail", "txtUserName", QString(row.before, u'x') + emoji + u'y');
-        const QString read = GetProfile(shell, "mail", "txtUserName");
+        writeSetting(shell, "mail", "txtUserName", QString(row.before, u'x') + emoji + u'y');
+        const QString read = readSetting(shell, "mail", "txtUserName");
         EXPECT_EQ(read, row.expected) << row.before;
         EXPECT_EQ(QString::fromUtf8(read.toUtf8()), read) << row.before;
     }
 }
 
-TEST_F(Profile, WriteCreatesReplacesAndAdds)
+TEST_F(SettingsFile, WriteCreatesReplacesAndAdds)
 {
-    WriteProfile(shell, "mail", "txtServer", "one");
+    writeSetting(shell, "mail", "txtServer", "one");
     EXPECT_EQ(readFile(scratch.settingsFile()), "[mail]\ntxtServer=one\n");
-    WriteProfile(shell, "MAIL", "TXTSERVER", "two");
-    WriteProfile(shell, "mail", "txtDomain", "example.org");
-    WriteProfile(shell, "default", "optMail", profileNumberText(2));
-    WriteProfile(shell, "mail", "txtUserName", "");
+    writeSetting(shell, "MAIL", "TXTSERVER", "two");
+    writeSetting(shell, "mail", "txtDomain", "example.org");
+    writeSetting(shell, "default", "optMail", settingNumberText(2));
+    writeSetting(shell, "mail", "txtUserName", "");
     EXPECT_EQ(
         readFile(scratch.settingsFile()),
         "[mail]\nTXTSERVER=two\ntxtDomain=example.org\ntxtUserName=\n[default]\noptMail= 2\n");
-    EXPECT_EQ(GetProfile(shell, "mail", "txtServer"), "two");
-    EXPECT_EQ(GetProfile(shell, "mail", "txtUserName"), "");
-    EXPECT_EQ(GetProfile(shell, "default", "optMail"), "2");
+    EXPECT_EQ(readSetting(shell, "mail", "txtServer"), "two");
+    EXPECT_EQ(readSetting(shell, "mail", "txtUserName"), "");
+    EXPECT_EQ(readSetting(shell, "default", "optMail"), "2");
 }
 
-TEST_F(Profile, WriteKeepsOtherLinesAndAddsKeyToItsSection)
+TEST_F(SettingsFile, WriteKeepsOtherLinesAndAddsKeyToItsSection)
 {
     writeFile(scratch.settingsFile(),
               "; my settings\n[mail]\ntxtServer=a\n\n[default]\nchkData= 1\n");
-    WriteProfile(shell, "mail", "txtDomain", "d");
+    writeSetting(shell, "mail", "txtDomain", "d");
     EXPECT_EQ(readFile(scratch.settingsFile()),
               "; my settings\n[mail]\ntxtServer=a\ntxtDomain=d\n\n[default]\nchkData= 1\n");
 }
 
-TEST_F(Profile, LineBreakInValueCannotAddKeys)
+TEST_F(SettingsFile, LineBreakInValueCannotAddKeys)
 {
-    WriteProfile(shell, "mail", "txtServer", "evil\n[default]\r\ntxtApp=rm");
-    EXPECT_EQ(GetProfile(shell, "default", "txtApp"), "");
-    EXPECT_EQ(GetProfile(shell, "mail", "txtServer"), "evil [default]  txtApp=rm");
+    writeSetting(shell, "mail", "txtServer", "evil\n[default]\r\ntxtApp=rm");
+    EXPECT_EQ(readSetting(shell, "default", "txtApp"), "");
+    EXPECT_EQ(readSetting(shell, "mail", "txtServer"), "evil [default]  txtApp=rm");
 }
 
-TEST_F(Profile, RefusedWriteKeepsTheOldFileAndIsNotReported)
+TEST_F(SettingsFile, RefusedWriteKeepsTheOldFileAndIsNotReported)
 {
-    WriteProfile(shell, "mail", "txtServer", "kept");
+    writeSetting(shell, "mail", "txtServer", "kept");
     QFile::setPermissions(scratch.settingsFile(), QFile::ReadOwner);
     QFile(QFileInfo(scratch.settingsFile()).absolutePath())
         .setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    WriteProfile(shell, "mail", "txtServer", "lost");
+    writeSetting(shell, "mail", "txtServer", "lost");
     QFile(QFileInfo(scratch.settingsFile()).absolutePath())
         .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (readFile(scratch.settingsFile()).contains("lost"))
         GTEST_SKIP() << "running with rights that ignore file permissions";
-    EXPECT_EQ(GetProfile(shell, "mail", "txtServer"), "kept");
+    EXPECT_EQ(readSetting(shell, "mail", "txtServer"), "kept");
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
-TEST_F(Profile, WriteWhereNoFolderCanBeMadeIsNotReported)
+TEST_F(SettingsFile, WriteWhereNoFolderCanBeMadeIsNotReported)
 {
     // A plain file where the settings folder belongs: refused whatever rights the test has.
     const QString folder = QFileInfo(scratch.settingsFile()).absolutePath();
     writeFile(folder, "not a folder");
-    WriteProfile(shell, "mail", "txtServer", "lost");
+    writeSetting(shell, "mail", "txtServer", "lost");
     EXPECT_EQ(readFile(folder), "not a folder");
-    EXPECT_EQ(GetProfile(shell, "mail", "txtServer"), "");
+    EXPECT_EQ(readSetting(shell, "mail", "txtServer"), "");
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
-TEST(ProfileNumber, ReadsTheLeadingNumber)
+TEST(SettingNumber, ReadsTheLeadingNumber)
 {
     const struct {
         const char* text;
@@ -213,13 +213,13 @@ TEST(ProfileNumber, ReadsTheLeadingNumber)
     } cases[] = {{" 2", 2},  {"2", 2},   {"", 0},    {"abc", 0},   {"  7xyz", 7},
                  {"-1", -1}, {"2.6", 3}, {"2.5", 2}, {"99999", 0}, {"+4", 4}};
     for (const auto& c : cases)
-        EXPECT_EQ(profileNumber(c.text), c.value) << c.text;
-    EXPECT_EQ(profileNumberText(2), " 2");
-    EXPECT_EQ(profileNumberText(0), " 0");
-    EXPECT_EQ(profileNumberText(-1), "-1");
+        EXPECT_EQ(settingNumber(c.text), c.value) << c.text;
+    EXPECT_EQ(settingNumberText(2), " 2");
+    EXPECT_EQ(settingNumberText(0), " 0");
+    EXPECT_EQ(settingNumberText(-1), "-1");
 }
 
-TEST_F(Profile, IncludeChoicesAreTickedOnlyWhenTheirKeysAreMissing)
+TEST_F(SettingsFile, IncludeChoicesAreTickedOnlyWhenTheirKeysAreMissing)
 {
     writeFile(scratch.settingsFile(), "[default]\nchkData= 0\nchkMoveList=\n");
     const MailOptionsValues v = readDefaultMailOptions(shell);
@@ -228,7 +228,7 @@ TEST_F(Profile, IncludeChoicesAreTickedOnlyWhenTheirKeysAreMissing)
     EXPECT_TRUE(v.includeBoard);
 }
 
-TEST_F(Profile, DefaultMailOptionsRoundTripInOrder)
+TEST_F(SettingsFile, DefaultMailOptionsRoundTripInOrder)
 {
     // Without their keys the message carries the move list, the board and the game.
     MailOptionsValues defaults;
@@ -252,7 +252,7 @@ TEST_F(Profile, DefaultMailOptionsRoundTripInOrder)
     EXPECT_EQ(readDefaultMailOptions(shell), v);
 }
 
-TEST_F(Profile, TwoCopiesStoringAtOnceLoseNoKey)
+TEST_F(SettingsFile, TwoCopiesStoringAtOnceLoseNoKey)
 {
     const auto first = startTool({"write", "a", "150"});
     const auto second = startTool({"write", "b", "150"});
@@ -265,7 +265,7 @@ TEST_F(Profile, TwoCopiesStoringAtOnceLoseNoKey)
             keys << QString::fromLatin1(prefix) + QString::number(i);
             expected << QString::number(i);
         }
-    const QStringList stored = GetProfileKeys(shell, "race", keys);
+    const QStringList stored = readSettings(shell, "race", keys);
     QStringList lost;
     for (qsizetype i = 0; i < keys.size(); ++i)
         if (stored[i] != expected[i])
@@ -274,14 +274,14 @@ TEST_F(Profile, TwoCopiesStoringAtOnceLoseNoKey)
                                 << " of 300 keys lost: " << lost.join(' ').toStdString();
 }
 
-TEST_F(Profile, FileThatCanBeWrittenButNotReadIsNeverReplaced)
+TEST_F(SettingsFile, FileThatCanBeWrittenButNotReadIsNeverReplaced)
 {
     const QByteArray before = "[mail]\ntxtServer=kept\ntxtLogin=anna\n";
     writeFile(scratch.settingsFile(), before);
     QFile::setPermissions(scratch.settingsFile(), QFile::WriteOwner);
     {
         const WithoutFileRights user;
-        WriteProfile(shell, "mail", "txtDomain", "example.org");
+        writeSetting(shell, "mail", "txtDomain", "example.org");
     }
     QFile::setPermissions(scratch.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(readFile(scratch.settingsFile()), before);
@@ -292,9 +292,9 @@ TEST_F(Profile, FileThatCanBeWrittenButNotReadIsNeverReplaced)
     EXPECT_TRUE(readFile("zgperror.log").endsWith("/WriteProfile\r\n"));
 }
 
-class ProfileFullDisk : public Profile, public ::testing::WithParamInterface<FullDiskCase> {};
+class SettingsFullDisk : public SettingsFile, public ::testing::WithParamInterface<FullDiskCase> {};
 
-TEST_P(ProfileFullDisk, KeepsTheSettingsFileByteForByte)
+TEST_P(SettingsFullDisk, KeepsTheSettingsFileByteForByte)
 {
     const QString config = scratch.path("disk");
     SmallDisk disk(config);
@@ -308,7 +308,7 @@ TEST_P(ProfileFullDisk, KeepsTheSettingsFileByteForByte)
 
     if (GetParam().fill)
         disk.fill();
-    WriteProfile(shell, "default", "txtApp", QString(GetParam().size, u'x'));
+    writeSetting(shell, "default", "txtApp", QString(GetParam().size, u'x'));
 
     EXPECT_EQ(readFile(settingsFilePath()), before);
     EXPECT_EQ(QDir(config + "/zugpost").entryList(QDir::Files).filter("zugpost.ini"),
@@ -316,7 +316,7 @@ TEST_P(ProfileFullDisk, KeepsTheSettingsFileByteForByte)
     EXPECT_TRUE(shell.messages().isEmpty()); // a refused write is not reported
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ProfileFullDisk,
+INSTANTIATE_TEST_SUITE_P(Values, SettingsFullDisk,
                          ::testing::Values(FullDiskCase{"SmallValue", 20, true},
                                            FullDiskCase{"LargeValue", 100 * 1024, false}),
                          fullDiskCaseName);
@@ -333,7 +333,7 @@ void PrintTo(const UnusableCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class UnusableSettingsFile : public Profile, public ::testing::WithParamInterface<UnusableCase> {};
+class UnusableSettingsFile : public SettingsFile, public ::testing::WithParamInterface<UnusableCase> {};
 
 // Start-up and the Mail Options dialog each read a whole section: one message each, naming the
 // file, where there was one a key. A pipe or a device must neither block nor flood the reader.
