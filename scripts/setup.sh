@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the Debian packages that are missing, then configures and builds Zugpost.
-# Sourced by run.sh and test.sh; BUILD_DIR and BUILD_TYPE may be set by the caller.
+# Sourced by run.sh and test.sh; BUILD_DIR, BUILD_TYPE and ZUGPOST_WERROR (ON: a compiler
+# warning stops the build) may be set by the caller.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -28,5 +29,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_EXTRA_ARGS:-}
+cmake -S "$root" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" \
+    -DZUGPOST_WERROR="${ZUGPOST_WERROR:-OFF}" ${CMAKE_EXTRA_ARGS:-}
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"

@@ -31,6 +31,7 @@ QString disambiguation(const Game& game, int from, int to)
 
 void recordMove(Context& cx, int from, int to, const Verdict& verdict)
 {
+    Q_ASSERT(from >= 0 && from < 64 && isSquareImage(to) && cx.game.board[kHand].piece);
     Game& g = cx.game;
     QVector<MoveRow>& moves = g.record.moves;
     const Side side = g.sideToMove;

@@ -203,6 +203,7 @@ Verdict byKind(PieceKind kind, const MoveQuestion& q)
 
 Verdict judge(const Board& board, int enPassantSquare, const BoardCell& mover, Gesture gesture)
 {
+    Q_ASSERT(gesture.from >= 0 && gesture.from < 64 && isSquareImage(gesture.to));
     const MoveQuestion q{board, mover, gesture.from, gesture.to, enPassantSquare};
     // An empty hand (a drop that no pick-up began) has no rule to obey.
     Verdict v = mover.piece ? byKind(mover.piece->kind, q) : allowedIf(true);

@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  true, false},
                       PromptCase{"UnsavedNo", false, QMessageBox::No, false, true, false},
                       PromptCase{"UnsavedCancel", false, QMessageBox::Cancel, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FileWidgets, ExitQuestionSavesAndCloses)
 {

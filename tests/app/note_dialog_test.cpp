@@ -68,4 +68,4 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"EscapeCancelsTheMail", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); },
                  NoteAnswer::cancelMail()},
         NoteCase{"CloseBox", [](QWidget* d) { d->close(); }, NoteAnswer::closeBox()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -183,8 +183,9 @@ TEST_P(SaveFirst, AnswersDecideTheCommand)
         EXPECT_EQ(shell.calls.value(1), "saveFileDialog(Club game)");
     else
         EXPECT_EQ(shell.calls.size(), 1);
-    if (c.saveAs)
+    if (c.saveAs) {
         EXPECT_FALSE(readFile(*c.saveAs).isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{"No", MsgAnswer::No, std::nullopt, true},
                       PromptCase{"YesSaveAsCancelled", MsgAnswer::Yes, std::nullopt, true},
                       PromptCase{"YesSaved", MsgAnswer::Yes, QString("saved.zgp"), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BoardSetup, SaveFirstSavesAnOpenedGameWithoutDialog)
 {

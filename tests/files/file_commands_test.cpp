@@ -165,4 +165,4 @@ INSTANTIATE_TEST_SUITE_P(
                                      true},
                       FailedSaveCase{"ExitAfterSaveAs",
                                      [](Context& cx) { return mayCloseWindow(cx); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });

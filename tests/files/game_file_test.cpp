@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "0,\"Anna <anna@example.org>\",\"mail  .txt\",1,\"mailer --compose\",0,0,"
                          "0,0",
                          kEnd})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GameFile, SaveWritesTheFileAndMarksTheGameSaved)
 {
@@ -223,7 +223,7 @@ TEST_P(SaveFailure, IsReportedAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Paths, SaveFailure,
                          ::testing::Values(SaveFailureCase{"Folder", "folder.zgp"},
                                            SaveFailureCase{"MissingFolder", "gone/club.zgp"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class FullDisk : public GameFile, public ::testing::WithParamInterface<FullDiskCase> {};
 
@@ -255,8 +255,9 @@ TEST_P(FullDisk, KeepsThePreviousFileByteForByte)
     ASSERT_EQ(shell.messages().size(), 1);
     EXPECT_TRUE(shell.messages()[0].startsWith("Cannot write"))
         << shell.messages()[0].toStdString();
-    if (disk.mounted())
+    if (disk.mounted()) {
         EXPECT_TRUE(readFile("zgperror.log").endsWith("/SaveGame\r\n"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FullDisk,
@@ -413,8 +414,9 @@ TEST_P(Damaged, IsReportedAndLeavesAGameToGoOnWith)
     EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.problem))) << reports[0].toStdString();
     EXPECT_TRUE(readFile("zgperror.log").contains("/LoadGame\r\n"));
     EXPECT_TRUE(shell.calls.filter("messageBox(Question)").isEmpty());
-    if (c.rows >= 0)
+    if (c.rows >= 0) {
         EXPECT_EQ(game.record.upperBound(), c.rows);
+    }
     expectReplayableRecord(game.record);
     EXPECT_EQ(game.mailOptionsSet, c.mailOptionsRead);
     // Save must not write the shortened game over the damaged file.
@@ -511,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
                    lines({kStart, "\"\"", "0", "300", "1,2,3,4,5,6,7,8,9,10,11,12",
                           "\",,,\"\",\"\r\n\r\n,,,,,,", "%1%2%3,%9,\"%1\""}),
                    -1, "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GameFile, QuotesInUnquotedItemsAreDropped)
 {
@@ -621,7 +623,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "evil\",1,1,0,0"},
         OptionsDamageCase{"UnknownMethod", "5,\"eve@example.org\",\"x.txt\",1,\"evil\",1,1,0,0"},
         OptionsDamageCase{"LastItemMissing", "2,\"\",\"/home/me/.bashrc\",1,\"evil\",1,1,0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GameFile, LaunchRequestIsAskedOnceAndNoClearsIt)
 {
@@ -730,4 +732,4 @@ INSTANTIATE_TEST_SUITE_P(
                             return s.path("huge.zgp");
                         },
                         "Cannot read"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });

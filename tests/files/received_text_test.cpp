@@ -465,12 +465,13 @@ TEST_P(Received, FindsTheGameAndItsSender)
     EXPECT_EQ(r.game->quoted, c.quoted);
     // The block and nothing else: no letter text, no quote marks, no mail structure.
     EXPECT_EQ(withoutEmptyLines(r.game->block), withoutEmptyLines(gameFileText(g)));
-    if (!r.isMail && !r.holdsMore)
+    if (!r.isMail && !r.holdsMore) {
         EXPECT_EQ(r.game->block, c.input);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Received, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Whatever junk comes in, the result is sane: a chosen game reads as a game, with the half-moves
 // it claims.

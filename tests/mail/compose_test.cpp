@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{"Both", "Line one\r\nLine two", true, true,
                                   "Line one\r\nLine two\r\n\r\n01. d4, \t\r\n\r\n" +
                                       kStartFromWhite}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // With "text data" ticked the message ends with the game as the opponent opens it: the reply
 // goes back to us by SMTP, nothing of our own delivery travels, and the board turns to their side.

@@ -162,8 +162,9 @@ TEST_P(MailSendNote, CancelsOnlyOnTheExactWords)
 
     EXPECT_EQ(!callsStartingWith("setClipboardText").isEmpty(), c.sent);
     EXPECT_EQ(!shell.startedPrograms.isEmpty(), c.sent);
-    if (c.sent)
+    if (c.sent) {
         EXPECT_EQ(shell.clipboard, c.message);
+    }
     EXPECT_TRUE(shell.messages().isEmpty());
 }
 
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"CloseBoxAfterCancelledSendCancels", "", true, NoteAnswer::closeBox(), false, ""},
         NoteCase{"CloseBoxAfterSendReusesTheNote", "Check!", false, NoteAnswer::closeBox(), true,
                  "Check!\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
 {
@@ -242,8 +243,9 @@ TEST_P(MailSendFailure, IsToldAndTheGameStaysAsItWas)
     EXPECT_TRUE(shell.messages()[0].contains(c.expected)) << shell.messages()[0].toStdString();
     EXPECT_EQ(callsStartingWith("messageBox(Exclamation)").size(), 1);
     // The launch follows a failed delivery as well.
-    if (QString(c.launchApp) == "mailer")
+    if (QString(c.launchApp) == "mailer") {
         EXPECT_EQ(callsStartingWith("startProgram").size(), 1);
+    }
     EXPECT_EQ(game.board, board);
     EXPECT_EQ(game.record.moves, moves);
     EXPECT_FALSE(game.gameModified);
@@ -264,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"NoApplication", MailMethod::Clipboard, "", true, "  ", true, "No application"},
                       FailureCase{"ApplicationDoesNotStart", MailMethod::Clipboard, "", true, "mailer", false,
                                   "\"mailer\" could not be started"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 namespace {
 
@@ -313,8 +315,9 @@ TEST_F(ReceivedGame, MailFileOrProgramFromTheFileIsShownBeforeTheFirstSend)
         shell.noteAnswers = {NoteAnswer::cancelMail(), NoteAnswer::cancelMail()};
         mailSend(cx);
         EXPECT_EQ(shell.calls.contains("mailOptionsDialog"), row.shown) << row.what;
-        if (row.shown)
+        if (row.shown) {
             EXPECT_EQ(seen, game.record.mailOptions) << row.what; // the file's own values
+        }
         // Only the first send asks: OK confirmed them.
         shell.calls.clear();
         mailSend(cx);

@@ -460,8 +460,9 @@ TEST(SmtpMessage, HeadersFoldWithin78AndEncodedWordLinesWithin76)
         for (const QByteArray& line : fieldLines(header)) {
             const bool encoded = line.contains("=?utf-8?B?");
             const bool address = line == " <" + row.address.toLatin1() + '>';
-            if (!address)
+            if (!address) {
                 EXPECT_LE(line.size(), encoded ? 76 : 78) << row.what << ": " << line.constData();
+            }
             EXPECT_FALSE(line.trimmed().isEmpty()) << row.what;
         }
         const QByteArray subject = header.mid(header.indexOf("\r\nSubject:") + 2);

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"SameSquare", "Ra1", "a1", "a1"},
                       RefusedCase{"CastlingRookCellBelowTheArray", "kc8 ra8", "c8", "a8"},
                       RefusedCase{"KingOnTheSpareSquareFromB8", "kb8", "b8", "b0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Castling through the drop, in both notations.
 struct CastlingCase {
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "h8", "f8", "O-O", "e8-g8"},
                       CastlingCase{"BlackLong", "d2d4 d7d5 b1c3 b8c6 c1f4 c8f5 d1d2 d8d7 a2a3 e8c8",
                                    "c8", "a8", "d8", "O-O-O", "e8-c8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The en passant square is open to the very next move only.
 struct EnPassantCase {
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                       true},
         EnPassantCase{"DoubleStepAnsweringADoubleStepThenLate",
                       "e2e4 a7a6 e4e5 h7h6 c2c4 d7d5 a2a3 a6a5", "e5d6", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MoveExecution, EnPassantMarkIsNotCarriedToTheNextMove)
 {
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         PromotionCase{"BlackToRook", "pd2 Ra1", Side::Black, "d2", "d1", "r", "d1", ""},
         PromotionCase{"BlackCapturesToBishop", "pd2 Ra1 Nc1", Side::Black, "d2", "c1", "b",
                       "dxc1", "N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MoveExecution, SpareSquarePieceGoesAnywhereWithoutARule)
 {

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first rival in a8..h1 order counts: a5 (same file) comes before c5.
         NotationCase{"ThreeQueens", "Qa1 Qa5 Qc5 Qe1", 0, "a1", "c3", "Q1c3", "a1-c3"},
         NotationCase{"ToTheSpareSquare", "nb8", 1, "b8", "b0", "Nb0", "b8-b0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LogicTest, DisambiguationLeavesTheBoardAsItWas)
 {

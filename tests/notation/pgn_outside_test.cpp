@@ -99,6 +99,6 @@ TEST_P(OutsideReaders, ChessJsReachesOurPosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pgn, OutsideReaders, ::testing::ValuesIn(kRecordGames),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"MovesAfterTheStopAreLeftOut", kStartFen, "e2e4 e7e5 e1e3 d7d5", "e4 e5", "*",
                    "2. e1-e3: not allowed in chess (the piece cannot move that way); the game "
                    "goes on from here outside the rules"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class RecordOfGame : public LogicTest {
 protected:
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"TagInsideVariation", "1. e4 (e5 [Event \"x\"]) *", 1,
                       "a tag stands inside a variation", 0},
         MalformedCase{"StrayCharacter", "1. e4 e5\n2. Nf3 @ *", 2, "unexpected character '@'", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- Import ----------------------------------------------------------------------------------
 
@@ -313,8 +313,9 @@ TEST_P(PgnImportCase, StopsAtTheFirstBadMove)
     EXPECT_EQ(im.ok, QByteArray(GetParam().error).isEmpty());
     EXPECT_EQ(im.failedIndex, GetParam().failedIndex);
     EXPECT_EQ(im.error, GetParam().error);
-    if (im.failedIndex >= 0)
+    if (im.failedIndex >= 0) {
         EXPECT_EQ(im.moves.size(), im.failedIndex);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"BadFenTag", "[FEN \"4k3/8/8 w - -\"]\n1. e4 *", -1,
                    "The FEN tag is not a position: the placement does not have eight ranks of "
                    "eight squares"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PgnImport, PlaysFromTheFenTag)
 {

@@ -231,6 +231,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"BlackFromAnEmptySquare", 2, 1, 20, 28, "e2e4 e7e5 g1f3", 2},
                       DamageCase{"SourceOffTheBoard", 3, 0, 99, 34, "e2e4 e7e5 g1f3 b8c6", 2},
                       DamageCase{"WhiteMovesBlacksPiece", 1, 0, 12, 20, "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

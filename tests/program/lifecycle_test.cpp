@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, Unload,
                                            UnloadCase{"No", MsgAnswer::No, true, 0},
                                            UnloadCase{"YesSaveAsCancelled", MsgAnswer::Yes, true,
                                                       1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Lifecycle, CommandsAreIgnoredDuringAReplay)
 {

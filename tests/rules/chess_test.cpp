@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PerftCase{"ChecksAndPromotion",
                                 "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
                                 {44, 1486, 62379}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- FEN -------------------------------------------------------------------------------------
 
@@ -138,8 +138,9 @@ TEST_P(KnownPosition, HasItsStatusAndMoves)
     EXPECT_EQ(chessStatus(pos), GetParam().status);
     EXPECT_EQ(inCheck(pos, pos.side), GetParam().status == ChessStatus::Check ||
                                           GetParam().status == ChessStatus::Checkmate);
-    if (GetParam().moves)
+    if (GetParam().moves) {
         EXPECT_EQ(movesText(legalMoves(pos)).join(u' '), GetParam().moves);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"Stalemate", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", ChessStatus::Stalemate, ""},
         StatusCase{"NoKingStillMoves", "8/8/8/8/8/8/8/R7 w - - 0 1", ChessStatus::Normal,
                    "a1a2 a1a3 a1a4 a1a5 a1a6 a1a7 a1a8 a1b1 a1c1 a1d1 a1e1 a1f1 a1g1 a1h1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ChessCastling, OnlyTheKingsSquaresMustBeSafe)
 {
@@ -252,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "a1a8 h8h1", "Rn2k3/8/8/8/8/8/8/4K2r w - - 0 2"},
         PlayCase{"PromotionWithCaptureBothColours", "1r2k3/P7/8/8/8/8/p7/1R2K3 w - - 0 1",
                  "a7b8n a2b1r", "1N2k3/8/8/8/8/8/8/1r2K3 w - - 0 2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- Judgement of gestures -------------------------------------------------------------------
 
@@ -336,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "a pawn can only become a queen, rook, bishop or knight"},
         JudgeCase{"PromotionTooEarly", kStart, "e2e4q",
                   "only a pawn reaching the last rank can be promoted"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The judgement and the move generator are two ways to the same answer: every gesture of
 // these positions is legal exactly when the generator lists it.
@@ -474,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Qh4#"},
         SanCase{"Check", "6k1/5pp1/8/8/8/8/8/4R1K1 w - - 0 1", "e1e8", "Re8+"},
         SanCase{"BackRankMate", "6k1/5ppp/8/8/8/8/8/4R1K1 w - - 0 1", "e1e8", "Re8#"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- Typed moves -----------------------------------------------------------------------------
 
@@ -592,7 +593,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"Nonsense", kStart, "Zf3", O::NoSuchMove, "\"Zf3\" cannot be read as a move"},
         TypedCase{"OffTheBoard", kStart, "e9", O::NoSuchMove, "\"e9\" cannot be read as a move"},
         TypedCase{"Empty", kStart, "  ", O::NoSuchMove, "No move was typed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TypedMoveGesture, OnlyCoordinatesGiveOne)
 {

@@ -66,7 +66,7 @@ TEST_P(Rule, AnswersWithTheConsequences)
     EXPECT_EQ(effectsOf(game, lifted), effectsOf(before, v));
 }
 
-const auto caseName = [](const auto& info) { return std::string(info.param.name); };
+const auto caseName = [](const auto& testCase) { return std::string(testCase.param.name); };
 
 const RuleCase kRookCases[] = {
     {"UpTheOpenFile", "Re1", "e1", "e8", true},

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyValue", "[default]\ntxtApp=\n", "default", "txtApp", QString()},
         ReadCase{"Windows1252", "[mail]\ntxtUserName=J\xf6rg\n", "mail", "txtUserName",
                  QString::fromUtf8("J\xc3\xb6rg")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SettingsFile, ValuesReadBackAsAtMost99Characters)
 {
@@ -379,4 +379,4 @@ INSTANTIATE_TEST_SUITE_P(
                          file.resize(1024 * 1024 + 1); // sparse: costs no disk
                      },
                      "it is larger than 1 MiB", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });

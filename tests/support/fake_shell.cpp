@@ -13,9 +13,9 @@ template <typename T> T take(std::deque<T>& queue, const QString& what, T fallba
 {
     if (queue.empty()) {
         ADD_FAILURE() << "unscripted " << what.toStdString();
-        return fallback;
+        queue.push_back(std::move(fallback));
     }
-    T value = queue.front();
+    T value = std::move(queue.front());
     queue.pop_front();
     return value;
 }
