@@ -11,9 +11,9 @@ namespace zugpost {
 // Called before the piece is put down, so the target cell still holds what is captured.
 void recordMove(Context& cx, int from, int to, const Verdict& verdict);
 
-// The disambiguation of an algebraic piece move: "" when no other piece of the same letter
-// could reach `to`, else the file letter of `from`, or its rank digit when the first such
-// rival (in the order a8..h1) shares the file. The mover is the piece in the hand.
+// The disambiguation of an algebraic piece move: "" when no other piece of the same side and kind
+// could reach `to`, else the file letter of `from`, or its rank digit when the first such rival
+// (in the order a8..h1) shares the file. The mover is the piece in the hand.
 QString disambiguation(const Game& game, int from, int to);
 
 } // namespace zugpost
