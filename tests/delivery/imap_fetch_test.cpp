@@ -228,9 +228,10 @@ TEST_F(ImapFetch, PasswordGoesByAuthenticateOrLoginAndARefusalIsToldApart)
         EXPECT_EQ(outcome.code, row.rightPassword ? 0 : 530) << row.peer << ": " << why(outcome);
         EXPECT_EQ(outcome.stage, row.rightPassword ? ImapStage::Logout : ImapStage::Login);
         EXPECT_EQ(outcome.loginRefused, !row.rightPassword) << row.peer;
-        if (!row.rightPassword)
+        if (!row.rightPassword) {
             EXPECT_TRUE(outcome.detail.contains(QLatin1String("AUTHENTICATIONFAILED")))
                 << outcome.detail.toStdString();
+        }
         const QByteArray sent = server->clientLines(peer).mid(before);
         EXPECT_TRUE(sent.contains(row.command)) << row.peer << ": " << sent.toStdString();
     }
@@ -386,13 +387,13 @@ TEST_F(ImapFetch, SilentServerEndsAtTheDeadlineAndCancelEndsItAtOnce)
     std::atomic<bool> cancel{false};
     r.wholeCheckTimeoutMs = 60000;
     r.cancel = &cancel;
-    std::thread user([&cancel] {
+    std::thread canceller([&cancel] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         cancel = true;
     });
     clock.restart();
     const ImapOutcome cancelled = delivery.fetchImap(r);
-    user.join();
+    canceller.join();
     EXPECT_TRUE(cancelled.cancelled) << why(cancelled);
     EXPECT_NE(cancelled.code, 0);
     EXPECT_LT(clock.elapsed(), 800);
