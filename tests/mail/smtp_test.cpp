@@ -149,7 +149,7 @@ QString decodeEncodedWords(const QByteArray& header)
 
 } // namespace
 
-TEST(errorCodeText, GivesTheTextOfEveryCode)
+TEST(ErrorCodeText, GivesTheTextOfEveryCode)
 {
     for (const CodeText& row : kErrorTexts)
         EXPECT_EQ(errorCodeText(row.code), QString::fromUtf8(row.text)) << row.code;
@@ -160,7 +160,7 @@ TEST(errorCodeText, GivesTheTextOfEveryCode)
         EXPECT_EQ(errorCodeText(unknown), "Unknown error code.") << unknown;
 }
 
-TEST(errorCodeText, MessageIsDigitsDashText)
+TEST(ErrorCodeText, MessageIsDigitsDashText)
 {
     EXPECT_EQ(errorCodeMessage(1001), "1001 - Host not found.");
     EXPECT_EQ(errorCodeMessage(212), "212 - Destination e-mail address is invalid.");

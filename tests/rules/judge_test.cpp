@@ -82,7 +82,7 @@ const RuleCase kRookCases[] = {
     {"KnightJump", "Ra1", "a1", "b3", false},
     {"NeverToTheSpareSquare", "Ra8", "a8", "b0", false},
 };
-INSTANTIATE_TEST_SUITE_P(rookMove, Rule, ::testing::ValuesIn(kRookCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Rook, Rule, ::testing::ValuesIn(kRookCases), caseName);
 
 const RuleCase kBishopCases[] = {
     {"LongDiagonal", "Bc1", "c1", "h6", true},
@@ -98,7 +98,7 @@ const RuleCase kBishopCases[] = {
     {"ToTheSpareSquareOverA8", "Bb7", "b7", "b0", true},
     {"SpareSquareBlockedByA8", "Bb7 ra8", "b7", "b0", false},
 };
-INSTANTIATE_TEST_SUITE_P(bishopMove, Rule, ::testing::ValuesIn(kBishopCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Bishop, Rule, ::testing::ValuesIn(kBishopCases), caseName);
 
 const RuleCase kQueenCases[] = {
     {"Straight", "Qd1", "d1", "d8", true},
@@ -108,7 +108,7 @@ const RuleCase kQueenCases[] = {
     {"OwnPieceOnTarget", "Qd1 Pd7", "d1", "d7", false},
     {"Capture", "qd8 Ph4", "d8", "h4", true},
 };
-INSTANTIATE_TEST_SUITE_P(queenMove, Rule, ::testing::ValuesIn(kQueenCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Queen, Rule, ::testing::ValuesIn(kQueenCases), caseName);
 
 const RuleCase kKnightCases[] = {
     {"B1ToD2", "Nb1", "b1", "d2", true},
@@ -119,7 +119,7 @@ const RuleCase kKnightCases[] = {
     {"B8ToTheSpareSquare", "nb8", "b8", "b0", true},
     {"A7ToTheSpareSquare", "Na7", "a7", "b0", true},
 };
-INSTANTIATE_TEST_SUITE_P(knightMove, Rule, ::testing::ValuesIn(kKnightCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Knight, Rule, ::testing::ValuesIn(kKnightCases), caseName);
 
 const RuleCase kKingCases[] = {
     {"OneStep", "Ke1", "e1", "e2", true},
@@ -142,7 +142,7 @@ const RuleCase kKingCases[] = {
     {"RookCellBelowTheArray", "kc8 ra8", "c8", "a8", false},
     {"RookCellAboveTheArray", "kb8", "b8", "b0", false},
 };
-INSTANTIATE_TEST_SUITE_P(kingMove, Rule, ::testing::ValuesIn(kKingCases), caseName);
+INSTANTIATE_TEST_SUITE_P(King, Rule, ::testing::ValuesIn(kKingCases), caseName);
 
 const RuleCase kPawnCases[] = {
     {"OneStep", "Pe2", "e2", "e3", true},
@@ -167,7 +167,7 @@ const RuleCase kPawnCases[] = {
     // Cell numbers only: h5 (31) and a4 (32) count as neighbours.
     {"H5AndA4AreNeighbours", "Ph5 pa4", "h5", "g6", true, "-a4 epx", 32},
 };
-INSTANTIATE_TEST_SUITE_P(pawnMove, Rule, ::testing::ValuesIn(kPawnCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Pawn, Rule, ::testing::ValuesIn(kPawnCases), caseName);
 
 TEST(SameSide, PiecesOfOneSideAndEmptyCells)
 {
