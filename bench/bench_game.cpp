@@ -46,7 +46,8 @@ void playGame(Context& cx, int rows)
         {"b1", "c3"}, {"b8", "c6"}, {"c3", "b1"}, {"c6", "b8"}};
     for (const auto& m : opening)
         play(cx, m[0], m[1]);
-    for (int half = 0; cx.game.record.upperBound() < rows || cx.game.sideToMove != Side::White; ++half)
+    for (int half = 0; cx.game.record.upperBound() < rows || cx.game.sideToMove != Side::White;
+         ++half)
         play(cx, shuffle[half % 4][0], shuffle[half % 4][1]);
     cx.interaction.noteText = QStringLiteral("Your move.");
     cx.game.record.mailOptions.includeMoveList = true;

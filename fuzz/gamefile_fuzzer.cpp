@@ -55,14 +55,14 @@ bool sameOptions(const MailOptionsValues& a, const MailOptionsValues& b)
 
 // What the last game left: confirmed options that mail, write and start something.
 const MailOptionsValues kLastGamesOptions{MailMethod::File,
-                                           "old-opponent@example.org",
-                                           "old-mail.txt",
-                                           true,
-                                           "old-program --compose",
-                                           true,
-                                           true,
-                                           true,
-                                           Notation::Coordinate};
+                                          "old-opponent@example.org",
+                                          "old-mail.txt",
+                                          true,
+                                          "old-program --compose",
+                                          true,
+                                          true,
+                                          true,
+                                          Notation::Coordinate};
 
 bool sameMoves(const GameRecord& a, const GameRecord& b)
 {

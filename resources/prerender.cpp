@@ -40,10 +40,8 @@ int main(int argc, char* argv[])
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
         painter.end();
-        const QString path = QStringLiteral("%1/%2-%3x%4.argb")
-                                 .arg(outFolder, m.captured(1))
-                                 .arg(width)
-                                 .arg(height);
+        const QString path =
+            QStringLiteral("%1/%2-%3x%4.argb").arg(outFolder, m.captured(1)).arg(width).arg(height);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) !=

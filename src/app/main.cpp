@@ -37,10 +37,22 @@ const char kHelp[] =
 
 // Qt's own options, which QApplication takes out of the command line: with a value, or alone.
 // Written with one dash; Qt takes two as well, and -name=value.
-const char* const kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name",
-    "visual", "style", "stylesheet"};
+const char* const kQtOptionsWithValue[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "qwindowicon",
+                                           "qwindowtitle",
+                                           "session",
+                                           "display",
+                                           "geometry",
+                                           "title",
+                                           "icon",
+                                           "name",
+                                           "visual",
+                                           "style",
+                                           "stylesheet"};
 const char* const kQtOptionsAlone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 bool isOneOf(const char* name, const char* const* list, std::size_t count)

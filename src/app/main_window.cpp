@@ -256,7 +256,8 @@ void MainWindow::buildBoard(QWidget* client)
 {
     auto* board = new BoardPicture(client);
     board->setObjectName(QStringLiteral("imgBoard"));
-    board->setGeometry(px(kBoardPictureLeft), px(kBoardPictureTop), px(kBoardPictureWidth), px(kBoardPictureHeight));
+    board->setGeometry(px(kBoardPictureLeft), px(kBoardPictureTop), px(kBoardPictureWidth),
+                       px(kBoardPictureHeight));
 
     for (int k = 0; k < kCellCount; ++k) {
         m_squares[k] = new SquareImage(k, *this, client);
@@ -272,11 +273,13 @@ void MainWindow::buildBoard(QWidget* client)
     }
     m_fileLetters = new FileLabel(px(kSquareStep), client);
     m_fileLetters->setObjectName(QStringLiteral("lblFiles"));
-    m_fileLetters->setGeometry(px(kFileLettersLeft), px(kFileLettersTop), px(kFileLettersWidth), px(kFileLettersHeight));
+    m_fileLetters->setGeometry(px(kFileLettersLeft), px(kFileLettersTop), px(kFileLettersWidth),
+                               px(kFileLettersHeight));
 
     auto* turn = new QToolButton(client);
     turn->setObjectName(QStringLiteral("cmdTurnBoard"));
-    turn->setGeometry(px(kTurnButtonLeft), px(kTurnButtonTop), px(kTurnButtonWidth), px(kTurnButtonHeight));
+    turn->setGeometry(px(kTurnButtonLeft), px(kTurnButtonTop), px(kTurnButtonWidth),
+                      px(kTurnButtonHeight));
     turn->setIconSize(turn->size() - QSize(4, 4));
     turn->setIcon(pictureIcon(QStringLiteral("switch")));
     turn->setToolTip(QStringLiteral("Turn the board"));
@@ -292,10 +295,12 @@ void MainWindow::buildBoard(QWidget* client)
     connect(m_title, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_game.record.title = text; });
 
-    navyLabel(QStringLiteral("Move List:"), client)->move(px(kMoveListLabelLeft), px(kMoveListLabelTop));
+    navyLabel(QStringLiteral("Move List:"), client)
+        ->move(px(kMoveListLabelLeft), px(kMoveListLabelTop));
     m_moveList = new QListWidget(client);
     m_moveList->setObjectName(QStringLiteral("lstMoves"));
-    m_moveList->setGeometry(px(kMoveListLeft), px(kMoveListTop), px(kMoveListWidth), px(kMoveListHeight));
+    m_moveList->setGeometry(px(kMoveListLeft), px(kMoveListTop), px(kMoveListWidth),
+                            px(kMoveListHeight));
     m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every line has the font's height: no need to measure hundreds of them on a refill.
     m_moveList->setUniformItemSizes(true);
@@ -353,7 +358,7 @@ void MainWindow::start(const QString& file)
     if (!file.isEmpty())
         loadGame(m_cx, QFileInfo(file).absoluteFilePath());
     setWindowTitle(m_screen.caption); // the frame has it from the start
-    placeSquares(); // placed, they are neither sized to a guess nor shown in vain
+    placeSquares();                   // placed, they are neither sized to a guess nor shown in vain
     centreOnScreen(this);
     show();
     // The board, texts and move list are put in once the window has asked to be mapped:
@@ -433,8 +438,7 @@ void MainWindow::placeSquares()
 {
     for (int k = 0; k < kCellCount; ++k) {
         const Place at = imagePlace(k, m_game.record.sidePlayed);
-        const QRect place(px(at.left), px(at.top), m_squarePixels,
-                          m_squarePixels);
+        const QRect place(px(at.left), px(at.top), m_squarePixels, m_squarePixels);
         if (m_squares[k]->geometry() != place)
             m_squares[k]->setGeometry(place);
         // The hand is no square: a held piece is drawn at the pointer.

@@ -46,14 +46,18 @@ constexpr int kBoardLeft = 1200;
 constexpr int kBoardTop = 1620;
 constexpr int kHandLeft = 5280, kHandTop = 2400;
 constexpr int kSpareLeft = 5280, kSpareTop = 1620;
-constexpr int kBoardPictureLeft = 960, kBoardPictureTop = 1440, kBoardPictureWidth = 4320, kBoardPictureHeight = 4215;
+constexpr int kBoardPictureLeft = 960, kBoardPictureTop = 1440, kBoardPictureWidth = 4320,
+              kBoardPictureHeight = 4215;
 constexpr int kRankLabelLeft = 600, kRankLabelTop = 1740, kRankLabelSize = 255;
-constexpr int kFileLettersLeft = 1200, kFileLettersTop = 5760, kFileLettersWidth = 3975, kFileLettersHeight = 255;
-constexpr int kTurnButtonLeft = 240, kTurnButtonTop = 3060, kTurnButtonWidth = 375, kTurnButtonHeight = 735;
+constexpr int kFileLettersLeft = 1200, kFileLettersTop = 5760, kFileLettersWidth = 3975,
+              kFileLettersHeight = 255;
+constexpr int kTurnButtonLeft = 240, kTurnButtonTop = 3060, kTurnButtonWidth = 375,
+              kTurnButtonHeight = 735;
 constexpr int kTitleLabelLeft = 960, kTitleLabelTop = 720;
 constexpr int kTitleLeft = 960, kTitleTop = 960, kTitleWidth = 4335, kTitleHeight = 285;
 constexpr int kMoveListLabelLeft = 5520, kMoveListLabelTop = 720;
-constexpr int kMoveListLeft = 5520, kMoveListTop = 960, kMoveListWidth = 2415, kMoveListHeight = 4935;
+constexpr int kMoveListLeft = 5520, kMoveListTop = 960, kMoveListWidth = 2415,
+              kMoveListHeight = 4935;
 // The move field at the right of the tool bar, above the move list.
 constexpr int kMoveLabelLeft = 4560, kMoveLabelWidth = 900;
 constexpr int kMoveFieldLeft = 5520, kMoveFieldTop = 165, kMoveFieldWidth = 2415,

@@ -102,8 +102,7 @@ void exportPgn(Context& cx)
          name.isEmpty() ? QString() : name + QStringLiteral(".pgn"), gamesFolder(cx.shell)});
     if (!path || path->isEmpty())
         return;
-    const QString failure =
-        writeWholeFile(*path, pgnOfGame(cx.game, cx.shell.today()).toUtf8());
+    const QString failure = writeWholeFile(*path, pgnOfGame(cx.game, cx.shell.today()).toUtf8());
     if (!failure.isEmpty())
         reportError(cx.shell, QStringLiteral("Cannot write \"%1\": %2").arg(*path, failure),
                     LoggedProcedure::PgnExport);

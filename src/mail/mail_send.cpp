@@ -129,9 +129,8 @@ void launchApplication(Context& cx)
 // them in Mail Options before anything acts on them.
 bool needsConfirmation(const Game& game)
 {
-    return game.mailOptionsFromFile &&
-           (game.record.mailOptions.mailMethod == MailMethod::File ||
-            game.record.mailOptions.launchAfterSend);
+    return game.mailOptionsFromFile && (game.record.mailOptions.mailMethod == MailMethod::File ||
+                                        game.record.mailOptions.launchAfterSend);
 }
 
 } // namespace
@@ -152,7 +151,8 @@ void mailSend(Context& cx)
             return;
     }
     // Without a server a send could only fail: the account is asked for first.
-    if (cx.game.record.mailOptions.mailMethod == MailMethod::Smtp && cx.game.mailSetup.smtpServer.trimmed().isEmpty()) {
+    if (cx.game.record.mailOptions.mailMethod == MailMethod::Smtp &&
+        cx.game.mailSetup.smtpServer.trimmed().isEmpty()) {
         cx.shell.messageBox(QStringLiteral("Enter your mail account and its SMTP server before "
                                            "sending Internet mail."),
                             MsgIcon::Information, MsgButtons::Ok);

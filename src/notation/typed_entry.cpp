@@ -17,7 +17,9 @@ QVector<Gesture> gesturesByRules(const Game& g, const TypedMove& typed)
         const Occupant& piece = g.board[cell].piece;
         return piece && piece->side == g.sideToMove;
     };
-    const auto isKind = [&g](int cell, PieceKind kind) { return g.board[cell].piece->kind == kind; };
+    const auto isKind = [&g](int cell, PieceKind kind) {
+        return g.board[cell].piece->kind == kind;
+    };
     const auto allowed = [&g](int from, int to) { return judge(g, {from, to}).allowed; };
     switch (typed.form) {
     case TypedForm::Coordinate:

@@ -23,7 +23,7 @@ struct Verdict {
     int rookTo = -1;
     int enPassantTaken = -1;   // the cell of the pawn taken en passant
     int doubleStepSquare = -1; // a double step makes its target the en passant square
-    bool promotion = false;       // a pawn reaches an edge row
+    bool promotion = false;    // a pawn reaches an edge row
 
     static Verdict refused() { return {}; }
 };

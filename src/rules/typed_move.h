@@ -18,9 +18,9 @@ struct TypedMove {
     QString text; // the input without surrounding blanks
     bool castleLong = false;
     PieceKind piece = PieceKind::Pawn; // Algebraic: the kind that moves
-    int fromFile = -1; // 0..7 for a..h when the origin's file is written
-    int fromRank = -1; // 1..8 when the origin's rank is written
-    qint16 from = -1;  // the origin's cell when both are written
+    int fromFile = -1;                 // 0..7 for a..h when the origin's file is written
+    int fromRank = -1;                 // 1..8 when the origin's rank is written
+    qint16 from = -1;                  // the origin's cell when both are written
     qint16 to = -1;
     bool capture = false; // an "x" was written; resolving does not insist on it
     std::optional<PieceKind> promotion;

@@ -80,14 +80,13 @@ void takeStored(Values& v, const SettingKey<Values>& k, const QString& stored, b
 
 template <typename Values> QString storedText(const Values& v, const SettingKey<Values>& k)
 {
-    return std::visit(Overloaded{
-                          [&](QString Values::*text) { return v.*text; },
-                          [&](bool Values::*flag) { return settingNumberText(v.*flag ? 1 : 0); },
-                          [&](auto Values::*choice) {
-                              return settingNumberText(storedNumber(v.*choice));
-                          },
-                      },
-                      k.field);
+    return std::visit(
+        Overloaded{
+            [&](QString Values::*text) { return v.*text; },
+            [&](bool Values::*flag) { return settingNumberText(v.*flag ? 1 : 0); },
+            [&](auto Values::*choice) { return settingNumberText(storedNumber(v.*choice)); },
+        },
+        k.field);
 }
 
 // A section is read and written as a whole, so that a settings file that cannot be used is

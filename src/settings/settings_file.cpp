@@ -140,7 +140,7 @@ QString readSetting(Shell& shell, const QString& section, const QString& key, bo
 }
 
 QStringList readSettings(Shell& shell, const QString& section, const QStringList& keys,
-                           QVector<bool>* there)
+                         QVector<bool>* there)
 {
     QStringList values;
     for (qsizetype i = 0; i < keys.size(); ++i)
@@ -178,7 +178,7 @@ void writeSetting(Shell& shell, const QString& section, const QString& key, cons
 }
 
 void writeSettings(Shell& shell, const QString& section,
-                      const QList<QPair<QString, QString>>& values)
+                   const QList<QPair<QString, QString>>& values)
 {
     const QString path = settingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());

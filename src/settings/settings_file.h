@@ -19,11 +19,12 @@ QString settingsFilePath();
 // Only a plain file of at most 1 MiB is read: a folder, pipe, device, larger or unreadable file
 // is reported under "GetProfile", naming the file, and reads as empty. `found`, when given,
 // tells a stored value from a missing key.
-QString readSetting(Shell& shell, const QString& section, const QString& key, bool* found = nullptr);
+QString readSetting(Shell& shell, const QString& section, const QString& key,
+                    bool* found = nullptr);
 // The values of several keys of one section from one reading of the file, in the order of
 // `keys`, and in `found` whether each was there; a file that cannot be read is reported once.
 QStringList readSettings(Shell& shell, const QString& section, const QStringList& keys,
-                           QVector<bool>* found = nullptr);
+                         QVector<bool>* found = nullptr);
 
 // Stores `value` under `key` in `section`, replacing the key or adding it, its section and the
 // file as needed. The file is read, changed and replaced whole under a lock beside it
@@ -34,7 +35,7 @@ QStringList readSettings(Shell& shell, const QString& section, const QStringList
 void writeSetting(Shell& shell, const QString& section, const QString& key, const QString& value);
 // Stores several keys of one section in one replacement of the file.
 void writeSettings(Shell& shell, const QString& section,
-                      const QList<QPair<QString, QString>>& values);
+                   const QList<QPair<QString, QString>>& values);
 
 // A number as the settings file stores it: one blank before a non-negative number (" 2").
 QString settingNumberText(int number);

@@ -61,9 +61,9 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasAName)
 {
     EXPECT_EQ(unnamedControls(&window), QStringList());
     const std::pair<const char*, const char*> names[] = {
-        {"cmdOpen", "Open"},        {"cmdMail", "Mail Send"},   {"cmdMailOptions", "Mail Options"},
-        {"cmdCheck", "Check Mark"}, {"cmdExit", "Exit"},        {"cmdTurnBoard", "Turn the board"},
-        {"txtTitle", "Title"},         {"lstMoves", "Move List"},
+        {"cmdOpen", "Open"},        {"cmdMail", "Mail Send"},  {"cmdMailOptions", "Mail Options"},
+        {"cmdCheck", "Check Mark"}, {"cmdExit", "Exit"},       {"cmdTurnBoard", "Turn the board"},
+        {"txtTitle", "Title"},      {"lstMoves", "Move List"},
     };
     for (const auto& [object, name] : names)
         EXPECT_EQ(spoken(control(object)), name) << object;

@@ -176,7 +176,8 @@ Step chooseUnderAll(const QString& name, QStringList* filters, QStringList* firs
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         types->setFocus();
         QTest::keyClick(types, Qt::Key_End); // "All", the last
-        EXPECT_TRUE(QTest::qWaitFor([&] { return listedFiles(dialog).size() > firstListed->size(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return listedFiles(dialog).size() > firstListed->size(); }, 5000));
         *allListed = listedFiles(dialog);
         *cut = cutTexts(dialog);
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
@@ -198,7 +199,8 @@ protected:
     QLineEdit* title() { return window.findChild<QLineEdit*>(QStringLiteral("txtTitle")); }
     void turnBoard()
     {
-        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("cmdTurnBoard")), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("cmdTurnBoard")),
+                          Qt::LeftButton);
     }
     // Runs a menu command while the steps answer the windows that it opens.
     QStringList run(Command command, std::vector<Step> steps)

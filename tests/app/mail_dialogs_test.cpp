@@ -126,7 +126,9 @@ TEST_F(MailDialogs, MailSetupShowsTheFileAndOkStoresAndApplies)
     EXPECT_EQ(shown, QStringList({"Anna Schach", "anna@example.org", "smtp.example.org",
                                   "example.org", "anna"}));
     EXPECT_EQ(shownSecurity, 2);
-    MailSetupValues expected{"Anna Schach", "anna@example.org", "mail.example.net:587", "", SmtpSecurity::StartTls, "anna"};
+    MailSetupValues expected{"Anna Schach",          "anna@example.org",
+                             "mail.example.net:587", "",
+                             SmtpSecurity::StartTls, "anna"};
     EXPECT_EQ(readMailSetup(shell), expected);
     EXPECT_EQ(game.mailSetup.userName, "Anna Schach");
     EXPECT_EQ(game.mailSetup.userAddress, "anna@example.org");
@@ -371,7 +373,8 @@ TEST_F(MailDialogs, BrowseTakesTheChosenNameAlsoWhenCancelledLaterAndItStarts)
     ASSERT_EQ(game.record.mailOptions.launchApp, program);
 
     QString error;
-    EXPECT_TRUE(shell.startProgram(game.record.mailOptions.launchApp, &error)) << error.toStdString();
+    EXPECT_TRUE(shell.startProgram(game.record.mailOptions.launchApp, &error))
+        << error.toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(program + ".ran"); }, 5000));
 }
 

@@ -70,8 +70,7 @@ TEST_F(ReportErrorTest, LogThatIsNoPlainFileIsLeftAloneAndNotAskedFor)
 
 TEST_F(ReportErrorTest, ControlCharactersInADescriptionBecomeBlanks)
 {
-    reportError(shell, QStringLiteral("two\r\nlines\tand \x1b[2J\u2028end"),
-                LoggedProcedure::Load);
+    reportError(shell, QStringLiteral("two\r\nlines\tand \x1b[2J\u2028end"), LoggedProcedure::Load);
     EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/two  lines and  [2J end/LoadGame\r\n");
 }
 

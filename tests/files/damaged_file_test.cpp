@@ -97,7 +97,8 @@ protected:
             const HalfMove& black = g.record.moves[i].half[1];
             EXPECT_TRUE(white.fromSquare >= 0 && white.fromSquare <= 63) << what << ", row " << i;
             EXPECT_TRUE(black.fromSquare >= -1 && black.fromSquare <= 63) << what << ", row " << i;
-            EXPECT_TRUE(i == g.record.upperBound() || black.fromSquare != -1) << what << ", row " << i;
+            EXPECT_TRUE(i == g.record.upperBound() || black.fromSquare != -1)
+                << what << ", row " << i;
         }
         EXPECT_EQ(g.sideToMove, halfMovesPlayed(g) % 2 == 0 ? Side::White : Side::Black) << what;
         EXPECT_FALSE(g.gameModified) << what;

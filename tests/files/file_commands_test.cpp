@@ -161,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          return cx.game.record.title.isEmpty();
                                      },
                                      false},
-                      FailedSaveCase{"Exit", [](Context& cx) { return mayCloseWindow(cx); },
-                                     true},
+                      FailedSaveCase{"Exit", [](Context& cx) { return mayCloseWindow(cx); }, true},
                       FailedSaveCase{"ExitAfterSaveAs",
                                      [](Context& cx) { return mayCloseWindow(cx); }, false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

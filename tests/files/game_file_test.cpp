@@ -600,7 +600,9 @@ class DamagedOptions : public GameFile, public ::testing::WithParamInterface<Opt
 TEST_P(DamagedOptions, GiveAllDefaultsAndAskNothing)
 {
     game.mailOptionsSet = true;
-    game.record.mailOptions = {MailMethod::Smtp, "old@example.org", "old.txt", true, "trusted-mailer", true, true, true, Notation::Coordinate};
+    game.record.mailOptions = {
+        MailMethod::Smtp,    "old@example.org", "old.txt", true, "trusted-mailer", true, true, true,
+        Notation::Coordinate};
     writeFile(scratch.path("received.zgp"), lines({kStart, "\"Received\"", "0", "1", kRow1White,
                                                    kRow1Black, GetParam().line, kEnd}));
 

@@ -163,8 +163,9 @@ TEST_F(ReceivedGame, IsComparedWithTheSavedCopy)
             << row.name;
         const QString tied = *row.path ? scratch.path(QString::fromLatin1(row.path)) : QString();
         EXPECT_EQ(game.gamePath, tied) << row.name;
-        const int halfMoves = game.record.upperBound() * 2 -
-                              (game.record.upperBound() && game.record.moves.last().half[1].fromSquare == -1);
+        const int halfMoves =
+            game.record.upperBound() * 2 -
+            (game.record.upperBound() && game.record.moves.last().half[1].fromSquare == -1);
         EXPECT_EQ(halfMoves, row.halfMoves) << row.name;
         EXPECT_EQ(game.gameModified, row.halfMoves == 5 && *row.path) << row.name;
         EXPECT_EQ(readFile(saved), before) << row.name;

@@ -51,20 +51,20 @@ TEST_F(Compose, StartPositionFromTheSidePlayed)
 
     game.record.sidePlayed = Side::Black;
     EXPECT_EQ(textBoard(cx), lines({
-                                   "     h g f e d c b a",
-                                   "   +-----------------+",
-                                   " 1 | R N B K Q B N R | 1",
-                                   " 2 | P P P P P P P P | 2",
-                                   " 3 | - = - = - = - = | 3",
-                                   " 4 | = - = - = - = - | 4",
-                                   " 5 | - = - = - = - = | 5",
-                                   " 6 | = - = - = - = - | 6",
-                                   " 7 | p p p p p p p p | 7",
-                                   " 8 | r n b k q b n r | 8",
-                                   "   +-----------------+",
-                                   "     h g f e d c b a",
-                                   "",
-                               }));
+                                 "     h g f e d c b a",
+                                 "   +-----------------+",
+                                 " 1 | R N B K Q B N R | 1",
+                                 " 2 | P P P P P P P P | 2",
+                                 " 3 | - = - = - = - = | 3",
+                                 " 4 | = - = - = - = - | 4",
+                                 " 5 | - = - = - = - = | 5",
+                                 " 6 | = - = - = - = - | 6",
+                                 " 7 | p p p p p p p p | 7",
+                                 " 8 | r n b k q b n r | 8",
+                                 "   +-----------------+",
+                                 "     h g f e d c b a",
+                                 "",
+                             }));
     EXPECT_FALSE(game.gameModified);
     EXPECT_TRUE(shell.calls.isEmpty());
 }
@@ -78,19 +78,19 @@ TEST_F(Compose, PiecesOnLightAndDarkSquaresKeepTheirColumns)
     setCell(cx, 36, piece("p")); // e4, light
     setCell(cx, 63, piece("K")); // h1, light
     EXPECT_EQ(textBoard(cx), lines({
-                                   "     a b c d e f g h",
-                                   "   +-----------------+",
-                                   " 8 | r n - = - = - = | 8",
-                                   " 7 | = - = - = - = - | 7",
-                                   " 6 | - = - = - = - = | 6",
-                                   " 5 | = - = - = - = - | 5",
-                                   " 4 | - = - Q p = - = | 4",
-                                   " 3 | = - = - = - = - | 3",
-                                   " 2 | - = - = - = - = | 2",
-                                   " 1 | = - = - = - = K | 1",
-                                   "   +-----------------+",
-                                   "     a b c d e f g h",
-                               }));
+                                 "     a b c d e f g h",
+                                 "   +-----------------+",
+                                 " 8 | r n - = - = - = | 8",
+                                 " 7 | = - = - = - = - | 7",
+                                 " 6 | - = - = - = - = | 6",
+                                 " 5 | = - = - = - = - | 5",
+                                 " 4 | - = - Q p = - = | 4",
+                                 " 3 | = - = - = - = - | 3",
+                                 " 2 | - = - = - = - = | 2",
+                                 " 1 | = - = - = - = K | 1",
+                                 "   +-----------------+",
+                                 "     a b c d e f g h",
+                             }));
     game.record.sidePlayed = Side::Black;
     const QStringList fromBlack = textBoard(cx).split("\r\n");
     EXPECT_EQ(fromBlack[2], " 1 | K = - = - = - = | 1");
@@ -133,14 +133,13 @@ TEST_P(ComposeMessage, JoinsTheIncludedParts)
 
 INSTANTIATE_TEST_SUITE_P(
     Options, ComposeMessage,
-    ::testing::Values(MessageCase{"NothingIncluded", "Your move.", false, false, "Your move.\r\n"},
-                      MessageCase{"EmptyNote", "", false, false, "\r\n"},
-                      MessageCase{"MoveListOnly", "Hi", true, false,
-                                  "Hi\r\n\r\n01. d4, \t\r\n\r\n"},
-                      MessageCase{"BoardOnly", "", false, true, "\r\n" + kStartFromWhite},
-                      MessageCase{"Both", "Line one\r\nLine two", true, true,
-                                  "Line one\r\nLine two\r\n\r\n01. d4, \t\r\n\r\n" +
-                                      kStartFromWhite}),
+    ::testing::Values(
+        MessageCase{"NothingIncluded", "Your move.", false, false, "Your move.\r\n"},
+        MessageCase{"EmptyNote", "", false, false, "\r\n"},
+        MessageCase{"MoveListOnly", "Hi", true, false, "Hi\r\n\r\n01. d4, \t\r\n\r\n"},
+        MessageCase{"BoardOnly", "", false, true, "\r\n" + kStartFromWhite},
+        MessageCase{"Both", "Line one\r\nLine two", true, true,
+                    "Line one\r\nLine two\r\n\r\n01. d4, \t\r\n\r\n" + kStartFromWhite}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // With "text data" ticked the message ends with the game as the opponent opens it: the reply
@@ -151,7 +150,15 @@ TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
     playMoves(cx, "e2e4 e7e5 g1f3");
     interaction.noteText = "Your move.";
     game.mailSetup.userAddress = "anna@example.org";
-    game.record.mailOptions = {MailMethod::File, "peter@example.net", "/home/anna/out.txt", true, "mailer", false, false, true, Notation::Algebraic};
+    game.record.mailOptions = {MailMethod::File,
+                               "peter@example.net",
+                               "/home/anna/out.txt",
+                               true,
+                               "mailer",
+                               false,
+                               false,
+                               true,
+                               Notation::Algebraic};
     const Game before = game;
 
     const QString message = composeMessage(cx);

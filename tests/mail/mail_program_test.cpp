@@ -36,7 +36,9 @@ protected:
         game.record.title = "Club game";
         game.mailSetup.userAddress = "anna@example.org";
         game.mailOptionsSet = true;
-        game.record.mailOptions = {MailMethod::MailProgram, "peter@example.net", "", false, "", true, true, true, Notation::Algebraic};
+        game.record.mailOptions = {
+            MailMethod::MailProgram, "peter@example.net", "", false, "", true, true, true,
+            Notation::Algebraic};
     }
     void TearDown() override { qputenv("PATH", m_path); }
 
@@ -85,7 +87,8 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
             << row.title;
         const QStringList args = arguments();
         ASSERT_GE(args.size(), 7) << row.title;
-        EXPECT_EQ(args.mid(0, 3), QStringList({"--utf8", "--subject", game.record.title})) << row.title;
+        EXPECT_EQ(args.mid(0, 3), QStringList({"--utf8", "--subject", game.record.title}))
+            << row.title;
         EXPECT_EQ(args[3], "--body");
         EXPECT_TRUE(args[4].startsWith(QString::fromUtf8(row.note).replace("\r\n", "\n") + "\n"))
             << args[4].toStdString();

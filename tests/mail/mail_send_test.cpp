@@ -186,12 +186,13 @@ TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
 {
     game.record.mailOptions.mailMethod = MailMethod::File;
     game.record.mailOptions.mailFile = scratch.path("mail.txt");
-    writeFile(game.record.mailOptions.mailFile, "\"An older mail" + QByteArray(200, 'x') + "\"\r\n");
+    writeFile(game.record.mailOptions.mailFile,
+              "\"An older mail" + QByteArray(200, 'x') + "\"\r\n");
     shell.noteAnswers = {NoteAnswer::send("Er sagte \"Zug\" \u00fcber"), NoteAnswer::send("Short")};
 
     mailSend(cx);
     EXPECT_EQ(readFile(game.record.mailOptions.mailFile), "\"Er sagte \"Zug\" \xc3\xbc"
-                                                   "ber\r\n\"\r\n");
+                                                          "ber\r\n\"\r\n");
     mailSend(cx);
     EXPECT_EQ(readFile(game.record.mailOptions.mailFile), "\"Short\r\n\"\r\n");
     EXPECT_TRUE(shell.messages().isEmpty());
@@ -221,9 +222,10 @@ TEST_P(MailSendFailure, IsToldAndTheGameStaysAsItWas)
     const FailureCase& c = GetParam();
     QDir(scratch.path("")).mkdir("folder");
     game.record.mailOptions.mailMethod = c.method;
-    game.record.mailOptions.mailFile = QString(c.mailFile).isEmpty() || QString(c.mailFile).startsWith('/')
-                                    ? QString(c.mailFile)
-                                    : scratch.path(c.mailFile);
+    game.record.mailOptions.mailFile =
+        QString(c.mailFile).isEmpty() || QString(c.mailFile).startsWith('/')
+            ? QString(c.mailFile)
+            : scratch.path(c.mailFile);
     shell.clipboardWorks = c.clipboardWorks;
     game.record.mailOptions.launchAfterSend = true;
     game.record.mailOptions.launchApp = c.launchApp;
@@ -256,16 +258,18 @@ TEST_P(MailSendFailure, IsToldAndTheGameStaysAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, MailSendFailure,
-    ::testing::Values(FailureCase{"Clipboard", MailMethod::Clipboard, "", false, "mailer", true, "clipboard"},
-                      FailureCase{"NoMailFile", MailMethod::File, "", true, "mailer", true, "no mail file"},
-                      FailureCase{"MailFileIsAFolder", MailMethod::File, "folder", true, "mailer", true, "folder"},
-                      FailureCase{"MailFileInMissingFolder", MailMethod::File, "missing/mail.txt", true, "mailer",
-                                  true, "missing/mail.txt"},
-                      FailureCase{"MailFileNotWritable", MailMethod::File, "/proc/zugpost-mail.txt", true,
-                                  "mailer", true, "/proc/zugpost-mail.txt"},
-                      FailureCase{"NoApplication", MailMethod::Clipboard, "", true, "  ", true, "No application"},
-                      FailureCase{"ApplicationDoesNotStart", MailMethod::Clipboard, "", true, "mailer", false,
-                                  "\"mailer\" could not be started"}),
+    ::testing::Values(
+        FailureCase{"Clipboard", MailMethod::Clipboard, "", false, "mailer", true, "clipboard"},
+        FailureCase{"NoMailFile", MailMethod::File, "", true, "mailer", true, "no mail file"},
+        FailureCase{"MailFileIsAFolder", MailMethod::File, "folder", true, "mailer", true,
+                    "folder"},
+        FailureCase{"MailFileInMissingFolder", MailMethod::File, "missing/mail.txt", true, "mailer",
+                    true, "missing/mail.txt"},
+        FailureCase{"MailFileNotWritable", MailMethod::File, "/proc/zugpost-mail.txt", true,
+                    "mailer", true, "/proc/zugpost-mail.txt"},
+        FailureCase{"NoApplication", MailMethod::Clipboard, "", true, "  ", true, "No application"},
+        FailureCase{"ApplicationDoesNotStart", MailMethod::Clipboard, "", true, "mailer", false,
+                    "\"mailer\" could not be started"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 namespace {
@@ -398,7 +402,9 @@ TEST_F(MailSend, MailFileNeverReplacesAGameOrTheSettings)
 TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
 {
     // The last game's options were confirmed and start a program.
-    game.record.mailOptions = {MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
+    game.record.mailOptions = {
+        MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false,
+        Notation::Algebraic};
     shell.mailOptionsScript = [](const MailOptionsValues&, const auto&) {
         return std::optional<MailOptionsValues>(); // Cancel
     };
@@ -408,12 +414,16 @@ TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
     loadGame(cx, scratch.path("received.zgp"));
     mailSend(cx);
     // New after a confirmed game.
-    game.record.mailOptions = {MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
+    game.record.mailOptions = {
+        MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false,
+        Notation::Algebraic};
     game.mailOptionsSet = true;
     newGame(cx);
     mailSend(cx);
     // A cancelled password prompt.
-    game.record.mailOptions = {MailMethod::Smtp, "bob@example.net", "", true, "trusted-mailer", false, false, false, Notation::Algebraic};
+    game.record.mailOptions = {
+        MailMethod::Smtp,   "bob@example.net", "", true, "trusted-mailer", false, false, false,
+        Notation::Algebraic};
     game.mailOptionsSet = true;
     game.mailSetup = {"Ann", "ann@example.org", "127.0.0.1:1", "", SmtpSecurity::None, "ann"};
     game.record.title = "Club game";

@@ -252,16 +252,17 @@ TEST_P(Promotion, AsksAfterRecordingAndStoresTheLetter)
     EXPECT_EQ(game.record.upperBound(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothColours, Promotion,
-    ::testing::Values(
-        PromotionCase{"WhiteToKnight", "Pe7 Ra1", Side::White, "e7", "e8", "N", "e8", ""},
-        PromotionCase{"WhiteCapturesToQueen", "Pe7 nf8 Ra1", Side::White, "e7", "f8", "Q", "exf8",
-                      "n"},
-        PromotionCase{"BlackToRook", "pd2 Ra1", Side::Black, "d2", "d1", "r", "d1", ""},
-        PromotionCase{"BlackCapturesToBishop", "pd2 Ra1 Nc1", Side::Black, "d2", "c1", "b",
-                      "dxc1", "N"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothColours, Promotion,
+                         ::testing::Values(PromotionCase{"WhiteToKnight", "Pe7 Ra1", Side::White,
+                                                         "e7", "e8", "N", "e8", ""},
+                                           PromotionCase{"WhiteCapturesToQueen", "Pe7 nf8 Ra1",
+                                                         Side::White, "e7", "f8", "Q", "exf8", "n"},
+                                           PromotionCase{"BlackToRook", "pd2 Ra1", Side::Black,
+                                                         "d2", "d1", "r", "d1", ""},
+                                           PromotionCase{"BlackCapturesToBishop", "pd2 Ra1 Nc1",
+                                                         Side::Black, "d2", "c1", "b", "dxc1",
+                                                         "N"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MoveExecution, SpareSquarePieceGoesAnywhereWithoutARule)
 {

@@ -219,7 +219,8 @@ TEST_P(DamagedRecord, StopsReportsAndCutsTheRecord)
     EXPECT_EQ(boardText(game), boardText(expected));
     EXPECT_EQ(game.sideToMove, expected.sideToMove);
     EXPECT_EQ(game.record.upperBound(), c.rowsLeft);
-    EXPECT_EQ(game.record.moves.last().half[1].fromSquare, expected.record.moves.last().half[1].fromSquare);
+    EXPECT_EQ(game.record.moves.last().half[1].fromSquare,
+              expected.record.moves.last().half[1].fromSquare);
     EXPECT_EQ(screen.moveList, expectedScreen.moveList);
     ASSERT_EQ(shell.messages().size(), 1);
     EXPECT_TRUE(readFile("zgperror.log").trimmed().endsWith("/ReplayGame"));

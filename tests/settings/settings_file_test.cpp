@@ -301,8 +301,8 @@ TEST_P(SettingsFullDisk, KeepsTheSettingsFileByteForByte)
     if (!disk.works())
         GTEST_SKIP() << "neither a tmpfs mount nor a file size limit is allowed here";
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
-    writeMailSetup(shell,
-                   {"Anna", "anna@example.org", "smtp.example.org", "example.org", SmtpSecurity::StartTls, "anna"});
+    writeMailSetup(shell, {"Anna", "anna@example.org", "smtp.example.org", "example.org",
+                           SmtpSecurity::StartTls, "anna"});
     const QByteArray before = readFile(settingsFilePath());
     ASSERT_FALSE(before.isEmpty());
 
@@ -333,7 +333,8 @@ void PrintTo(const UnusableCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class UnusableSettingsFile : public SettingsFile, public ::testing::WithParamInterface<UnusableCase> {};
+class UnusableSettingsFile : public SettingsFile,
+                             public ::testing::WithParamInterface<UnusableCase> {};
 
 // Start-up and the Mail Options dialog each read a whole section: one message each, naming the
 // file, where there was one a key. A pipe or a device must neither block nor flood the reader.

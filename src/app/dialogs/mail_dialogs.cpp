@@ -243,8 +243,8 @@ public:
             QRadioButton* button = nullptr;
             switch (*method) {
             case MailMethod::Smtp:
-                button = optionButton(m_method, QStringLiteral("Internet Mail (SMTP)"), "optMail",
-                                      row);
+                button =
+                    optionButton(m_method, QStringLiteral("Internet Mail (SMTP)"), "optMail", row);
                 sendGrid->addWidget(m_mailTo, row, 1, 1, 2);
                 break;
             case MailMethod::Clipboard:
@@ -252,8 +252,8 @@ public:
                                       "optMail", row);
                 break;
             case MailMethod::File:
-                button = optionButton(m_method, QStringLiteral("Write Mail To a File"), "optMail",
-                                      row);
+                button =
+                    optionButton(m_method, QStringLiteral("Write Mail To a File"), "optMail", row);
                 sendGrid->addWidget(m_file, row, 1, 1, 2);
                 break;
             case MailMethod::MailProgram:
@@ -293,11 +293,10 @@ public:
         auto* notation = named(new QGroupBox(QStringLiteral("Notation"), this), "frmNotation");
         m_notation = new QButtonGroup(this);
         auto* notationRow = new QHBoxLayout(notation);
-        notationRow->addWidget(
-            optionButton(m_notation, QStringLiteral("Algebraic"), "optNotation",
-                         storedNumber(Notation::Algebraic)));
-        notationRow->addWidget(optionButton(m_notation, QStringLiteral("Coordinate"),
-                                            "optNotation", storedNumber(Notation::Coordinate)));
+        notationRow->addWidget(optionButton(m_notation, QStringLiteral("Algebraic"), "optNotation",
+                                            storedNumber(Notation::Algebraic)));
+        notationRow->addWidget(optionButton(m_notation, QStringLiteral("Coordinate"), "optNotation",
+                                            storedNumber(Notation::Coordinate)));
         notationRow->addStretch();
 
         auto* makeDefaultButton =

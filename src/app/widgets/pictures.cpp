@@ -33,8 +33,7 @@ QImage prerendered(const QString& name, QSize pixels)
     if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
         raw.size() != qint64(pixels.width()) * pixels.height() * 4)
         return QImage();
-    return QImage(raw.data(), pixels.width(), pixels.height(),
-                  QImage::Format_ARGB32_Premultiplied);
+    return QImage(raw.data(), pixels.width(), pixels.height(), QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap render(const QString& name, QSize size, qreal dpr)
