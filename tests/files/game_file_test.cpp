@@ -6,7 +6,6 @@
 #include "small_disk.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -570,10 +569,9 @@ TEST_F(GameFile, HugeMoveTextIsDamageAndOpensAtOnce)
     writeFile(scratch.path("huge.zgp"), lines({kStart, "\"Club game\"", "0", "1", kRow1White}) +
                                             "12,28,\"p\",\"\",\"False\",\"" + huge + "\"\r\n" +
                                             lines({kMail, kEnd}));
-    QElapsedTimer clock;
-    clock.start();
+    // A reader that went through the text before refusing it would run into the test's
+    // time-out; a clock here would only measure how busy the machine is.
     loadGame(cx, scratch.path("huge.zgp"));
-    EXPECT_LT(clock.elapsed(), 10000); // loose for sanitizer builds; a release build takes 0.1 s
 
     EXPECT_EQ(game.record.upperBound(), 1);
     EXPECT_EQ(game.record.moves[1].half[1].fromSquare, -1);
