@@ -2,7 +2,6 @@
 // pick-up and drop as a player's mouse, then saved, so they are games the program itself wrote.
 #include "bench_game.h"
 #include "files/game_file.h"
-#include "files/game_format.h"
 #include "files/games_folder.h"
 #include "mail/compose.h"
 #include "mail/smtp_message.h"
@@ -13,12 +12,10 @@
 #include "quiet_shell.h"
 #include "settings/settings_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <map>
 #include <memory>
 
@@ -137,20 +134,7 @@ void BM_ListGames(benchmark::State& state)
 {
     const int count = int(state.range(0));
     const QString folder = home().path(QStringLiteral("games%1").arg(count));
-    QDir().mkpath(folder);
-    const int lengths[] = {20, 60, 120, 200, 300};
-    const int kinds = int(std::size(lengths));
-    for (int kind = 0; kind < kinds; ++kind) {
-        Session s;
-        playGame(s.cx, lengths[kind]);
-        for (int i = kind; i < count; i += kinds) {
-            const QString title = QStringLiteral("Game %1").arg(i);
-            QFile file(QStringLiteral("%1/%2.zgp").arg(folder, title));
-            s.game.record.title = title;
-            if (!file.open(QIODevice::WriteOnly) || file.write(gameFileText(s.game.record)) < 0)
-                std::abort();
-        }
-    }
+    bench::writeGamesFolder(folder, count);
     for (auto _ : state) {
         const QList<GameSummary> games = listGames(folder);
         if (games.size() != count)
@@ -174,14 +158,8 @@ void BM_BuildSmtpMessage(benchmark::State& state)
 {
     Session s;
     playGame(s.cx, int(state.range(0)));
-    SmtpRequest request;
-    request.senderAddress = QStringLiteral("anna@example.org");
-    request.senderName = QStringLiteral("Anna Berg");
-    request.recipient = QStringLiteral("jörg@example.net");
-    request.subject = QStringLiteral("Zugpost: Game 1");
-    request.body = composeMessage(s.cx);
-    request.date = QDateTime(QDate(2026, 12, 23), QTime(14, 5, 9), Qt::OffsetFromUTC, 3600);
-    request.messageId = QStringLiteral("1@example.org");
+    s.game.record.title = QStringLiteral("Game 1");
+    const SmtpRequest request = bench::mailRequest(s.cx);
     for (auto _ : state)
         benchmark::DoNotOptimize(buildSmtpMessage(request));
 }
