@@ -35,11 +35,11 @@ RATIO_MARGIN = 0.02
 TIME_MARGIN = 0.02  # of the goal
 
 LOGIC_LABELS = {
-    "BM_LoadReplay": "LoadGame + ReplayGame, {} rows",
-    "BM_AddMove": "addmove + DrawMoveList at move {}",
-    "BM_DrawMoveList": "DrawMoveList alone at move {}",
-    "BM_SaveGame": "SaveGame, {} rows",
-    "BM_GetProfile": "GetProfile, one key of a 200-line file",
+    "BM_LoadReplay": "loadGame + replayGame, {} rows",
+    "BM_RecordMove": "recordMove + fillMoveList at move {}",
+    "BM_FillMoveList": "fillMoveList alone at move {}",
+    "BM_SaveGame": "saveGame, {} rows",
+    "BM_ReadSetting": "readSetting, one key of a 200-line file",
     "BM_ListGames": "Games window listing of {} games",
     "BM_ComposeMessage": "composeMessage, {}-row game",
     "BM_BuildSmtpMessage": "buildSmtpMessage, {}-row game",
