@@ -2,7 +2,8 @@
 // request the session would send, the message is 7-bit, line-structured, folded within 78
 // characters a header line (76 where a line holds encoded words), free of injected headers
 // and of body lines that mbox stores would change, and decodes back to exactly the texts it
-// was built from.
+// was built from, less what no reader gives back: a name or subject of nothing else gives an
+// empty field.
 //
 // Input: sender name, sender address, recipient and subject on the first four lines; the rest
 // is the body.
@@ -74,6 +75,13 @@ QString decodeDisplayName(const QByteArray& from, const QString& address)
         name += phrase[i];
     }
     return QString::fromLatin1(name);
+}
+
+// What a header carries of a text: the encoder leaves out U+FEFF, which readers drop as a
+// byte-order mark (texts from UTF-8 input hold no half surrogate pairs).
+QString carried(const QString& text)
+{
+    return QString(text).remove(QChar(0xfeff));
 }
 
 QByteArray normalisedBody(const QString& body)
@@ -163,12 +171,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(headers[i].startsWith(names[i]));
 
     const QByteArray from = headers[0].mid(6);
-    if (r.senderName.isEmpty())
+    if (carried(r.senderName).isEmpty())
         FUZZ_CHECK(from == r.senderAddress.toLatin1());
     else
-        FUZZ_CHECK(decodeDisplayName(from, r.senderAddress) == r.senderName);
+        FUZZ_CHECK(decodeDisplayName(from, r.senderAddress) == carried(r.senderName));
     FUZZ_CHECK(headers[1].mid(4) == r.recipient.toLatin1());
-    FUZZ_CHECK(decodeHeaderText(headers[2].mid(9)) == r.subject);
+    if (carried(r.subject).isEmpty())
+        FUZZ_CHECK(headers[2] == "Subject:");
+    else
+        FUZZ_CHECK(decodeHeaderText(headers[2].mid(9)) == carried(r.subject));
     FUZZ_CHECK(decodeQuotedPrintable(body) == normalisedBody(r.body));
 
     // What goes after DATA gives the message back once the dots are taken out again.

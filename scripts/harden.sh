@@ -2,11 +2,11 @@
 # The hardening steps of CI, after the plain suite: the whole test suite built with
 # AddressSanitizer + UndefinedBehaviorSanitizer, then every libFuzzer target for a bounded time.
 # Any sanitizer report, failed test or fuzzer finding fails the run.
-# FUZZ_SECONDS (default 50) bounds each fuzz target; the targets run side by side.
+# FUZZ_SECONDS (default 300) bounds each fuzz target; the targets run side by side.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-fuzz_seconds=${FUZZ_SECONDS:-50}
+fuzz_seconds=${FUZZ_SECONDS:-300}
 jobs=$(nproc)
 
 # Sanitizer build of the suite (setup.sh also installs whatever packages are missing).

@@ -64,18 +64,36 @@ std::optional<QList<QByteArray>> foldedPlain(const QByteArray& text, int used)
     return lines;
 }
 
+// What a header field carries of a text: readers (Qt's decoders among them) drop a U+FEFF as a
+// byte-order mark, and half of a surrogate pair is no character at all. It may be empty.
+QString carriedText(const QString& text)
+{
+    QString carried;
+    carried.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            carried += c;
+            carried += text[++i];
+        } else if (!c.isSurrogate() && c != QChar(0xfeff)) {
+            carried += c;
+        }
+    }
+    return carried;
+}
+
 // Encoded words of whole characters: the first within `firstRoom` characters, the others
-// within 75.
+// within 75. At least one word for a text that is not empty.
 QList<QByteArray> encodedWords(const QString& text, int firstRoom)
 {
     const auto bytesFor = [](int room) { return (room - kEncodedWordFrame) / 4 * 3; };
     QList<QByteArray> words;
     QByteArray chunk;
     int limit = bytesFor(firstRoom);
-    const QList<uint> codePoints = text.toUcs4();
-    for (uint codePoint : codePoints) {
-        const QByteArray bytes =
-            QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1).toUtf8();
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() ? 2 : 1;
+        const QByteArray bytes = QStringView(text).mid(i, length).toUtf8();
+        i += length;
         if (!chunk.isEmpty() && chunk.size() + bytes.size() > limit) {
             words << "=?utf-8?B?" + chunk.toBase64() + "?=";
             chunk.clear();
@@ -102,9 +120,10 @@ QByteArray quotedString(const QString& text)
 // "From:" with the name, quoted when it is plain and fits the first line, else as encoded
 // words; the address follows on the last line where it fits and on a line of its own
 // otherwise.
-QByteArray fromField(const QString& name, const QString& address)
+QByteArray fromField(const QString& text, const QString& address)
 {
     const QByteArray start = "From: ";
+    const QString name = carriedText(text);
     if (name.isEmpty())
         return start + address.toLatin1();
     QList<QByteArray> lines;
@@ -198,9 +217,10 @@ QByteArray rfc5322Date(const QDateTime& time)
         .toLatin1();
 }
 
-QByteArray unstructuredField(const QByteArray& name, const QString& text)
+QByteArray unstructuredField(const QByteArray& name, const QString& value)
 {
     const QByteArray start = name + ':';
+    const QString text = carriedText(value);
     if (text.isEmpty())
         return start;
     const int used = int(start.size()) + 1;

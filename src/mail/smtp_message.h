@@ -24,6 +24,8 @@ QByteArray rfc5322Date(const QDateTime& time);
 
 // An unstructured header field, "Subject: text": plain text as it is, folded at its blanks;
 // text that is not plain ASCII, or holds a word too long for a line, as RFC 2047 encoded words.
+// What no reader would give back (a U+FEFF, half a surrogate pair) is left out, here and in the
+// sender's name: a text of nothing else gives an empty field, and a From without a name.
 QByteArray unstructuredField(const QByteArray& name, const QString& text);
 
 // UTF-8 text with CR LF, CR or LF line breaks as quoted-printable lines ended by CR LF.

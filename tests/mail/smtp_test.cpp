@@ -426,6 +426,35 @@ TEST(SmtpMessage, NonAsciiHeadersAreEncodedWordsThatFoldWithin76)
     EXPECT_EQ(decodeEncodedWords(from), r.senderName);
 }
 
+// Found by fuzzing: a name made only of U+FEFF, which readers drop as a byte-order mark, left
+// the From field without a line to put the address on.
+TEST(SmtpMessage, TextsOfCharactersThatAreNotCarriedGiveEmptyFields)
+{
+    const QString bom(QChar(0xfeff));
+    const struct {
+        const char* what;
+        QString text;
+        QByteArray from;
+        QByteArray subject;
+    } rows[] = {
+        {"one U+FEFF", bom, "From: ann@example.org", "Subject:"},
+        {"many U+FEFF", QString(300, QChar(0xfeff)), "From: ann@example.org", "Subject:"},
+        {"a lone surrogate", QString(QChar(0xd800)), "From: ann@example.org", "Subject:"},
+        {"U+FEFF among letters", "Zo" + bom + QStringLiteral("\u00eb"),
+         "From: =?utf-8?B?Wm/Dqw==?= <ann@example.org>", "Subject: =?utf-8?B?Wm/Dqw==?="},
+        {"U+FEFF beside plain text", bom + "Ann" + bom, "From: \"Ann\" <ann@example.org>",
+         "Subject: Ann"},
+    };
+    for (const auto& row : rows) {
+        SmtpRequest r = sampleRequest();
+        r.senderName = row.text;
+        r.subject = row.text;
+        const QList<QByteArray> lines = buildSmtpMessage(r).split('\n');
+        EXPECT_EQ(lines.value(0), row.from + '\r') << row.what;
+        EXPECT_EQ(lines.value(2), row.subject + '\r') << row.what;
+    }
+}
+
 TEST(SmtpMessage, HeadersFoldWithin78AndEncodedWordLinesWithin76)
 {
     const QString longTitle = QStringLiteral(
