@@ -65,14 +65,25 @@ bool ensureTitle(Context& cx)
 
 SaveOutcome saveAs(Context& cx)
 {
-    if (!ensureTitle(cx))
-        return SaveOutcome::Cancelled;
-    const auto path = cx.shell.saveFileDialog({kGameFileFilter, kGameFileExtension,
-                                               proposedFileName(fileSafeText(cx.game.record.title)),
-                                               gamesFolder(cx.shell)});
-    if (!path || path->isEmpty())
-        return SaveOutcome::Cancelled;
-    return saveGame(cx, *path) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    // A title given for this save belongs to it: a save that does not happen leaves the game
+    // as it was.
+    const QString title = cx.game.record.title;
+    const bool modified = cx.game.gameModified;
+    const SaveOutcome outcome = [&cx] {
+        if (!ensureTitle(cx))
+            return SaveOutcome::Cancelled;
+        const auto path = cx.shell.saveFileDialog(
+            {kGameFileFilter, kGameFileExtension,
+             proposedFileName(fileSafeText(cx.game.record.title)), gamesFolder(cx.shell)});
+        if (!path || path->isEmpty())
+            return SaveOutcome::Cancelled;
+        return saveGame(cx, *path) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    }();
+    if (outcome != SaveOutcome::Saved) {
+        cx.game.record.title = title;
+        cx.game.gameModified = modified;
+    }
+    return outcome;
 }
 
 bool askToSaveChanges(Context& cx, const QString& question)
@@ -83,8 +94,9 @@ bool askToSaveChanges(Context& cx, const QString& question)
     case MsgAnswer::Cancel:
         return false;
     case MsgAnswer::Yes:
-        // A cancelled Save As goes on; a failed save stops, or the game would be lost.
-        return save(cx) != SaveOutcome::Failed;
+        // Only a game that is now in its file may be let go: a save cancelled on the way (the
+        // title, the file dialog) or failed stops the command.
+        return save(cx) == SaveOutcome::Saved;
     default:
         return true;
     }

@@ -15,7 +15,8 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 void openGame(Context& cx);
 // File > Save: writes to `gamePath` without a dialog (Save As when the game has no file).
 SaveOutcome save(Context& cx);
-// File > Save as: asks for a file, proposing the title in the games folder.
+// File > Save as: asks for a file, proposing the title in the games folder. A title asked for
+// on the way is kept only when the game was saved.
 SaveOutcome saveAs(Context& cx);
 
 // A game without a title asks for one, since the title is the mail's subject and the game's
@@ -28,8 +29,10 @@ void showGames(Context& cx);
 // Edit > Paste Game: opens a game from the clipboard's text, as Open reads a saved mail.
 void pasteGame(Context& cx);
 
-// Asks `question` when the game has unsaved changes and saves on Yes; false when the user
-// cancels or the save fails, so that the command is abandoned and the game kept.
+// The save-first prompt of every command that lets the game go: asks `question` when the game
+// has unsaved changes and saves on Yes. False when the user cancels the question or anything
+// the save asks, or the save fails, so that the command is abandoned and the game kept as it
+// was.
 bool askToSaveChanges(Context& cx, const QString& question);
 
 // The save-first prompt of New and Open.

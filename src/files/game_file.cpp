@@ -158,7 +158,6 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
 bool saveGame(Context& cx, const QString& path)
 {
     cx.screen.busy = true;
-    cx.game.record.title = fileSafeText(cx.game.record.title);
     const QByteArray bytes = gameFileText(cx.game.record);
 
     const QString failure = writeWholeFile(path, bytes);
@@ -177,6 +176,8 @@ bool saveGame(Context& cx, const QString& path)
         return false;
     }
 
+    // The title as the file holds it.
+    cx.game.record.title = fileSafeText(cx.game.record.title);
     cx.game.gamePath = path;
     cx.screen.caption = captionFor(path);
     cx.screen.menuSaveEnabled = true;

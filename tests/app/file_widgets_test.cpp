@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{"SavedNo", true, QMessageBox::No, false, true, false},
                       PromptCase{"SavedCancel", true, QMessageBox::Cancel, false, false, false},
                       PromptCase{"UnsavedYesThenSaveAsCancelled", false, QMessageBox::Yes, true,
-                                 true, false},
+                                 false, false},
                       PromptCase{"UnsavedNo", false, QMessageBox::No, false, true, false},
                       PromptCase{"UnsavedCancel", false, QMessageBox::Cancel, false, false, false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -350,7 +350,7 @@ TEST_F(FileWidgets, SaveQuestionTakesReturnAsYesAndEscapeAsCancelOnEveryDesktop)
     }
     {
         const ModalScript script({pressKey(Qt::Key_Return), cancelFile()});
-        EXPECT_TRUE(window.close());
+        EXPECT_FALSE(window.close());
         EXPECT_EQ(script.seen(), QStringList({"box: Do you wish to save before exiting?",
                                               "SaveDialog cancelled"}));
     }

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, SaveFirst,
     ::testing::Values(PromptCase{"Cancel", MsgAnswer::Cancel, std::nullopt, false},
                       PromptCase{"No", MsgAnswer::No, std::nullopt, true},
-                      PromptCase{"YesSaveAsCancelled", MsgAnswer::Yes, std::nullopt, true},
+                      PromptCase{"YesSaveAsCancelled", MsgAnswer::Yes, std::nullopt, false},
                       PromptCase{"YesSaved", MsgAnswer::Yes, QString("saved.zgp"), true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

@@ -1,9 +1,10 @@
+#include "board_fixture.h"
 #include "core/board_setup.h"
 #include "files/file_commands.h"
 #include "files/game_file.h"
 #include "files/new_game.h"
+#include "files/pgn_commands.h"
 #include "program/lifecycle.h"
-#include "scratch.h"
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -115,53 +116,114 @@ TEST_F(FileCommands, OpenAfterChangesSavesToTheGamesOwnFileFirst)
     EXPECT_EQ(game.record.title, "Club game");
 }
 
-// A save that fails must not be followed by what would throw the game away.
-struct FailedSaveCase {
+namespace {
+
+// Every command that asks to save first, answered Yes, then stopped inside the save: by Cancel in
+// the title question or the file dialog, or by a save that fails. The command must stop there
+// and leave the game, its record, its file and its changed mark as they were.
+struct SaveFirstCommand {
     const char* name;
-    std::function<bool(Context&)> run; // true when the command went on
-    bool hasFile;
+    std::function<void(Context&, FakeShell&)> run;
 };
 
-void PrintTo(const FailedSaveCase& c, std::ostream* os)
+struct SaveStop {
+    const char* name;
+    // Sets the game up and scripts the save's dialogs; the path is an unwritable file.
+    std::function<void(Game&, FakeShell&, const QString&)> script;
+    const char* failure; // the start of the message after the question, or none
+};
+
+void PrintTo(const SaveFirstCommand& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class FailedSave : public FileCommands, public ::testing::WithParamInterface<FailedSaveCase> {};
-
-TEST_P(FailedSave, StopsTheCommand)
+void PrintTo(const SaveStop& s, std::ostream* os)
 {
-    const QString unwritable = scratch.path("gone/training.zgp");
-    if (GetParam().hasFile)
-        game.gamePath = unwritable;
-    else
-        shell.fileAnswers.push_back(unwritable);
-    game.gameModified = true;
-    shell.messageAnswers.push_back(MsgAnswer::Yes);
+    *os << s.name;
+}
 
-    EXPECT_FALSE(GetParam().run(cx));
-    EXPECT_EQ(shell.messages().size(), 2); // the question, then the failure
-    EXPECT_TRUE(shell.messages()[1].startsWith("Cannot write"));
-    EXPECT_EQ(game.record.title, "Training");
+class SaveFirst : public FileCommands,
+                  public ::testing::WithParamInterface<std::tuple<SaveFirstCommand, SaveStop>> {};
+
+} // namespace
+
+TEST_P(SaveFirst, StopInTheSaveStopsTheCommand)
+{
+    const auto& [command, stop] = GetParam();
+    playMoves(cx, "e2e4");
+    stop.script(game, shell, scratch.path("gone/training.zgp"));
+    const Game before = game;
+    const QString caption = screen.caption;
+    shell.messageAnswers.push_front(MsgAnswer::Yes);
+
+    command.run(cx, shell);
+    const QStringList messages = shell.messages();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages[0].startsWith("Do you wish to save")) << messages[0].toStdString();
+    if (stop.failure) {
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_TRUE(messages[1].startsWith(stop.failure)) << messages[1].toStdString();
+    } else {
+        EXPECT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
+    }
+    EXPECT_EQ(game.record, before.record);
+    EXPECT_EQ(game.gamePath, before.gamePath);
     EXPECT_TRUE(game.gameModified);
+    EXPECT_EQ(screen.caption, caption);
+    EXPECT_EQ(boardText(game), boardText(before));
     EXPECT_TRUE(shell.calls.filter("openFileDialog").isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, FailedSave,
-    ::testing::Values(FailedSaveCase{"Open",
-                                     [](Context& cx) {
-                                         openGame(cx);
-                                         return cx.game.record.title != "Training";
-                                     },
-                                     true},
-                      FailedSaveCase{"NewAfterSaveAs",
-                                     [](Context& cx) {
-                                         newGame(cx);
-                                         return cx.game.record.title.isEmpty();
-                                     },
-                                     false},
-                      FailedSaveCase{"Exit", [](Context& cx) { return mayCloseWindow(cx); }, true},
-                      FailedSaveCase{"ExitAfterSaveAs",
-                                     [](Context& cx) { return mayCloseWindow(cx); }, false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+namespace {
+
+const SaveFirstCommand kSaveFirstCommands[] = {
+    {"New", [](Context& cx, FakeShell&) { newGame(cx); }},
+    {"Open", [](Context& cx, FakeShell&) { openGame(cx); }},
+    {"ImportPgn", [](Context& cx, FakeShell&) { importPgn(cx); }},
+    {"PasteGame",
+     [](Context& cx, FakeShell& shell) {
+         shell.clipboard = QString::fromUtf8(readFile(kClubFile));
+         pasteGame(cx);
+     }},
+    {"Games",
+     [](Context& cx, FakeShell& shell) {
+         shell.gameChoices.push_back(kClubFile);
+         showGames(cx);
+     }},
+    {"Exit", [](Context& cx, FakeShell&) { EXPECT_FALSE(mayCloseWindow(cx)); }},
+};
+
+const SaveStop kSaveStops[] = {
+    {"TitleCancelled",
+     [](Game& game, FakeShell& shell, const QString&) {
+         game.record.title.clear();
+         shell.titleAnswers.push_back(std::nullopt);
+     },
+     nullptr},
+    {"DialogCancelledAfterTheTitle",
+     [](Game& game, FakeShell& shell, const QString&) {
+         game.record.title.clear();
+         shell.titleAnswers.push_back(QStringLiteral("Training"));
+         shell.fileAnswers.push_back(std::nullopt);
+     },
+     nullptr},
+    {"SaveAsFails",
+     [](Game&, FakeShell& shell, const QString& unwritable) {
+         shell.fileAnswers.push_back(unwritable);
+     },
+     "Cannot write"},
+    {"SaveToItsFileFails",
+     [](Game& game, FakeShell&, const QString& unwritable) { game.gamePath = unwritable; },
+     "Cannot write"},
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Commands, SaveFirst,
+                         ::testing::Combine(::testing::ValuesIn(kSaveFirstCommands),
+                                            ::testing::ValuesIn(kSaveStops)),
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).name) + "_" +
+                                    std::get<1>(testCase.param).name;
+                         });

@@ -83,7 +83,7 @@ TEST_P(Unload, AnswersDecideWhetherTheProgramEnds)
 INSTANTIATE_TEST_SUITE_P(Answers, Unload,
                          ::testing::Values(UnloadCase{"Cancel", MsgAnswer::Cancel, false, 0},
                                            UnloadCase{"No", MsgAnswer::No, true, 0},
-                                           UnloadCase{"YesSaveAsCancelled", MsgAnswer::Yes, true,
+                                           UnloadCase{"YesSaveAsCancelled", MsgAnswer::Yes, false,
                                                       1}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
