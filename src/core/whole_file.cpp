@@ -15,6 +15,9 @@ namespace {
 
 QString systemReason(int error)
 {
+    // The system's "Too many levels of symbolic links" does not say what is wrong with the file.
+    if (error == ELOOP)
+        return QStringLiteral("it is a symbolic link that leads round in a loop");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -53,11 +56,12 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes)
 
 QString readWholeFile(const QString& path, qint64 maxSize, const QString& what, QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return QStringLiteral("it is a folder");
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("it is not a plain file");
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return systemReason(errno);
+    const QString kind = refusedKind(info.st_mode);
+    if (!kind.isEmpty())
+        return kind;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();

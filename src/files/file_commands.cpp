@@ -1,5 +1,7 @@
 #include "files/file_commands.h"
 
+#include "core/report_error.h"
+#include "core/whole_file.h"
 #include "files/game_file.h"
 #include "files/game_format.h"
 #include "files/games_folder.h"
@@ -33,9 +35,20 @@ void showGames(Context& cx)
 
 void pasteGame(Context& cx)
 {
+    // The same limit as for a file, before the text is converted: more would only take long.
+    const QString text = cx.shell.clipboardText();
+    const QByteArray bytes = text.size() > kMaxGameFileSize ? QByteArray() : text.toUtf8();
+    if (text.size() > kMaxGameFileSize || bytes.size() > kMaxGameFileSize) {
+        reportError(cx.shell,
+                    QStringLiteral("The text on the clipboard was not opened: at more than %1 it "
+                                   "is far too large for a game")
+                        .arg(sizeText(kMaxGameFileSize)),
+                    LoggedProcedure::Load);
+        return;
+    }
     if (!askToSaveFirst(cx))
         return;
-    openGameText(cx, cx.shell.clipboardText().toUtf8());
+    openGameText(cx, bytes);
 }
 
 SaveOutcome save(Context& cx)

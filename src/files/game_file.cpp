@@ -14,9 +14,6 @@ namespace zugpost {
 
 namespace {
 
-// No game file comes near this; a larger file is refused before it is read into memory.
-constexpr qint64 kMaxGameFileSize = 64 * 1024 * 1024;
-
 QString captionFor(const QString& path)
 {
     return QStringLiteral("Zugpost (") + QFileInfo(path).fileName() + u')';

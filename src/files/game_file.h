@@ -4,6 +4,10 @@
 
 namespace zugpost {
 
+// No game file comes near this; a larger file, or text from elsewhere, is refused before it is
+// read.
+constexpr qint64 kMaxGameFileSize = 64 * 1024 * 1024;
+
 // Writes the current game to `path`, through a temporary file beside it, so that a failure
 // leaves the previous file as it was. Failures are reported under "SaveGame"; then `gamePath`,
 // the caption, `menuSaveEnabled` and `gameModified` stay as they were. True when the file was

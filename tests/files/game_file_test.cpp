@@ -189,7 +189,8 @@ TEST_F(GameFile, SaveWritesTheFileAndMarksTheGameSaved)
 
 struct SaveFailureCase {
     const char* name;
-    const char* path; // below the scratch folder
+    const char* path;   // below the scratch folder
+    const char* reason; // after the path in the message
 };
 
 void PrintTo(const SaveFailureCase& c, std::ostream* os)
@@ -214,14 +215,18 @@ TEST_P(SaveFailure, IsReportedAndChangesNothing)
     EXPECT_TRUE(game.gameModified);
     EXPECT_FALSE(screen.busy);
     ASSERT_EQ(shell.messages().size(), 1);
-    EXPECT_TRUE(shell.messages()[0].startsWith("Cannot write"))
+    EXPECT_TRUE(
+        shell.messages()[0].startsWith(QStringLiteral("Cannot write \"%1\": %2")
+                                           .arg(scratch.path(GetParam().path), GetParam().reason)))
         << shell.messages()[0].toStdString();
     EXPECT_TRUE(readFile("zgperror.log").endsWith("/SaveGame\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SaveFailure,
-                         ::testing::Values(SaveFailureCase{"Folder", "folder.zgp"},
-                                           SaveFailureCase{"MissingFolder", "gone/club.zgp"}),
+                         ::testing::Values(SaveFailureCase{"Folder", "folder.zgp",
+                                                           "it is a folder"},
+                                           SaveFailureCase{"MissingFolder", "gone/club.zgp",
+                                                           "No such file or directory"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class FullDisk : public GameFile, public ::testing::WithParamInterface<FullDiskCase> {};
@@ -652,7 +657,7 @@ TEST_F(GameFile, LaunchRequestIsAskedOnceAndNoClearsIt)
 struct OpenFailureCase {
     const char* name;
     std::function<QString(const ScratchEnvironment&)> make; // gives the path to open
-    const char* message;                                    // start of the message shown
+    const char* message;                                    // in the message shown
 };
 
 void PrintTo(const OpenFailureCase& c, std::ostream* os)
@@ -678,7 +683,7 @@ TEST_P(OpenFailure, LeavesTheGameAndItsFileAsTheyWere)
     loadGame(cx, rejected);
 
     ASSERT_EQ(shell.messages().size(), 1);
-    EXPECT_TRUE(shell.messages()[0].startsWith(GetParam().message))
+    EXPECT_TRUE(shell.messages()[0].contains(GetParam().message))
         << shell.messages()[0].toStdString();
     EXPECT_EQ(game.gamePath, before.gamePath);
     EXPECT_EQ(game.record.moves, before.record.moves);
@@ -710,19 +715,25 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         "Data file is not valid."},
         OpenFailureCase{"Missing", [](const ScratchEnvironment& s) { return s.path("gone.zgp"); },
-                        "Cannot read"},
+                        "\": No such file or directory"},
+        OpenFailureCase{"LinkLoop",
+                        [](const ScratchEnvironment& s) {
+                            QFile::link(s.path("loop.zgp"), s.path("loop.zgp"));
+                            return s.path("loop.zgp");
+                        },
+                        "\": it is a symbolic link that leads round in a loop"},
         OpenFailureCase{"Folder",
                         [](const ScratchEnvironment& s) {
                             QDir(s.path("")).mkpath("games.zgp");
                             return s.path("games.zgp");
                         },
-                        "Cannot read"},
+                        "\": it is a folder"},
         OpenFailureCase{"Pipe", // opening a pipe for reading would wait for a writer
                         [](const ScratchEnvironment& s) {
                             QProcess::execute("mkfifo", {s.path("pipe.zgp")});
                             return s.path("pipe.zgp");
                         },
-                        "Cannot read"},
+                        "\": it is not a plain file"},
         OpenFailureCase{"FarTooLarge",
                         [](const ScratchEnvironment& s) {
                             QFile file(s.path("huge.zgp"));
@@ -731,5 +742,5 @@ INSTANTIATE_TEST_SUITE_P(
                             file.resize(qint64(65) * 1024 * 1024); // sparse: costs no disk
                             return s.path("huge.zgp");
                         },
-                        "Cannot read"}),
+                        "\": at 65 MB it is far too large for a game file"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

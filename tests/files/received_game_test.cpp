@@ -185,6 +185,27 @@ TEST_F(ReceivedGame, PasteGameOpensTheGameOnTheClipboard)
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
 }
 
+// Pasted text is held to the limit of a game file, counted in characters and in bytes.
+TEST_F(ReceivedGame, PasteGameRefusesMoreThanAGameFileMayHold)
+{
+    game.record.title = "Current";
+    const QString block = QString::fromUtf8(gameFileText(GameRecord()));
+    const QString tooLong[] = {
+        block + QString(kMaxGameFileSize, u' '),
+        block + QString(kMaxGameFileSize / 3 + 1, QChar(0x20ac)), // three bytes each in UTF-8
+    };
+    for (const QString& text : tooLong) {
+        shell.clipboard = text;
+        pasteGame(cx);
+        EXPECT_TRUE(shell.messages().value(0).startsWith(
+            "The text on the clipboard was not opened: at more than 64 MiB it is far too large "
+            "for a game. "));
+        EXPECT_EQ(game.record.title, "Current");
+        EXPECT_TRUE(shell.calls.filter("Question").isEmpty());
+        shell.calls.clear();
+    }
+}
+
 // File > Games: the games folder's games, the user's move first, then the latest change; files
 // that hold no game are left out. The one chosen opens after the save-first prompt.
 TEST_F(ReceivedGame, GamesWindowListsYourMovesFirstAndOpensTheChoice)
