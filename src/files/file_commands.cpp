@@ -5,6 +5,8 @@
 #include "files/game_file.h"
 #include "files/game_format.h"
 #include "files/games_folder.h"
+#include "files/mail_reader.h"
+#include "files/received_text.h"
 
 namespace zugpost {
 
@@ -76,6 +78,33 @@ bool ensureTitle(Context& cx)
     return true;
 }
 
+namespace {
+
+// What keeps Save As from replacing the file at `path`, as the end of a sentence that starts
+// with the file's name; empty when nothing does. Only a game file, or an empty one, may be
+// replaced: anything else (a saved mail, an mbox, a letter) would be lost for a copy of the
+// game, and the game would be tied to a file outside the games folder.
+QString whyNotReplaced(const QString& path)
+{
+    const PlainFileReading file = readPlainFile(path, kMaxGameFileSize);
+    if (file.missing)
+        return QString();
+    if (!file.failure.isEmpty())
+        return QStringLiteral("cannot be looked at to see whether it is a game file (%1)")
+            .arg(file.failure);
+    if (file.bytes.isEmpty() || startsAsGameFile(file.bytes))
+        return QString();
+    if (looksLikeMbox(file.bytes))
+        return QStringLiteral("is a mail folder (mbox), not a game file");
+    if (looksLikeMessage(file.bytes))
+        return QStringLiteral("is a saved mail, not a game file");
+    if (readReceivedText(file.bytes).game)
+        return QStringLiteral("is a letter or other text that holds a game, not a game file");
+    return QStringLiteral("is not a game file");
+}
+
+} // namespace
+
 SaveOutcome saveAs(Context& cx)
 {
     // A title given for this save belongs to it: a save that does not happen leaves the game
@@ -85,12 +114,20 @@ SaveOutcome saveAs(Context& cx)
     const SaveOutcome outcome = [&cx] {
         if (!ensureTitle(cx))
             return SaveOutcome::Cancelled;
-        const auto path = cx.shell.saveFileDialog(
-            {kGameFileFilter, kGameFileExtension,
-             proposedFileName(fileSafeText(cx.game.record.title)), gamesFolder(cx.shell)});
-        if (!path || path->isEmpty())
-            return SaveOutcome::Cancelled;
-        return saveGame(cx, *path) ? SaveOutcome::Saved : SaveOutcome::Failed;
+        for (;;) {
+            const auto path = cx.shell.saveFileDialog(
+                {kGameFileFilter, kGameFileExtension,
+                 proposedFileName(fileSafeText(cx.game.record.title)), gamesFolder(cx.shell)});
+            if (!path || path->isEmpty())
+                return SaveOutcome::Cancelled;
+            const QString refusal = whyNotReplaced(*path);
+            if (refusal.isEmpty())
+                return saveGame(cx, *path) ? SaveOutcome::Saved : SaveOutcome::Failed;
+            cx.shell.messageBox(QStringLiteral("The file \"%1\" %2. Save As replaces only game "
+                                               "files: choose another name for the game.")
+                                    .arg(*path, refusal),
+                                MsgIcon::Exclamation, MsgButtons::Ok);
+        }
     }();
     if (outcome != SaveOutcome::Saved) {
         cx.game.record.title = title;

@@ -15,8 +15,10 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 void openGame(Context& cx);
 // File > Save: writes to `gamePath` without a dialog (Save As when the game has no file).
 SaveOutcome save(Context& cx);
-// File > Save as: asks for a file, proposing the title in the games folder. A title asked for
-// on the way is kept only when the game was saved.
+// File > Save as: asks for a file, proposing the title in the games folder. A file that is not
+// a game file (a saved mail, an mbox, a letter) is never replaced: the user is told what it is
+// and asked for another name. A title asked for on the way is kept only when the game was
+// saved.
 SaveOutcome saveAs(Context& cx);
 
 // A game without a title asks for one, since the title is the mail's subject and the game's

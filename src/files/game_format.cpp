@@ -312,6 +312,11 @@ void readMoves(FieldReader& r, QVector<MoveRow>& moves, int n, QStringList& prob
 
 } // namespace
 
+bool startsAsGameFile(QByteArrayView bytes)
+{
+    return bytes.startsWith((u'"' + kGameFileStartMarker + u'"').toUtf8());
+}
+
 QString fileSafeText(const QString& text)
 {
     // Nearly every text is safe already: then it is passed on without a copy.

@@ -18,6 +18,10 @@ QString fileSafeText(const QString& text);
 // The game file's bytes: title, orientation, moves, mail options.
 QByteArray gameFileText(const GameRecord& record);
 
+// Whether `bytes` start as every file Save writes does, with the start marker's item; a damaged
+// game file as well.
+bool startsAsGameFile(QByteArrayView bytes);
+
 // What reading a game file's text found.
 struct GameFileReading {
     bool valid = false;           // the start marker was found and something follows it

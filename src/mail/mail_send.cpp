@@ -40,7 +40,7 @@ QString forbiddenTarget(const Context& cx, const QString& path)
         return QStringLiteral("it is the settings file of Zugpost");
     const PlainFileReading start =
         readPlainFile(path, kGameFileStartMarker.size() + 2, /*cutAtLimit=*/true);
-    if (start.bytes.startsWith((u'"' + kGameFileStartMarker + u'"').toUtf8()))
+    if (startsAsGameFile(start.bytes))
         return QStringLiteral("it holds a game");
     return QString();
 }

@@ -94,6 +94,55 @@ TEST_F(FileCommands, SaveAsProposesTheCleanedTitle)
     EXPECT_EQ(game.gamePath, scratch.path("anna.zgp"));
 }
 
+// Save As replaces a game file (the dialog has asked), never anything else: it says what the
+// file is and asks for another name.
+TEST_F(FileCommands, SaveAsReplacesOnlyGameFiles)
+{
+    const QByteArray mail = "From: Peter <peter@example.net>\r\nTo: anna@example.org\r\n"
+                            "Subject: Club game\r\n\r\nSee you on Sunday.\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* refusal; // what the message says the file is; none: it is replaced
+    } rows[] = {
+        {"game.zgp", readFile(kClubFile), nullptr},
+        {"damaged.zgp", readFile(kClubFile).left(60), nullptr},
+        {"empty.zgp", "", nullptr},
+        {"mail.eml", mail, "is a saved mail, not a game file"},
+        {"mail.zgp", mail, "is a saved mail, not a game file"},
+        {"folder.mbox", "From peter@example.net Wed Dec 23 14:05:09 2026\r\n" + mail,
+         "is a mail folder (mbox), not a game file"},
+        {"letter.txt", readFile(ZUGPOST_TEST_DATA "/letter_with_pasted_game.txt"),
+         "is a letter or other text that holds a game, not a game file"},
+        {"notes.zgp", "Buy milk.\r\n", "is not a game file"},
+    };
+    for (const auto& row : rows) {
+        const QString target = scratch.path(row.name);
+        writeFile(target, row.bytes);
+        const QString other = scratch.path("other.zgp");
+        QFile::remove(other);
+        shell.calls.clear();
+        shell.fileAnswers = {target, other};
+
+        EXPECT_EQ(saveAs(cx), SaveOutcome::Saved) << row.name;
+        if (row.refusal) {
+            EXPECT_EQ(shown(shell),
+                      QStringLiteral("saveFileDialog(Training) | messageBox(Exclamation): The "
+                                     "file \"%1\" %2. Save As replaces only game files: choose "
+                                     "another name for the game. | saveFileDialog(Training)")
+                          .arg(target, row.refusal))
+                << row.name;
+            EXPECT_EQ(readFile(target), row.bytes) << row.name;
+            EXPECT_EQ(game.gamePath, other) << row.name;
+        } else {
+            EXPECT_EQ(shown(shell), "saveFileDialog(Training)") << row.name;
+            EXPECT_TRUE(readFile(target).contains("\"Training\"")) << row.name;
+            EXPECT_EQ(game.gamePath, target) << row.name;
+            shell.fileAnswers.clear();
+        }
+    }
+}
+
 TEST_F(FileCommands, SaveWithoutAFileAsksForOne)
 {
     shell.fileAnswers.push_back(std::nullopt);
