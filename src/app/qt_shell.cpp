@@ -12,6 +12,7 @@
 #include "app/widgets/centring.h"
 #include "app/widgets/pictures.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -79,6 +80,15 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
+    case MsgButtons::SaveAsOverwriteCancel:
+        // Standard buttons with captions of their own, so that the desktop orders them and
+        // the answer reads as the standard button it is.
+        box.setStandardButtons(QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel);
+        box.button(QMessageBox::SaveAll)->setText(QStringLiteral("Save &As..."));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("&Overwrite"));
+        box.setDefaultButton(QMessageBox::SaveAll);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     // Before the main window shows (a failing start-up) there is nothing to centre it over.
     if (!m_window || !m_window->isVisible())
@@ -91,10 +101,15 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
         return MsgAnswer::No;
     case QMessageBox::Cancel:
         return MsgAnswer::Cancel;
+    case QMessageBox::SaveAll:
+        return MsgAnswer::SaveAs;
+    case QMessageBox::Discard:
+        return MsgAnswer::Overwrite;
     default:
-        return buttons == MsgButtons::YesNoCancel ? MsgAnswer::Cancel
-               : buttons != MsgButtons::Ok        ? MsgAnswer::No
-                                                  : MsgAnswer::Ok;
+        return buttons == MsgButtons::YesNoCancel || buttons == MsgButtons::SaveAsOverwriteCancel
+                   ? MsgAnswer::Cancel
+               : buttons != MsgButtons::Ok ? MsgAnswer::No
+                                           : MsgAnswer::Ok;
     }
 }
 

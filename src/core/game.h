@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_record.h"
+#include "core/whole_file.h"
 
 #include <QString>
 #include <array>
@@ -28,6 +29,7 @@ struct Game {
     int enPassantAge = 0;
 
     QString gamePath;
+    FileStamp fileStamp; // what `gamePath` held when the game was last opened from or saved to it
     bool gameModified = false;
     bool mailOptionsSet = false;
     // The options came with a game file and have not been confirmed in Mail Options in this

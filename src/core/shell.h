@@ -16,8 +16,9 @@ namespace zugpost {
 
 enum class MsgIcon { Information, Exclamation, Question };
 // YesNoDefaultNo: a question whose Yes does something the user may regret; Return answers No.
-enum class MsgButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel };
-enum class MsgAnswer { Ok, Yes, No, Cancel };
+// SaveAsOverwriteCancel: a file would be written over; Return answers Save As.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel, SaveAsOverwriteCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel, SaveAs, Overwrite };
 
 // What the note dialog gives: a note to send, Cancel Mail (or Escape), or its close box.
 struct NoteAnswer {

@@ -1,5 +1,6 @@
 #include "core/whole_file.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -152,6 +153,12 @@ QString sizeText(qint64 bytes)
     if (bytes >= 1024 && bytes % 1024 == 0)
         return QStringLiteral("%1 KiB").arg(bytes / 1024);
     return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+FileStamp stampOf(const QByteArray& bytes, const QString& path)
+{
+    return {bytes.size(), QFileInfo(path).lastModified(),
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
 }
 
 } // namespace zugpost

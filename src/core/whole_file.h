@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace zugpost {
@@ -33,5 +34,19 @@ PlainFileReading readPlainFile(const QString& path, qint64 maxBytes, bool cutAtL
 
 // A size as a message gives it: "1 MiB", "64 KiB", "200 bytes".
 QString sizeText(qint64 bytes);
+
+// What a file held when it was read or written, to tell later whether someone else has changed
+// it since.
+struct FileStamp {
+    qint64 size = -1; // -1: nothing is known of the file
+    QDateTime modified;
+    QByteArray hash; // of the bytes
+
+    // The same bytes, whenever they were written: a file touched but not changed is the same.
+    bool sameBytes(const FileStamp& o) const { return size == o.size && hash == o.hash; }
+};
+
+// The stamp of `bytes`, just read from or written to `path`.
+FileStamp stampOf(const QByteArray& bytes, const QString& path);
 
 } // namespace zugpost

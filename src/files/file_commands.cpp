@@ -55,9 +55,29 @@ void pasteGame(Context& cx)
 
 SaveOutcome save(Context& cx)
 {
-    if (cx.game.gamePath.isEmpty())
+    const QString& path = cx.game.gamePath;
+    if (path.isEmpty())
         return saveAs(cx);
-    return saveGame(cx, cx.game.gamePath) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    // Another copy of Zugpost, or another program, may have written the file since: its
+    // version is not lost without a question.
+    const PlainFileReading onDisk = readPlainFile(path, kMaxGameFileSize);
+    if (!onDisk.missing && onDisk.failure.isEmpty()) {
+        const FileStamp now = stampOf(onDisk.bytes, path);
+        if (!now.sameBytes(cx.game.fileStamp)) {
+            const MsgAnswer answer = cx.shell.messageBox(
+                QStringLiteral("The file \"%1\" has been changed by someone else since Zugpost "
+                               "opened or saved this game (it is now dated %2). Saving would "
+                               "overwrite that version.\n\nSave the game under another name "
+                               "instead, or overwrite the file?")
+                    .arg(path, now.modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                MsgIcon::Question, MsgButtons::SaveAsOverwriteCancel);
+            if (answer == MsgAnswer::SaveAs)
+                return saveAs(cx);
+            if (answer != MsgAnswer::Overwrite)
+                return SaveOutcome::Cancelled;
+        }
+    }
+    return saveGame(cx, path) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 bool ensureTitle(Context& cx)

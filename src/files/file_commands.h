@@ -13,7 +13,9 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // File > Open and the Open tool button.
 void openGame(Context& cx);
-// File > Save: writes to `gamePath` without a dialog (Save As when the game has no file).
+// File > Save: writes to `gamePath` without a dialog (Save As when the game has no file). When
+// the file no longer holds what this game last read or wrote there, a question names it and
+// offers Save As (the default) or overwriting it.
 SaveOutcome save(Context& cx);
 // File > Save as: asks for a file, proposing the title in the games folder. A file that is not
 // a game file (a saved mail, an mbox, a letter) is never replaced: the user is told what it is

@@ -102,6 +102,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     // A plain game file is the game's home; a mail or a letter never is, since Save would write
     // the game over the message. A game received that goes on from a saved copy lives there.
     QString home = path.isEmpty() || received.holdsMore ? QString() : path;
+    FileStamp homeStamp = home.isEmpty() ? FileStamp() : stampOf(bytes, home);
     bool newerThanHome = false;
     if (home.isEmpty() && reading.problems.isEmpty()) {
         if (const std::optional<SavedGame> saved =
@@ -109,6 +110,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
             const QString conflict = comparedWithSavedCopy(read.moves, saved->record.moves);
             if (conflict.isEmpty()) {
                 home = saved->path;
+                homeStamp = stampOf(readPlainFile(home, kMaxGameFileSize).bytes, home);
                 newerThanHome = read.moves != saved->record.moves;
             } else if (cx.shell.messageBox(conflict + QStringLiteral(" Open it anyway?"),
                                            MsgIcon::Question,
@@ -135,6 +137,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     if (!reading.problems.isEmpty() || g.record.moves != read.moves)
         home.clear();
     g.gamePath = home;
+    g.fileStamp = homeStamp;
     cx.screen.caption = home.isEmpty() ? QStringLiteral("Zugpost") : captionFor(home);
     cx.screen.menuSaveEnabled = !home.isEmpty();
     if (!reading.problems.isEmpty()) {
@@ -176,6 +179,7 @@ bool saveGame(Context& cx, const QString& path)
     // The title as the file holds it.
     cx.game.record.title = fileSafeText(cx.game.record.title);
     cx.game.gamePath = path;
+    cx.game.fileStamp = stampOf(bytes, path);
     cx.screen.caption = captionFor(path);
     cx.screen.menuSaveEnabled = true;
     cx.game.gameModified = false;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -39,6 +40,32 @@ TEST(QtShell, QuestionWhoseYesCostsSomethingAnswersNoToEnterAndEscape)
                                    MsgButtons::YesNoDefaultNo),
                   MsgAnswer::No)
             << key;
+    }
+}
+
+// Whether to write over a file someone else changed: Return saves under another name, Escape
+// cancels, and overwriting takes its own button.
+TEST(QtShell, OverwriteQuestionTakesReturnAsSaveAs)
+{
+    QtShell shell{linkedDelivery()};
+    const struct {
+        std::function<void(QWidget*)> act;
+        MsgAnswer answer;
+    } rows[] = {
+        {[](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }, MsgAnswer::SaveAs},
+        {[](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }, MsgAnswer::Cancel},
+        {[](QWidget* modal) {
+             for (auto* button : modal->findChildren<QPushButton*>())
+                 if (button->text() == "&Overwrite")
+                     button->click();
+         },
+         MsgAnswer::Overwrite},
+    };
+    for (const auto& row : rows) {
+        whenModalOpens(row.act);
+        EXPECT_EQ(shell.messageBox(QStringLiteral("Overwrite it?"), MsgIcon::Question,
+                                   MsgButtons::SaveAsOverwriteCancel),
+                  row.answer);
     }
 }
 

@@ -143,6 +143,60 @@ TEST_F(FileCommands, SaveAsReplacesOnlyGameFiles)
     }
 }
 
+// Two copies of the program on one game file: neither writes over what the other saved
+// without a question that names the file.
+TEST_F(FileCommands, TwoCopiesOnOneFileAskBeforeOverwritingEachOther)
+{
+    const QString path = scratch.path("club.zgp");
+    writeFile(path, readFile(kClubFile));
+    Game otherGame;
+    Interaction otherInteraction;
+    Screen otherScreen;
+    FakeShell otherShell;
+    Context other{otherGame, otherInteraction, otherScreen, otherShell};
+    loadGame(cx, path);
+    loadGame(other, path);
+    const QString question =
+        QStringLiteral("The file \"%1\" has been changed by someone else since Zugpost opened "
+                       "or saved this game")
+            .arg(path);
+    const auto asked = [&question](const FakeShell& s) {
+        return s.messages().filter(question).size();
+    };
+
+    playMoves(cx, "b8c6");
+    EXPECT_EQ(save(cx), SaveOutcome::Saved);
+    EXPECT_EQ(asked(shell), 0);
+    playMoves(other, "d7d6");
+    otherShell.messageAnswers = {MsgAnswer::Cancel};
+    EXPECT_EQ(save(other), SaveOutcome::Cancelled);
+    EXPECT_EQ(asked(otherShell), 1);
+    EXPECT_TRUE(readFile(path).contains("\"Nc6\""));
+    EXPECT_TRUE(otherGame.gameModified);
+
+    otherShell.messageAnswers = {MsgAnswer::Overwrite};
+    EXPECT_EQ(save(other), SaveOutcome::Saved);
+    EXPECT_TRUE(readFile(path).contains("\"d6\""));
+
+    // The first copy is asked in turn; Save As keeps the other copy's file as it is.
+    playMoves(cx, "f1b5");
+    shell.messageAnswers = {MsgAnswer::SaveAs};
+    shell.fileAnswers = {scratch.path("mine.zgp")};
+    EXPECT_EQ(save(cx), SaveOutcome::Saved);
+    EXPECT_EQ(asked(shell), 1);
+    EXPECT_TRUE(readFile(path).contains("\"d6\""));
+    EXPECT_EQ(game.gamePath, scratch.path("mine.zgp"));
+
+    // A file only touched still holds what was saved: no question.
+    QFile file(scratch.path("mine.zgp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    file.close();
+    game.gameModified = true;
+    EXPECT_EQ(save(cx), SaveOutcome::Saved);
+    EXPECT_EQ(asked(shell), 1);
+}
+
 TEST_F(FileCommands, SaveWithoutAFileAsksForOne)
 {
     shell.fileAnswers.push_back(std::nullopt);
@@ -177,8 +231,8 @@ struct SaveFirstCommand {
 
 struct SaveStop {
     const char* name;
-    // Sets the game up and scripts the save's dialogs; the path is an unwritable file.
-    std::function<void(Game&, FakeShell&, const QString&)> script;
+    // Sets the game up and scripts the save's dialogs.
+    std::function<void(Game&, FakeShell&, const ScratchEnvironment&)> script;
     const char* failure; // the start of the message after the question, or none
 };
 
@@ -201,7 +255,7 @@ TEST_P(SaveFirst, StopInTheSaveStopsTheCommand)
 {
     const auto& [command, stop] = GetParam();
     playMoves(cx, "e2e4");
-    stop.script(game, shell, scratch.path("gone/training.zgp"));
+    stop.script(game, shell, scratch);
     const Game before = game;
     const QString caption = screen.caption;
     shell.messageAnswers.push_front(MsgAnswer::Yes);
@@ -245,26 +299,36 @@ const SaveFirstCommand kSaveFirstCommands[] = {
 
 const SaveStop kSaveStops[] = {
     {"TitleCancelled",
-     [](Game& game, FakeShell& shell, const QString&) {
+     [](Game& game, FakeShell& shell, const ScratchEnvironment&) {
          game.record.title.clear();
          shell.titleAnswers.push_back(std::nullopt);
      },
      nullptr},
     {"DialogCancelledAfterTheTitle",
-     [](Game& game, FakeShell& shell, const QString&) {
+     [](Game& game, FakeShell& shell, const ScratchEnvironment&) {
          game.record.title.clear();
          shell.titleAnswers.push_back(QStringLiteral("Training"));
          shell.fileAnswers.push_back(std::nullopt);
      },
      nullptr},
     {"SaveAsFails",
-     [](Game&, FakeShell& shell, const QString& unwritable) {
-         shell.fileAnswers.push_back(unwritable);
+     [](Game&, FakeShell& shell, const ScratchEnvironment& s) {
+         shell.fileAnswers.push_back(s.path("gone/training.zgp"));
      },
      "Cannot write"},
     {"SaveToItsFileFails",
-     [](Game& game, FakeShell&, const QString& unwritable) { game.gamePath = unwritable; },
+     [](Game& game, FakeShell&, const ScratchEnvironment& s) {
+         game.gamePath = s.path("gone/training.zgp");
+     },
      "Cannot write"},
+    {"ChangedFileNotOverwritten",
+     [](Game& game, FakeShell& shell, const ScratchEnvironment& s) {
+         game.gamePath = s.path("training.zgp");
+         game.fileStamp = stampOf("as this game saved it", game.gamePath);
+         writeFile(game.gamePath, "as another copy saved it");
+         shell.messageAnswers.push_back(MsgAnswer::Cancel);
+     },
+     "The file"},
 };
 
 } // namespace
