@@ -12,6 +12,7 @@ target_sources(zugpost_logic PRIVATE
     src/core/imap_values.h
     src/core/context.h
     src/core/text_rules.h src/core/text_rules.cpp
+    src/core/mail_address.h src/core/mail_address.cpp
     src/core/report_error.h src/core/report_error.cpp
     src/core/text_codec.h src/core/text_codec.cpp
     src/core/whole_file.h src/core/whole_file.cpp

@@ -1,5 +1,6 @@
 #include "mail/mail_program.h"
 
+#include "core/mail_address.h"
 #include "files/file_commands.h"
 #include "files/game_format.h"
 #include "mail/compose.h"
@@ -124,9 +125,9 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     const QString& recipient = cx.game.record.mailOptions.mailTo;
     const QString& subject = cx.game.record.title;
     // The same refusals as for Internet mail: nothing may add a line to the mail's header.
-    const qint16 refused = !recipient.isEmpty() && !isUsableAddress(recipient) ? 212
-                           : hasControl(subject)                               ? 214
-                                                                               : 0;
+    const qint16 refused = !recipient.isEmpty() && !isMailbox(recipient) ? 212
+                           : hasControl(subject)                         ? 214
+                                                                         : 0;
     if (refused) {
         cx.shell.messageBox(errorCodeMessage(refused), MsgIcon::Exclamation, MsgButtons::Ok);
         return SendOutcome::Failed;

@@ -1,5 +1,7 @@
 #include "mail/smtp_request.h"
 
+#include "core/mail_address.h"
+
 namespace zugpost {
 
 namespace {
@@ -42,20 +44,6 @@ bool hasControl(const QString& text)
             return true;
     }
     return false;
-}
-
-// An address goes between angle brackets in MAIL and RCPT: nothing may close the brackets or
-// add a parameter, and without SMTPUTF8 it must be ASCII. A longer one than the 254 characters
-// SMTP allows would only be refused by the server, and it could not be folded in a header.
-bool isUsableAddress(const QString& address)
-{
-    if (address.isEmpty() || address.size() > 254)
-        return false;
-    for (QChar c : address) {
-        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f || c == u'<' || c == u'>')
-            return false;
-    }
-    return true;
 }
 
 quint16 defaultSmtpPort(SmtpSecurity security)
@@ -111,9 +99,11 @@ qint16 validateSmtpRequest(const SmtpRequest& r)
 {
     if (!isUsableHost(r.host))
         return 1001;
-    if (!isUsableAddress(r.senderAddress) || hasControl(r.senderName))
+    // One mailbox each, between the angle brackets of MAIL and RCPT: nothing may close them, add
+    // a parameter or a second recipient.
+    if (!isMailbox(r.senderAddress) || hasControl(r.senderName))
         return 211;
-    if (!isUsableAddress(r.recipient))
+    if (!isMailbox(r.recipient))
         return 212;
     if (!isUsableDomain(r.heloDomain))
         return 213;

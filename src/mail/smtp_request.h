@@ -24,8 +24,6 @@ std::optional<ServerAddress> parseServerField(const QString& text, SmtpSecurity 
 bool isUsableHost(const QString& host);
 // A line break or other control character, which could end a command or a header line.
 bool hasControl(const QString& text);
-// An address that can stand between angle brackets: ASCII, no blanks, at most 254 characters.
-bool isUsableAddress(const QString& address);
 
 // Checks the outside text that goes into commands and headers before anything is sent:
 // 0 when the request may be sent, else the error number (211 sender, 212 recipient, 213 domain,

@@ -24,6 +24,13 @@ SmtpRequest request(const QString& name, const QString& address)
     return r;
 }
 
+// The longest address SMTP allows, 254 characters, or one longer by `extra`.
+QString longAddress(int extra = 0)
+{
+    return QString(64, u'a') + "@" + QString(63, u'b') + "." + QString(63, u'c') + "." +
+           QString(61 + extra, u'd');
+}
+
 QByteArray fromHeader(const QByteArray& message)
 {
     QByteArray from;
@@ -40,7 +47,7 @@ QByteArray fromHeader(const QByteArray& message)
 
 TEST(LongHeader, EveryHeaderLineStaysWithin998Characters)
 {
-    const QString address = QString(240, u'a') + QStringLiteral("@example.org");
+    const QString address = longAddress();
     const struct {
         const char* what;
         QString name;
@@ -66,8 +73,8 @@ TEST(LongHeader, EveryHeaderLineStaysWithin998Characters)
 
 TEST(LongHeader, AddressesBeyondWhatSmtpAllowsAreRefusedBeforeConnecting)
 {
-    const QString longest = QString(242, u'a') + QStringLiteral("@example.org"); // 254
-    const QString tooLong = u'a' + longest;
+    const QString longest = longAddress();
+    const QString tooLong = longAddress(1);
     EXPECT_EQ(validateSmtpRequest(request(QString(), longest)), 0);
     EXPECT_EQ(validateSmtpRequest(request(QString(), tooLong)), 211);
     SmtpRequest r = request(QString(), longest);
