@@ -26,20 +26,36 @@ QString attachmentFolder()
     return folder.isValid() ? folder.path() : QString();
 }
 
+// Whether a character may stay in the attachment's name. xdg-email hands the name's bytes to
+// the shell's echo, which reads backslashes, and puts it between single quotes in a list of
+// files split at commas: of ASCII only letters, digits, blanks and ".-_()" mean nothing to any
+// step. Other characters are kept where they are letters, digits, signs or blanks.
+bool keptInAttachmentName(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               QStringView(u" .-_()").contains(c);
+    const QChar::Category category = c.category();
+    return category != QChar::Other_Control && category != QChar::Other_Format &&
+           category != QChar::Other_PrivateUse && category != QChar::Other_NotAssigned &&
+           category != QChar::Separator_Line && category != QChar::Separator_Paragraph;
+}
+
 QString attachmentName(const QString& title)
 {
     QString name = proposedFileName(fileSafeText(title));
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+            ++i;
+        else if (name[i].isSurrogate() || !keptInAttachmentName(name[i]))
+            name[i] = u'-';
+    }
     if (!name.endsWith(QLatin1String(".zgp"), Qt::CaseInsensitive))
         name += QStringLiteral(".zgp");
     // The dialog's rule allows a leading dot or dash; a file name of ours starts plainly.
     while (name.startsWith(u'.') || name.startsWith(u'-'))
         name.remove(0, 1);
     return name.size() > 4 ? name : QStringLiteral("game.zgp");
-}
-
-QString withLineFeeds(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 bool fits(const QString& body)
@@ -85,51 +101,80 @@ QString failureText(const ProgramRun& run)
 
 } // namespace
 
+QString recipientRefusal(const QString& recipient)
+{
+    if (recipient.isEmpty())
+        return QString();
+    const QString refusal = addressRefusal(QStringLiteral("The recipient"), recipient);
+    if (!refusal.isEmpty())
+        return refusal;
+    const QString fault = mailProgramAddressFault(recipient);
+    if (fault.isEmpty())
+        return QString();
+    return QStringLiteral("The recipient \"%1\" cannot be handed to your mail program: %2. To "
+                          "send to this address, choose \"Internet Mail (SMTP)\" or \"Copy "
+                          "Mail To The Clipboard\" in Mail Options.")
+        .arg(shownAddress(recipient), fault);
+}
+
 QString mailProgramBody(const QString& message, const QString& note, const QString& gameBlock)
 {
     if (fits(message))
-        return withLineFeeds(message);
+        return message;
     const QString attached =
         QStringLiteral("(The whole game, with its move list, is in the attached file.)\r\n");
     const QString shortened = note + kMailLineEnd + kMailLineEnd + attached;
     if (!gameBlock.isEmpty() && fits(shortened + kMailLineEnd + gameBlock))
-        return withLineFeeds(shortened + kMailLineEnd + gameBlock);
+        return shortened + kMailLineEnd + gameBlock;
     if (fits(shortened))
-        return withLineFeeds(shortened);
+        return shortened;
     // A note that alone is too long keeps its beginning.
     QString cut = note;
     while (!fits(cut + kMailLineEnd + kMailLineEnd + attached))
         cut.chop(qMax<qsizetype>(1, cut.size() / 10));
-    return withLineFeeds(cut + kMailLineEnd + kMailLineEnd + attached);
+    return cut + kMailLineEnd + kMailLineEnd + attached;
+}
+
+QString mailtoUri(const QString& recipient, const QString& subject, const QString& body)
+{
+    // Every character but letters, digits and "-._~" percent-encoded: xdg-email leaves encoded
+    // parts alone, where it would feed "--subject" and "--body" texts to the shell's echo, and
+    // a mail program finds no "?", "&", "=", "," or quote of ours to split at.
+    const auto encoded = [](const QString& text, const QByteArray& kept = QByteArray()) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(text, kept));
+    };
+    QStringList fields;
+    if (!subject.isEmpty())
+        fields << QStringLiteral("subject=") + encoded(subject);
+    if (!body.isEmpty())
+        fields << QStringLiteral("body=") + encoded(body);
+    QString uri = QStringLiteral("mailto:") + encoded(recipient, "@");
+    if (!fields.isEmpty())
+        uri += u'?' + fields.join(u'&');
+    return uri;
 }
 
 QStringList xdgEmailArguments(const QString& recipient, const QString& subject, const QString& body,
                               const QString& attachment)
 {
     QStringList args{QStringLiteral("--utf8")};
-    // xdg-email refuses an empty value after an option, so an empty part is left out.
-    if (!subject.isEmpty())
-        args << QStringLiteral("--subject") << subject;
-    if (!body.isEmpty())
-        args << QStringLiteral("--body") << body;
     if (!attachment.isEmpty())
         args << QStringLiteral("--attach") << attachment;
-    if (!recipient.isEmpty())
-        args << QStringLiteral("mailto:") +
-                    QString::fromLatin1(QUrl::toPercentEncoding(recipient, "@"));
-    return args;
+    return args << mailtoUri(recipient, subject, body);
 }
 
 SendOutcome sendWithMailProgram(Context& cx, const QString& message)
 {
     const QString& recipient = cx.game.record.mailOptions.mailTo;
     const QString& subject = cx.game.record.title;
-    // The same refusals as for Internet mail: nothing may add a line to the mail's header.
-    const qint16 refused = !recipient.isEmpty() && !isMailbox(recipient) ? 212
-                           : hasControl(subject)                         ? 214
-                                                                         : 0;
-    if (refused) {
-        cx.shell.messageBox(errorCodeMessage(refused), MsgIcon::Exclamation, MsgButtons::Ok);
+    const QString refused = recipientRefusal(recipient);
+    if (!refused.isEmpty()) {
+        cx.shell.messageBox(refused, MsgIcon::Exclamation, MsgButtons::Ok);
+        return SendOutcome::Failed;
+    }
+    // As for Internet mail: nothing may add a line to the mail's header.
+    if (hasControl(subject)) {
+        cx.shell.messageBox(errorCodeMessage(214), MsgIcon::Exclamation, MsgButtons::Ok);
         return SendOutcome::Failed;
     }
 

@@ -11,11 +11,16 @@ constexpr int kMaxMailProgramBody = 30000; // bytes of UTF-8
 
 // What goes to the mail program as the message text: the whole message when it fits, else the
 // note and the game block, else the note alone, each time with a line that says the game is
-// attached. Line ends as LF, which xdg-email turns into CR LF itself.
+// attached.
 QString mailProgramBody(const QString& message, const QString& note, const QString& gameBlock);
 
-// xdg-email's arguments for the message: every value its own argument after its option, the
-// recipient as a mailto: URI, so that no text of the user's can be read as an option.
+// Why the mail program cannot be handed `recipient`, as the message to show; empty when it can
+// (an empty recipient is left for the user to type there).
+QString recipientRefusal(const QString& recipient);
+
+// xdg-email's arguments for the message: the attachment after its option, then one mailto:
+// URI with the recipient, subject and body, every part percent-encoded, so that no text can be
+// read as an option, as another part or as another field by xdg-email or the mail program.
 QStringList xdgEmailArguments(const QString& recipient, const QString& subject, const QString& body,
                               const QString& attachment);
 

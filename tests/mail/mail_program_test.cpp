@@ -1,11 +1,13 @@
 #include "board_fixture.h"
 #include "files/game_file.h"
 #include "files/game_format.h"
+#include "mail/compose.h"
 #include "mail/mail_program.h"
 #include "mail/mail_send.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMultiMap>
 #include <QRegularExpression>
 
 using namespace zugpost;
@@ -59,9 +61,63 @@ protected:
     QByteArray m_path;
 };
 
+// Percent-encoding undone, as every mail program does to a mailto: URI's parts.
+QString decoded(const QString& text)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+}
+
+// The fields a mail program reads from what it was handed, each value decoded: "to" and
+// "attach" once for each address or file. A mailto: URI is split as RFC 6068 says, at "?" and
+// "&"; the "-compose" line that xdg-email builds for Thunderbird is split as Thunderbird does,
+// at commas outside single quotes, a list of addresses or files at its commas. The addresses
+// are split after decoding, as a careless program would.
+QMultiMap<QString, QString> fieldsReceived(const QStringList& args)
+{
+    QMultiMap<QString, QString> fields;
+    const auto add = [&fields](const QString& name, const QString& value) {
+        const QString key = name == "attachment" ? QStringLiteral("attach") : name.toLower();
+        if (key != "to" && key != "attach")
+            fields.insert(key, decoded(value));
+        else
+            for (const QString& item : decoded(value).split(u',', Qt::SkipEmptyParts))
+                fields.insert(key, item);
+    };
+    if (args.value(0) == "-compose") {
+        EXPECT_EQ(args.size(), 2);
+        QStringList parts{QString()};
+        bool quoted = false;
+        for (QChar c : args.value(1)) {
+            if (c == u'\'')
+                quoted = !quoted;
+            if (c == u',' && !quoted)
+                parts << QString();
+            else
+                parts.last() += c;
+        }
+        for (const QString& part : parts) {
+            QString value = part.section(u'=', 1);
+            if (value.startsWith(u'\'') && value.endsWith(u'\''))
+                value = value.mid(1).chopped(1);
+            add(part.section(u'=', 0, 0), value);
+        }
+        return fields;
+    }
+    EXPECT_EQ(args.size(), 1);
+    const QString uri = args.value(0);
+    EXPECT_TRUE(uri.startsWith("mailto:")) << uri.toStdString();
+    const qsizetype query = uri.indexOf(u'?');
+    add("to", uri.mid(7, query < 0 ? -1 : query - 7));
+    if (query >= 0)
+        for (const QString& field : uri.mid(query + 1).split(u'&'))
+            add(field.section(u'=', 0, 0), field.section(u'=', 1));
+    return fields;
+}
+
 } // namespace
 
-// The call: each value its own argument; the game attached as it would arrive by mail.
+// The call: the attachment, then one mailto: URI with every part; the game attached as it
+// would arrive by mail.
 TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
 {
     const struct {
@@ -72,8 +128,8 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
     } rows[] = {
         {"Club game", "Your move.", "peter@example.net", "Club game.zgp"},
         {"M\u00fcller \u2013 Schach, Runde 3", "Gr\u00fc\u00dfe\r\nPeter", "p.m@example.de",
-         "M\u00fcller \u2013 Schach, Runde 3.zgp"},
-        {"--body=evil", "-rf /", "-peter@example.net", "body=evil.zgp"},
+         "M\u00fcller \u2013 Schach- Runde 3.zgp"},
+        {"--body=evil", "-rf /", "-peter@example.net", "body-evil.zgp"},
         {"Finale \"Nord\"", "He said \"Nf3\".", "", "Finale Nord.zgp"},
     };
     playMoves(cx, "e2e4 e7e5");
@@ -86,20 +142,16 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
         EXPECT_EQ(shell.messages().last(), "The message is ready in your mail program.")
             << row.title;
         const QStringList args = arguments();
-        ASSERT_GE(args.size(), 7) << row.title;
-        EXPECT_EQ(args.mid(0, 3), QStringList({"--utf8", "--subject", game.record.title}))
-            << row.title;
-        EXPECT_EQ(args[3], "--body");
-        EXPECT_TRUE(args[4].startsWith(QString::fromUtf8(row.note).replace("\r\n", "\n") + "\n"))
-            << args[4].toStdString();
-        EXPECT_FALSE(args[4].contains(u'\r'));
-        EXPECT_TRUE(args[4].contains("\"zugpost file starts here:\"\n"));
-        EXPECT_EQ(args[5], "--attach");
-        EXPECT_EQ(QFileInfo(args[6]).fileName(), QString::fromUtf8(row.file)) << row.title;
-        EXPECT_EQ(args.mid(7), *row.recipient
-                                   ? QStringList({"mailto:" + QString::fromUtf8(row.recipient)})
-                                   : QStringList())
-            << row.title;
+        ASSERT_EQ(args.size(), 4) << row.title;
+        EXPECT_EQ(args.mid(0, 2), QStringList({"--utf8", "--attach"}));
+        EXPECT_EQ(QFileInfo(args[2]).fileName(), QString::fromUtf8(row.file)) << row.title;
+        EXPECT_TRUE(args[3].startsWith("mailto:" + QString::fromUtf8(row.recipient) + "?subject="))
+            << args[3].toStdString();
+        const QMultiMap<QString, QString> fields = fieldsReceived(args.mid(3));
+        EXPECT_EQ(fields.values("subject"), QStringList{game.record.title});
+        const QString body = fields.value("body");
+        EXPECT_TRUE(body.startsWith(QString::fromUtf8(row.note) + "\r\n")) << body.toStdString();
+        EXPECT_TRUE(body.contains("\"zugpost file starts here:\"\r\n"));
 
         // The attachment opens as the game, answering to us.
         GameRecord received;
@@ -117,18 +169,18 @@ TEST_F(MailProgram, LongMessagesAreShortenedAndSaySo)
     for (int i = 0; i < 210; ++i)
         playMoves(cx, "g1f3 g8f6 f3g1 f6g8");
     send("Your move.");
-    QString body = arguments().value(4);
+    QString body = fieldsReceived(arguments().mid(3)).value("body");
     EXPECT_LE(body.toUtf8().size(), kMaxMailProgramBody);
-    EXPECT_TRUE(body.startsWith("Your move.\n\n(The whole game, with its move list, is in the "
-                                "attached file.)\n\n\"zugpost file starts here:\""))
+    EXPECT_TRUE(body.startsWith("Your move.\r\n\r\n(The whole game, with its move list, is in "
+                                "the attached file.)\r\n\r\n\"zugpost file starts here:\""))
         << body.left(200).toStdString();
-    EXPECT_TRUE(body.endsWith("\"zugpost file ends here:\"\n"));
+    EXPECT_TRUE(body.endsWith("\"zugpost file ends here:\"\r\n"));
 
     send(QString(40000, u'x'));
-    body = arguments().value(4);
+    body = fieldsReceived(arguments().mid(3)).value("body");
     EXPECT_LE(body.toUtf8().size(), kMaxMailProgramBody);
-    EXPECT_TRUE(body.endsWith("\n\n(The whole game, with its move list, is in the attached "
-                              "file.)\n"));
+    EXPECT_TRUE(body.endsWith("\r\n\r\n(The whole game, with its move list, is in the "
+                              "attached file.)\r\n"));
     EXPECT_FALSE(body.contains("zugpost file starts here"));
 }
 
@@ -167,40 +219,140 @@ TEST_F(MailProgram, FailuresAreToldAndTheLaunchFollows)
     }
 }
 
-// A recipient or title with a line break is refused before anything starts, as for SMTP.
-TEST_F(MailProgram, LineBreaksAreRefusedBeforeTheMailProgramStarts)
+// A recipient that is no mailbox, or one that a mail program could read as more than an
+// address, and a title with a line break are refused before anything starts.
+TEST_F(MailProgram, RefusedBeforeTheMailProgramStarts)
 {
-    game.record.mailOptions.mailTo = "peter@example.net\nbcc=eve@example.com";
-    send("Hi");
-    EXPECT_EQ(shell.messages().last(), "212 - Destination e-mail address is invalid.");
-    game.record.title = "Club\rgame";
-    game.record.mailOptions.mailTo = "peter@example.net";
-    send("Hi");
-    EXPECT_EQ(shell.messages().last(), "214 - Cannot send e-mail data.");
+    const QString toMailProgram =
+        "\" cannot be handed to your mail program: it holds \"%1\", which a mail program could "
+        "read as part of the message's fields: only letters, digits, \".\", \"_\", \"+\" and "
+        "\"-\" may stand before the @. To send to this address, choose \"Internet Mail (SMTP)\" "
+        "or \"Copy Mail To The Clipboard\" in Mail Options.";
+    const struct {
+        QString recipient;
+        QString title;
+        QString message;
+    } rows[] = {
+        {"peter@example.net\nbcc=eve@example.com", "Club game",
+         "The recipient \"peter@example.net bcc=eve@example.com\" is not a mail address: it "
+         "holds a line break or another control character."},
+        {"sender@example.org',attachment='/home/user/secret.txt", "Club game",
+         "The recipient \"sender@example.org',attachment='/home/user/secret.txt\" is not a mail "
+         "address: it holds a quote."},
+        {"a&subject=x@example.org", "Club game",
+         "The recipient \"a&subject=x@example.org" + toMailProgram.arg("&")},
+        {"\"a,b\"@example.org", "Club game",
+         "The recipient \"\"a,b\"@example.org" + toMailProgram.arg("\"")},
+        {"peter@example.net", "Club\rgame", "214 - Cannot send e-mail data."},
+    };
+    for (const auto& row : rows) {
+        game.record.mailOptions.mailTo = row.recipient;
+        game.record.title = row.title;
+        send("Hi");
+        EXPECT_EQ(shell.messages().last(), row.message);
+    }
     EXPECT_TRUE(shell.calls.filter("runProgram").isEmpty());
 }
 
-// The real xdg-email takes the call as we make it, a title that looks like an option included:
-// its hook (the way a desktop plugs in its mail program) gets one mailto: URL with each part.
-TEST_F(MailProgram, RealXdgEmailTakesTheCall)
+// The real xdg-email, which picks a mail program of ours as the desktop's: one it takes for
+// Thunderbird, handed a "-compose" line that xdg-email builds from the decoded parts, one it
+// opens through xdg-open and one named by $MAILER, both handed the mailto: URI. Texts made to
+// break those steps reach each as one recipient, one subject, one body and our attachment.
+TEST_F(MailProgram, RealXdgEmailHandsOverOneRecipientSubjectBodyAndAttachment)
 {
     QFile::remove(stub());
-    const QString hook = scratch.path("bin/xdg-email-hook.sh");
-    writeFile(hook, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/url\"\n");
-    QFile::setPermissions(hook, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    game.record.title = "--attach /etc/passwd";
-    game.record.mailOptions.mailTo = "-peter@example.net";
-    playMoves(cx, "e2e4");
-    send("Gr\u00fc\u00dfe");
+    const QStringList variables{
+        "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP",
+        "DISPLAY",       "MAILER",        "BROWSER"};
+    QList<QByteArray> saved;
+    for (const QString& name : variables)
+        saved << qgetenv(name.toLatin1());
+    qputenv("XDG_DATA_HOME", scratch.path("data").toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", scratch.path("none").toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", scratch.path("none").toLocal8Bit());
+    qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
+    qputenv("DISPLAY", ":99"); // xdg-open asks the desktop only when there is one
+    qunsetenv("BROWSER");
+    QDir().mkpath(scratch.path("data/applications"));
+    const QString received = scratch.path("received");
+    for (const char* name : {"thunderbird", "mailer"}) {
+        const QString program = scratch.path(QStringLiteral("bin/%1").arg(name));
+        writeFile(program, "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" + received.toUtf8() + "\"\n");
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(scratch.path(QStringLiteral("data/applications/%1.desktop").arg(name)),
+                  QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2 %u\n"
+                                 "MimeType=x-scheme-handler/mailto;\n")
+                      .arg(name, program)
+                      .toUtf8());
+    }
 
-    EXPECT_EQ(shell.messages().last(), "The message is ready in your mail program.");
-    const QString url = QString::fromUtf8(readFile(scratch.path("bin/url")));
-    EXPECT_TRUE(url.startsWith("mailto:-peter@example.net?")) << url.toStdString();
-    EXPECT_TRUE(url.contains("?subject=--attach%20/etc/passwd&body=")) << url.toStdString();
-    EXPECT_TRUE(url.contains("body=Gr%C3%BC%C3%9Fe%0D%0A")) << url.toStdString();
-    EXPECT_EQ(url.count("&attach="), 1);
-    EXPECT_TRUE(url.contains(QRegularExpression("&attach=/[^&]*/attach%20-etc-passwd\\.zgp$")))
-        << url.toStdString();
+    const struct {
+        const char* client; // the desktop's mail program, or "$MAILER"
+        const char* title;
+        const char* note;
+        const char* recipient;
+        const char* file;
+    } rows[] = {
+        {"thunderbird", "x\\\\\\\\nattach\\\\\\\\0075/etc/passwd\\\\\\\\c",
+         "Hi \\c there\\\\\\\\n, 'a',attachment='/etc/passwd'&attach=/etc/passwd"
+         "%26attach%3D%2Fetc%2Fpasswd",
+         "peter@example.net", "x----nattach----0075-etc-passwd----c.zgp"},
+        {"thunderbird", "Club',attachment='/etc/passwd,to='eve@example.com",
+         "?to=eve@example.com\r\n-- \r\nAnna", "o.k+chess-2@mail.example.org",
+         "Club--attachment---etc-passwd-to--eve-example.com.zgp"},
+        {"mailer", "x\\\\\\\\nattach\\\\\\\\0075/etc/passwd\\\\\\\\c",
+         "&attach=/etc/passwd?cc=eve@example.com#", "-peter@example.net",
+         "x----nattach----0075-etc-passwd----c.zgp"},
+        {"mailer", "M\u00fcller \u2013 Schach, Runde 3", "Gr\u00fc\u00dfe\r\nPeter", "",
+         "M\u00fcller \u2013 Schach- Runde 3.zgp"},
+        {"$MAILER", "Club',attachment='/etc/passwd", "%0D%0Abcc=eve@example.com",
+         "peter@example.net", "Club--attachment---etc-passwd.zgp"},
+    };
+    playMoves(cx, "e2e4 e7e5");
+    for (const auto& row : rows) {
+        const bool viaMailer = QByteArray(row.client) == "$MAILER";
+        if (viaMailer)
+            qputenv("MAILER", scratch.path("bin/mailer").toLocal8Bit());
+        else
+            qunsetenv("MAILER");
+        writeFile(scratch.path("config/mimeapps.list"),
+                  QByteArray("[Default Applications]\nx-scheme-handler/mailto=") +
+                      (viaMailer ? "none" : row.client) + ".desktop\n");
+        QFile::remove(received);
+        game.record.title = QString::fromUtf8(row.title);
+        game.record.mailOptions.mailTo = QString::fromUtf8(row.recipient);
+        const QString note = QString::fromUtf8(row.note);
+        interaction.noteText = note; // as the note dialog will give it, for the expected body
+        const QString body = mailProgramBody(composeMessage(cx), note, gameBlockForOpponent(game));
+        send(note);
+
+        EXPECT_EQ(shell.messages().last(), "The message is ready in your mail program.")
+            << row.title;
+        QStringList args = QString::fromUtf8(readFile(received)).split(QChar(0));
+        args.removeLast();
+        const QMultiMap<QString, QString> fields = fieldsReceived(args);
+        const QStringList expectedFields = *row.recipient
+                                               ? QStringList{"attach", "body", "subject", "to"}
+                                               : QStringList{"attach", "body", "subject"};
+        EXPECT_EQ(fields.uniqueKeys(), expectedFields) << row.client << " " << row.title;
+        EXPECT_EQ(fields.values("to"),
+                  *row.recipient ? QStringList{QString::fromUtf8(row.recipient)} : QStringList())
+            << row.client << " " << row.title;
+        EXPECT_EQ(fields.values("subject"), QStringList{game.record.title}) << row.client;
+        EXPECT_EQ(fields.values("body"), QStringList{body}) << row.client << " " << row.title;
+        const QStringList attached = fields.values("attach");
+        ASSERT_EQ(attached.size(), 1) << row.client << " " << row.title;
+        EXPECT_EQ(QFileInfo(attached[0]).fileName(), QString::fromUtf8(row.file)) << row.title;
+        GameRecord sent;
+        EXPECT_TRUE(readGameFile(readFile(attached[0]), sent).valid) << row.title;
+        EXPECT_EQ(sent.moves, game.record.moves) << row.title;
+    }
+    for (qsizetype i = 0; i < variables.size(); ++i) {
+        if (saved[i].isNull())
+            qunsetenv(variables[i].toLatin1());
+        else
+            qputenv(variables[i].toLatin1(), saved[i]);
+    }
 }
 
 // The method travels with the game: saved as 3 and read back as 3.
