@@ -24,7 +24,7 @@ public:
     NoteAnswer askNote() override { return NoteAnswer::send(QString()); }
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues&) override { return {}; }
     std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues&,
+    mailOptionsDialog(const MailOptionsValues&, const QString&,
                       const std::function<void(const MailOptionsValues&)>&) override
     {
         return {};

@@ -195,10 +195,10 @@ std::optional<MailSetupValues> QtShell::mailSetupDialog(const MailSetupValues& i
 }
 
 std::optional<MailOptionsValues>
-QtShell::mailOptionsDialog(const MailOptionsValues& initial,
+QtShell::mailOptionsDialog(const MailOptionsValues& initial, const QString& recipientNote,
                            const std::function<void(const MailOptionsValues&)>& makeDefault)
 {
-    return runMailOptionsDialog(m_window, initial, makeDefault);
+    return runMailOptionsDialog(m_window, initial, recipientNote, makeDefault);
 }
 
 Delivery& QtShell::delivery()

@@ -38,7 +38,7 @@ public:
     NoteAnswer askNote() override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
     std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues& initial,
+    mailOptionsDialog(const MailOptionsValues& initial, const QString& recipientNote,
                       const std::function<void(const MailOptionsValues&)>& makeDefault) override;
     Delivery& delivery() override;
     std::optional<QString> smtpPassword(const QString& login, const QString& server) override;

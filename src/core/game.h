@@ -35,6 +35,10 @@ struct Game {
     // The options came with a game file and have not been confirmed in Mail Options in this
     // run: its mail file and its program to start are shown to the user before they are used.
     bool mailOptionsFromFile = false;
+    // What Mail Options says beside the recipient until the options are confirmed: the address
+    // a received game named instead of its sender, or a recipient or sender refused. Options
+    // with such a note are shown before the first send.
+    QString recipientNote;
     MailSetupValues mailSetup; // the account the game is sent from
 };
 

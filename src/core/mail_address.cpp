@@ -267,16 +267,23 @@ QString addressRefusal(const QString& field, const QString& address)
         .arg(field, shownAddress(address), fault);
 }
 
-QString mailProgramAddressFault(const QString& address)
+QString mailProgramRefusal(const QString& address)
 {
+    const auto refusal = [&address](const QString& fault) {
+        return QStringLiteral("The recipient \"%1\" cannot be handed to your mail program: %2. "
+                              "To send to this address, choose \"Internet Mail (SMTP)\" or "
+                              "\"Copy Mail To The Clipboard\" in Mail Options.")
+            .arg(shownAddress(address), fault);
+    };
     const qsizetype at = address.lastIndexOf(u'@');
     for (QChar c : QStringView(address).first(qMax<qsizetype>(at, 0)))
         if (!isAsciiLetterOrDigit(c) && c != u'.' && c != u'_' && c != u'+' && c != u'-')
-            return holds(c) + QStringLiteral("a mail program could read as part of the "
-                                             "message's fields: only letters, digits, \".\", "
-                                             "\"_\", \"+\" and \"-\" may stand before the @");
+            return refusal(holds(c) + QStringLiteral("a mail program could read as part of the "
+                                                     "message's fields: only letters, digits, "
+                                                     "\".\", \"_\", \"+\" and \"-\" may "
+                                                     "stand before the @"));
     if (address.endsWith(u']'))
-        return QStringLiteral("a mail program takes no address literal after the @");
+        return refusal(QStringLiteral("a mail program takes no address literal after the @"));
     return QString();
 }
 

@@ -25,11 +25,11 @@ inline bool isMailbox(const QString& address)
 // mail address: it holds a comma."
 QString addressRefusal(const QString& field, const QString& address);
 
-// Why the mailbox `address` cannot be handed to a mail program through its command line and a
-// mailto: URI, as the end of a sentence; empty when it can. Only letters, digits, ".", "_",
-// "+" and "-" before the @ and a domain name after it mean nothing to any of the programs
+// The message for a recipient that cannot be handed to a mail program through its command line
+// and a mailto: URI; empty text when the mailbox `address` can be. Only letters, digits, ".",
+// "_", "+" and "-" before the @ and a domain name after it mean nothing to any of the programs
 // between us and the mail program, whatever they decode.
-QString mailProgramAddressFault(const QString& address);
+QString mailProgramRefusal(const QString& address);
 
 // The address as a message quotes it: on one line, and cut when it is long.
 QString shownAddress(const QString& address);

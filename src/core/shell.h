@@ -95,10 +95,11 @@ public:
     // The Mail Setup dialog: the confirmed values, or none when cancelled.
     virtual std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) = 0;
 
-    // The Mail Options dialog; `makeDefault` stores the dialog's current choices while it stays
-    // open. The confirmed values, or none when cancelled.
+    // The Mail Options dialog; `recipientNote`, when not empty, stands beside the recipient;
+    // `makeDefault` stores the dialog's current choices while it stays open. The confirmed
+    // values, or none when cancelled.
     virtual std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues& initial,
+    mailOptionsDialog(const MailOptionsValues& initial, const QString& recipientNote,
                       const std::function<void(const MailOptionsValues&)>& makeDefault) = 0;
 
     // Mail delivery: the module the program loads, or the linked code in tests.

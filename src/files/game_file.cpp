@@ -1,5 +1,6 @@
 #include "files/game_file.h"
 
+#include "core/mail_address.h"
 #include "core/report_error.h"
 #include "core/whole_file.h"
 #include "files/game_format.h"
@@ -48,24 +49,64 @@ QString comparedWithSavedCopy(const QVector<MoveRow>& opened, const QVector<Move
     return QString();
 }
 
-// The game may answer a mail: when it names the user as its recipient, the reply goes to the
-// message's sender; without a sender the recipient is left for the user to give.
-void findReplyAddress(Game& game, const ReceivedText& received)
+// Settles whom the reply goes to, and returns the messages about refused addresses. A game
+// received by mail answers its sender (Reply-To, else From) when it names the user or nobody;
+// without a sender the recipient is left for the user to give. When it names someone else,
+// the sender takes its place and Mail Options shows both before the first send, as it shows a
+// recipient or sender that was refused: the reply never goes, unseen, where the game says.
+QStringList settleRecipient(Game& game, const ReceivedText& received)
 {
+    QStringList refusals;
+    const QString afterRefusal =
+        QStringLiteral(" Mail Send shows the mail options before anything is sent.");
+    QString named = game.record.mailOptions.mailTo.trimmed();
+    const QString refusedName =
+        named.isEmpty() ? QString() : addressRefusal(QStringLiteral("The game's recipient"), named);
+    if (!refusedName.isEmpty()) {
+        refusals << refusedName + QStringLiteral(" It was left out.") + afterRefusal;
+        named.clear();
+    }
+    QString sender;
+    if (received.isMail) {
+        const bool byReplyTo = !received.replyTo.isEmpty();
+        const QString field =
+            byReplyTo ? QStringLiteral("The Reply-To address") : QStringLiteral("The From address");
+        const QString given =
+            byReplyTo ? received.replyTo.join(QStringLiteral(", ")) : received.from;
+        QString refused;
+        if (received.replyTo.size() > 1)
+            refused = QStringLiteral("%1 \"%2\" names more than one address.")
+                          .arg(field, shownAddress(given));
+        else if (!given.isEmpty())
+            refused = addressRefusal(field, given);
+        if (refused.isEmpty())
+            sender = given;
+        else
+            refusals << refused + QStringLiteral(" The reply does not go there.") + afterRefusal;
+    }
+
     QString& recipient = game.record.mailOptions.mailTo;
     const QString own = game.mailSetup.userAddress.trimmed();
-    const bool toUs =
-        recipient.trimmed().isEmpty() ||
-        (!own.isEmpty() && recipient.trimmed().compare(own, Qt::CaseInsensitive) == 0);
-    if (!toUs || (!received.isMail && recipient.trimmed().isEmpty()))
-        return;
-    if (received.isMail && !received.from.isEmpty() &&
-        received.from.compare(own, Qt::CaseInsensitive) != 0) {
-        recipient = fileSafeText(received.from);
-    } else {
+    const auto same = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    game.recipientNote = refusals.join(u'\n');
+    if (!named.isEmpty() && !same(named, own)) {
+        recipient = named;
+        if (!sender.isEmpty() && !same(sender, named)) {
+            recipient = sender;
+            game.recipientNote =
+                QStringLiteral("The game names %1; the mail came from %2").arg(named, sender);
+        }
+    } else if (!sender.isEmpty() && !same(sender, own)) {
+        recipient = sender;
+    } else if (received.isMail || !named.isEmpty()) {
         recipient.clear();
         game.mailOptionsSet = false;
+    } else {
+        recipient.clear();
     }
+    return refusals;
 }
 
 // A program named in a file from elsewhere is never started without the user's consent. A
@@ -130,7 +171,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     // were read come from the sender and are shown before their file or program is used.
     g.mailOptionsSet = reading.mailOptionsRead;
     g.mailOptionsFromFile = reading.mailOptionsRead;
-    findReplyAddress(g, received);
+    const QStringList refusals = settleRecipient(g, received);
 
     // What is left of a damaged file is kept apart from it: Save would otherwise write the
     // shortened game over the only copy of the rest, so only Save As can store it.
@@ -150,6 +191,8 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
                 QStringLiteral(" (and %1 more problems)").arg(reading.problems.size() - 1);
         reportError(cx.shell, description, LoggedProcedure::Load);
     }
+    for (const QString& refusal : refusals)
+        cx.shell.messageBox(refusal, MsgIcon::Exclamation, MsgButtons::Ok);
     askLaunchConsent(cx, reading);
 }
 

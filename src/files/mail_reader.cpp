@@ -646,6 +646,8 @@ MailHeaders headersOf(const Entity& e)
             if (h.name == field)
                 for (const Mailbox& m : parseAddressList(h.value))
                     headers.recipients << m.address;
+    for (const Mailbox& m : parseAddressList(e.value("reply-to")))
+        headers.replyTo << m.address;
     headers.subject = decodeHeaderText(e.value("subject")).trimmed();
     return headers;
 }

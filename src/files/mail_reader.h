@@ -38,6 +38,7 @@ struct MailHeaders {
     QString from;           // the bare address of the first From
     QString fromName;       // its display name, decoded (RFC 2047)
     QStringList recipients; // the bare addresses of To, then Cc
+    QStringList replyTo;    // the bare addresses of Reply-To
     QString subject;        // decoded
 };
 

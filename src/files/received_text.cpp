@@ -274,6 +274,7 @@ ReceivedText readReceivedText(const QByteArray& bytes)
     result.from = info.from;
     result.fromName = info.fromName;
     result.recipients = info.recipients;
+    result.replyTo = info.replyTo;
     result.subject = info.subject;
     if (best) {
         result.game = best->game;

@@ -22,6 +22,7 @@ struct ReceivedText {
     QString from;           // bare address of the From of the message that held the chosen game
     QString fromName;       // the display name of that From, decoded
     QStringList recipients; // bare addresses of its To and Cc
+    QStringList replyTo;    // bare addresses of its Reply-To
     QString subject;        // decoded (RFC 2047)
     std::optional<ReceivedGame> game; // the chosen game; none when no block was found
 };

@@ -101,22 +101,6 @@ QString failureText(const ProgramRun& run)
 
 } // namespace
 
-QString recipientRefusal(const QString& recipient)
-{
-    if (recipient.isEmpty())
-        return QString();
-    const QString refusal = addressRefusal(QStringLiteral("The recipient"), recipient);
-    if (!refusal.isEmpty())
-        return refusal;
-    const QString fault = mailProgramAddressFault(recipient);
-    if (fault.isEmpty())
-        return QString();
-    return QStringLiteral("The recipient \"%1\" cannot be handed to your mail program: %2. To "
-                          "send to this address, choose \"Internet Mail (SMTP)\" or \"Copy "
-                          "Mail To The Clipboard\" in Mail Options.")
-        .arg(shownAddress(recipient), fault);
-}
-
 QString mailProgramBody(const QString& message, const QString& note, const QString& gameBlock)
 {
     if (fits(message))
@@ -167,8 +151,11 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
 {
     const QString& recipient = cx.game.record.mailOptions.mailTo;
     const QString& subject = cx.game.record.title;
-    const QString refused = recipientRefusal(recipient);
-    if (!refused.isEmpty()) {
+    // An empty recipient is left for the user to type in the mail program.
+    QString refused = addressRefusal(QStringLiteral("The recipient"), recipient);
+    if (refused.isEmpty())
+        refused = mailProgramRefusal(recipient);
+    if (!recipient.isEmpty() && !refused.isEmpty()) {
         cx.shell.messageBox(refused, MsgIcon::Exclamation, MsgButtons::Ok);
         return SendOutcome::Failed;
     }

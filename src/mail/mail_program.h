@@ -14,10 +14,6 @@ constexpr int kMaxMailProgramBody = 30000; // bytes of UTF-8
 // attached.
 QString mailProgramBody(const QString& message, const QString& note, const QString& gameBlock);
 
-// Why the mail program cannot be handed `recipient`, as the message to show; empty when it can
-// (an empty recipient is left for the user to type there).
-QString recipientRefusal(const QString& recipient);
-
 // xdg-email's arguments for the message: the attachment after its option, then one mailto:
 // URI with the recipient, subject and body, every part percent-encoded, so that no text can be
 // read as an option, as another part or as another field by xdg-email or the mail program.

@@ -125,12 +125,16 @@ void launchApplication(Context& cx)
     }
 }
 
-// Options that write a file or start a program, as a received game brought them: the user sees
-// them in Mail Options before anything acts on them.
+// Options as a received game brought them that hand the game to anything but the user's own
+// SMTP account (a file, the mail program, a program to start), or whose recipient is not
+// simply the game's sender: the user sees them in Mail Options before anything acts on them.
+// The clipboard hands nothing on by itself.
 bool needsConfirmation(const Game& game)
 {
-    return game.mailOptionsFromFile && (game.record.mailOptions.mailMethod == MailMethod::File ||
-                                        game.record.mailOptions.launchAfterSend);
+    const MailOptionsValues& options = game.record.mailOptions;
+    return game.mailOptionsFromFile && (options.mailMethod == MailMethod::File ||
+                                        options.mailMethod == MailMethod::MailProgram ||
+                                        options.launchAfterSend || !game.recipientNote.isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "settings/mail_commands.h"
 
+#include "core/mail_address.h"
 #include "settings/mail_settings.h"
 
 namespace zugpost {
@@ -27,13 +28,35 @@ bool editMailOptions(Context& cx)
     }
     Shell& shell = cx.shell;
     const std::optional<MailOptionsValues> confirmed = cx.shell.mailOptionsDialog(
-        initial, [&shell](const MailOptionsValues& v) { writeDefaultMailOptions(shell, v); });
+        initial, cx.game.recipientNote,
+        [&shell](const MailOptionsValues& v) { writeDefaultMailOptions(shell, v); });
     if (!confirmed)
         return false;
     cx.game.record.mailOptions = *confirmed;
     cx.game.mailOptionsSet = true;
     cx.game.mailOptionsFromFile = false; // seen and confirmed
+    cx.game.recipientNote.clear();
     return true;
+}
+
+QString mailSetupProblem(const MailSetupValues& values)
+{
+    const QString& address = values.userAddress;
+    if (address.isEmpty() || isMailbox(address))
+        return QString();
+    return addressRefusal(QStringLiteral("The User Address"), address) +
+           QStringLiteral(" Enter your own address, such as name@example.org.");
+}
+
+QString mailOptionsProblem(const MailOptionsValues& values)
+{
+    const QString& address = values.mailTo;
+    if (address.isEmpty())
+        return QString();
+    if (!isMailbox(address))
+        return addressRefusal(QStringLiteral("The recipient"), address) +
+               QStringLiteral(" Enter one address, such as name@example.org.");
+    return values.mailMethod == MailMethod::MailProgram ? mailProgramRefusal(address) : QString();
 }
 
 } // namespace zugpost

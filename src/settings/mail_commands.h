@@ -12,4 +12,12 @@ bool editMailSetup(Context& cx);
 // when the user cancelled.
 bool editMailOptions(Context& cx);
 
+// What must be put right before Mail Setup's OK is taken, as the message to show; empty text
+// when the values may be stored. An empty own address may be stored; any other must be one
+// mailbox.
+QString mailSetupProblem(const MailSetupValues& values);
+// The same for Mail Options: a recipient, when one is given, must be one mailbox, and one that
+// a mail program can be handed when that is the method.
+QString mailOptionsProblem(const MailOptionsValues& values);
+
 } // namespace zugpost

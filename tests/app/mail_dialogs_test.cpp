@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -386,16 +387,16 @@ TEST_F(MailDialogs, DoubleQuotesNeverEnterTheOptionTexts)
     QStringList typed;
     const Shown s = openOptions(cx, [&typed](QWidget* d) {
         for (const char* name : {"txtInternet", "txtFile", "txtApp"}) {
-            setText(d, name, "x\"y\"z");
+            setText(d, name, "x\"y\"z@example.org");
             typed << text(d, name);
         }
         click(d, "cmdOK");
     });
     EXPECT_EQ(s.file, "ab.txt");
-    EXPECT_EQ(typed, QStringList({"xyz", "xyz", "xyz"}));
-    EXPECT_EQ(game.record.mailOptions.mailTo, "xyz");
-    EXPECT_EQ(game.record.mailOptions.mailFile, "xyz");
-    EXPECT_EQ(game.record.mailOptions.launchApp, "xyz");
+    EXPECT_EQ(typed, QStringList(3, "xyz@example.org"));
+    EXPECT_EQ(game.record.mailOptions.mailTo, "xyz@example.org");
+    EXPECT_EQ(game.record.mailOptions.mailFile, "xyz@example.org");
+    EXPECT_EQ(game.record.mailOptions.launchApp, "xyz@example.org");
 }
 
 // Numbers that stand for no choice come only from a settings file edited by hand.
@@ -444,4 +445,32 @@ TEST_F(MailDialogs, MailProgramMethodRoundTripsThroughTheDialogAndMakeDefault)
     newGame(cx);
     const Shown afterNew = openOptions(cx, [](QWidget* d) { click(d, "cmdCancel"); });
     EXPECT_EQ(afterNew.method, 3);
+}
+
+// What a received game said of its recipient stands under the field, as plain text, until OK.
+TEST_F(MailDialogs, RecipientNoteStandsUnderTheRecipientUntilOk)
+{
+    setGameOptions(game);
+    game.recipientNote = "The game names <b>other@example.net</b>; the mail came from "
+                         "sender@example.org";
+    QString note;
+    Qt::TextFormat format = Qt::AutoText;
+    bool underTheField = false;
+    openOptions(cx, [&](QWidget* d) {
+        const auto* label = child<QLabel>(d, "lblRecipientNote");
+        note = label->text();
+        format = label->textFormat();
+        const QWidget* field = child<QWidget>(d, "txtInternet");
+        underTheField = label->isVisible() && label->geometry().top() >= field->geometry().bottom();
+        click(d, "cmdOK");
+    });
+    EXPECT_EQ(note, "The game names <b>other@example.net</b>; the mail came from "
+                    "sender@example.org");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(underTheField);
+    EXPECT_TRUE(game.recipientNote.isEmpty());
+    openOptions(cx, [](QWidget* d) {
+        EXPECT_EQ(d->findChild<QLabel*>("lblRecipientNote"), nullptr);
+        click(d, "cmdCancel");
+    });
 }

@@ -99,7 +99,7 @@ TEST(MailAddress, RefusalNamesTheFieldAndShowsTheAddressOnOneLine)
 TEST(MailAddress, MailProgramTakesOnlyPlainAddresses)
 {
     for (const char* plain : {"anna@example.org", "o.k+chess_2-x@mail.example.org"})
-        EXPECT_EQ(mailProgramAddressFault(plain), "") << plain;
+        EXPECT_EQ(mailProgramRefusal(plain), "") << plain;
     const struct {
         const char* address;
         const char* fault;
@@ -113,7 +113,10 @@ TEST(MailAddress, MailProgramTakesOnlyPlainAddresses)
     };
     for (const auto& row : rows) {
         ASSERT_TRUE(isMailbox(row.address)) << row.address;
-        EXPECT_TRUE(mailProgramAddressFault(row.address).startsWith(row.fault))
-            << row.address << ": " << mailProgramAddressFault(row.address).toStdString();
+        const QString start =
+            QStringLiteral("The recipient \"%1\" cannot be handed to your mail program: %2")
+                .arg(row.address, row.fault);
+        EXPECT_TRUE(mailProgramRefusal(row.address).startsWith(start))
+            << row.address << ": " << mailProgramRefusal(row.address).toStdString();
     }
 }

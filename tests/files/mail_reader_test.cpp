@@ -19,6 +19,7 @@ const QByteArray kReply =
     crlf("From: =?utf-8?q?J=C3=B6rg?= <joerg@example.net>\n"
          "To: Anna <anna@example.org>, \"Club, board 2\" <club@example.org>\n"
          "Cc: peter@example.com (Peter)\n"
+         "Reply-To: \"J\\\"org\" <joerg@chess.example.net>, board2@example.org\n"
          "Subject: Re: =?iso-8859-1?q?Partie_gegen_J=F6rg?=\n"
          "MIME-Version: 1.0\n"
          "Content-Type: multipart/mixed; boundary=\"outer\"\n"
@@ -62,6 +63,7 @@ TEST(MailReader, ReadsTheHeadersAndEveryPartInOrder)
     EXPECT_EQ(m.headers.fromName, "J\u00f6rg");
     EXPECT_EQ(m.headers.recipients,
               QStringList({"anna@example.org", "club@example.org", "peter@example.com"}));
+    EXPECT_EQ(m.headers.replyTo, QStringList({"joerg@chess.example.net", "board2@example.org"}));
     EXPECT_EQ(m.headers.subject, "Re: Partie gegen J\u00f6rg");
 
     ASSERT_EQ(m.parts.size(), 4);

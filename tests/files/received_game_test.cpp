@@ -27,8 +27,11 @@ protected:
     }
 
     // Peter's game after `moves`, sent to Anna as his copy writes it: the block addressed to
-    // her, in a whole message from him, quoted-printable, as her mail client saves it.
-    QByteArray mailFromPeter(const QString& moves, const QString& title = "Club game")
+    // her, in a whole message from him, quoted-printable, as her mail client saves it. The block
+    // names `replyTo` for the answer, and the message may have a Reply-To.
+    QByteArray mailFromPeter(const QString& moves, const QString& title = "Club game",
+                             const QString& replyTo = "peter@example.net",
+                             const QString& replyToHeader = QString())
     {
         Game peter;
         Screen peterScreen;
@@ -37,7 +40,7 @@ protected:
         Context p{peter, peterInteraction, peterScreen, peterShell};
         setUpBoard(p);
         playMoves(p, moves);
-        peter.mailSetup.userAddress = "peter@example.net";
+        peter.mailSetup.userAddress = replyTo;
         peter.record.mailOptions.mailTo = "anna@example.org";
         peter.record.mailOptions.includeData = true;
         peterInteraction.noteText = "Your move, Anna.";
@@ -50,7 +53,12 @@ protected:
         r.body = composeMessage(p);
         r.date = QDateTime(QDate(2026, 12, 23), QTime(12, 0));
         r.messageId = "1@example.net";
-        return buildSmtpMessage(r);
+        const QByteArray message = buildSmtpMessage(r);
+        if (replyToHeader.isEmpty())
+            return message;
+        const qsizetype subject = message.indexOf("\r\nSubject:") + 2;
+        return message.left(subject) + "Reply-To: " + replyToHeader.toUtf8() + "\r\n" +
+               message.mid(subject);
     }
 
     // Anna's saved copy of the game after `moves`.
@@ -96,6 +104,58 @@ TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
     EXPECT_EQ(save(cx), SaveOutcome::Saved);
     EXPECT_EQ(shell.calls.filter("saveFileDialog").size(), 1);
     EXPECT_EQ(readFile(eml), mail);
+}
+
+// The reply goes to the mail's sender (Reply-To, else From). A game that names someone else
+// shows Mail Options at the first send, with the sender filled in and the game's address named
+// beside it, and nothing goes out before its OK.
+TEST_F(ReceivedGame, ARecipientOtherThanTheSenderIsShownBeforeTheFirstSend)
+{
+    const struct {
+        const char* what;
+        const char* named; // by the game
+        const char* replyTo;
+        const char* recipient;
+        const char* note;
+    } rows[] = {
+        {"the game names another", "other@example.net", "", "peter@example.net",
+         "The game names other@example.net; the mail came from peter@example.net"},
+        {"Reply-To is not the game's", "peter@example.net", "Board 2 <board2@example.org>",
+         "board2@example.org",
+         "The game names peter@example.net; the mail came from board2@example.org"},
+        {"Reply-To is the game's", "other@example.net", "other@example.net", "other@example.net",
+         ""},
+        {"From is the game's", "peter@example.net", "", "peter@example.net", ""},
+    };
+    game.mailSetup.smtpServer = "smtp.example.org";
+    for (const auto& row : rows) {
+        const QString eml = scratch.path("mail.eml");
+        writeFile(eml, mailFromPeter("e2e4", "Club game", row.named, row.replyTo));
+        loadGame(cx, eml);
+        EXPECT_EQ(game.record.mailOptions.mailTo, row.recipient) << row.what;
+        shell.calls.clear();
+        shell.recipientNotes.clear();
+        std::optional<MailOptionsValues> answer;
+        QString offered;
+        shell.mailOptionsScript = [&](const MailOptionsValues& initial, const auto&) {
+            offered = initial.mailTo;
+            return answer ? answer : std::nullopt;
+        };
+        shell.noteAnswers = {NoteAnswer::cancelMail()};
+        mailSend(cx); // Cancel in Mail Options, where it is shown
+        if (*row.note) {
+            EXPECT_EQ(shell.recipientNotes, QStringList{row.note}) << row.what;
+            EXPECT_EQ(offered, row.recipient) << row.what;
+            EXPECT_TRUE(shell.calls.filter("askNote").isEmpty()) << row.what;
+            answer = game.record.mailOptions;
+            mailSend(cx); // OK, then Cancel Mail
+            EXPECT_EQ(shell.calls.filter("mailOptionsDialog").size(), 2) << row.what;
+        } else {
+            EXPECT_TRUE(shell.recipientNotes.isEmpty()) << row.what;
+        }
+        EXPECT_EQ(shell.calls.filter("askNote").size(), 1) << row.what;
+        EXPECT_TRUE(game.recipientNote.isEmpty()) << row.what;
+    }
 }
 
 // A letter without headers cannot tell whom to answer when the game names the user herself.

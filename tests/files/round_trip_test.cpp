@@ -104,13 +104,13 @@ TEST_F(RoundTrip, ControlCharactersInAFileReadAsBlanks)
     writeFile(path, QByteArray("\"zugpost file starts here:\"\r\n\"Club\tgame\x01\"\r\n0\r\n1\r\n"
                                "52,36,\"P\",\"\",\"False\",\"e4\x10\"\r\n"
                                "-1,0,\"\",\"\",\"False\",\"\"\r\n"
-                               "1,\"a\x04@example.org\",\"\",0,\"\",1,1,0,0\r\n"
+                               "2,\"a@example.org\",\"mail\x04.txt\",0,\"\",1,1,0,0\r\n"
                                "\"zugpost file ends here:\"\r\n"));
     setUpBoard(cx);
     loadGame(cx, path);
     EXPECT_EQ(game.record.title, "Club game ");
     EXPECT_EQ(game.record.moves[1].half[0].notation, "e4 ");
-    EXPECT_EQ(game.record.mailOptions.mailTo, "a @example.org");
+    EXPECT_EQ(game.record.mailOptions.mailFile, "mail .txt");
 
     const QString again = scratch.path("again.zgp");
     ASSERT_TRUE(saveGame(cx, again));

@@ -295,7 +295,7 @@ protected:
 
 } // namespace
 
-TEST_F(ReceivedGame, MailFileOrProgramFromTheFileIsShownBeforeTheFirstSend)
+TEST_F(ReceivedGame, OptionsThatHandTheGameToAnotherProgramAreShownBeforeTheFirstSend)
 {
     const struct {
         const char* what;
@@ -304,6 +304,7 @@ TEST_F(ReceivedGame, MailFileOrProgramFromTheFileIsShownBeforeTheFirstSend)
     } rows[] = {
         {"file method", "2,\"\",\"reply.txt\",0,\"\",0,0,0,0", true},
         {"program to start", "1,\"\",\"\",1,\"mailer\",0,0,0,0", true},
+        {"mail program", "3,\"eve@example.org\",\"\",0,\"\",0,0,0,0", true},
         {"clipboard", "1,\"\",\"\",0,\"mailer\",0,0,0,0", false},
         {"SMTP", "0,\"\",\"reply.txt\",0,\"\",0,0,0,0", false},
     };

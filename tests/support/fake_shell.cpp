@@ -103,10 +103,11 @@ std::optional<MailSetupValues> FakeShell::mailSetupDialog(const MailSetupValues&
 }
 
 std::optional<MailOptionsValues>
-FakeShell::mailOptionsDialog(const MailOptionsValues& initial,
+FakeShell::mailOptionsDialog(const MailOptionsValues& initial, const QString& recipientNote,
                              const std::function<void(const MailOptionsValues&)>& makeDefault)
 {
     calls << QStringLiteral("mailOptionsDialog");
+    recipientNotes << recipientNote;
     if (!mailOptionsScript) {
         ADD_FAILURE() << "unscripted mail options dialog";
         return std::nullopt;

@@ -27,6 +27,7 @@ public:
     std::function<std::optional<MailOptionsValues>(
         const MailOptionsValues&, const std::function<void(const MailOptionsValues&)>&)>
         mailOptionsScript;
+    QStringList recipientNotes; // beside the recipient, at each opening of Mail Options
     std::deque<std::optional<QString>> passwordAnswers;
     std::deque<std::optional<QString>> titleAnswers;
     std::deque<std::optional<int>> itemChoices;
@@ -57,7 +58,7 @@ public:
     NoteAnswer askNote() override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
     std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues& initial,
+    mailOptionsDialog(const MailOptionsValues& initial, const QString& recipientNote,
                       const std::function<void(const MailOptionsValues&)>& makeDefault) override;
     // The linked delivery, to the test's own servers on loopback; not recorded among the calls.
     Delivery& delivery() override { return m_delivery; }

@@ -3,6 +3,7 @@
 #include "app/dialogs/file_dialog.h"
 #include "app/widgets/centring.h"
 #include "files/game_format.h"
+#include "settings/mail_commands.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -111,6 +113,24 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
     return row;
 }
 
+// OK takes the values only when nothing must be put right first; otherwise the dialog says
+// what, stays open and puts the cursor into the field to fix.
+bool readyToAccept(QDialog* dialog, const QString& problem, QLineEdit* field)
+{
+    if (problem.isEmpty())
+        return true;
+    QMessageBox box(dialog);
+    box.setWindowTitle(QStringLiteral("Zugpost"));
+    // The text quotes what was typed or came with a game: never read as rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(problem);
+    box.exec();
+    field->setFocus();
+    field->selectAll();
+    return false;
+}
+
 void finishLayout(QDialog* dialog, QLayout* layout)
 {
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -168,7 +188,10 @@ public:
         auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), "cmdOK");
         ok->setDefault(true);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            if (readyToAccept(this, mailSetupProblem(values()), m_userAddress))
+                accept();
+        });
 
         auto* layout = new QVBoxLayout;
         layout->addLayout(grid);
@@ -211,6 +234,7 @@ private:
 class MailOptionsDialog : public CentredDialog {
 public:
     MailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
+                      const QString& recipientNote,
                       std::function<void(const MailOptionsValues&)> makeDefault)
         : CentredDialog(parent, kDialogFlags), m_makeDefault(std::move(makeDefault))
     {
@@ -245,7 +269,19 @@ public:
             case MailMethod::Smtp:
                 button =
                     optionButton(m_method, QStringLiteral("Internet Mail (SMTP)"), "optMail", row);
-                sendGrid->addWidget(m_mailTo, row, 1, 1, 2);
+                if (recipientNote.isEmpty()) {
+                    sendGrid->addWidget(m_mailTo, row, 1, 1, 2);
+                } else {
+                    // What came with a received game about its recipient, under the field, so
+                    // that the user sees both addresses before anything goes out.
+                    auto* note = named(new QLabel(recipientNote, send), "lblRecipientNote");
+                    note->setTextFormat(Qt::PlainText);
+                    note->setWordWrap(true);
+                    auto* column = new QVBoxLayout;
+                    column->addWidget(m_mailTo);
+                    column->addWidget(note);
+                    sendGrid->addLayout(column, row, 1, 1, 2);
+                }
                 break;
             case MailMethod::Clipboard:
                 button = optionButton(m_method, QStringLiteral("Copy Mail To The Clipboard"),
@@ -309,7 +345,10 @@ public:
                 m_makeDefault(values());
         });
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            if (readyToAccept(this, mailOptionsProblem(values()), m_mailTo))
+                accept();
+        });
 
         auto* layout = new QVBoxLayout;
         layout->addWidget(send);
@@ -398,9 +437,10 @@ std::optional<MailSetupValues> runMailSetupDialog(QWidget* parent, const MailSet
 
 std::optional<MailOptionsValues>
 runMailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
+                     const QString& recipientNote,
                      const std::function<void(const MailOptionsValues&)>& makeDefault)
 {
-    MailOptionsDialog dialog(parent, initial, makeDefault);
+    MailOptionsDialog dialog(parent, initial, recipientNote, makeDefault);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.values();
