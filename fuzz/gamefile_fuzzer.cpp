@@ -3,6 +3,7 @@
 // mail options are the file's, all nine, or all the defaults: never partly the last game's.
 #include "check.h"
 #include "core/board_setup.h"
+#include "core/mail_address.h"
 #include "files/game_file.h"
 #include "files/game_format.h"
 #include "files/received_text.h"
@@ -117,14 +118,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!reading.valid) {
         FUZZ_CHECK(g.record.mailOptions == kLastGamesOptions && g.mailOptionsSet);
     } else {
-        // All nine or the defaults; only the recipient may become the mail's sender, or be
-        // left for the user to give.
+        // All nine or the defaults; only the recipient may become the mail's sender (Reply-To,
+        // else From), or be left for the user to give, and it is one mailbox or none.
         MailOptionsValues expected =
             reading.mailOptionsRead ? probe.mailOptions : MailOptionsValues();
         expected.launchAfterSend = false; // the quiet user answers No to the launch question
         MailOptionsValues got = g.record.mailOptions;
-        FUZZ_CHECK(got.mailTo == expected.mailTo || got.mailTo.isEmpty() ||
-                   got.mailTo == fileSafeText(received.from));
+        const QStringList senders =
+            received.replyTo.isEmpty() ? QStringList{received.from} : received.replyTo;
+        FUZZ_CHECK(got.mailTo == expected.mailTo.trimmed() || got.mailTo.isEmpty() ||
+                   (senders.size() == 1 && got.mailTo == senders[0]));
+        FUZZ_CHECK(got.mailTo.isEmpty() || isMailbox(got.mailTo));
         got.mailTo = expected.mailTo;
         FUZZ_CHECK(got == expected);
         FUZZ_CHECK(g.mailOptionsFromFile == reading.mailOptionsRead);

@@ -142,10 +142,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 headers.last() += line;
             else
                 headers << line;
-            // Beyond 78 characters only a word that cannot be folded, an address.
+            // Beyond 78 characters only what cannot be folded: an address alone on its line
+            // (a quoted local part may hold blanks), or a single word.
             if (line.size() > 78) {
                 const QByteArray word = continued ? line.mid(1) : line.mid(line.indexOf(' ') + 1);
-                FUZZ_CHECK(!word.isEmpty() && !word.contains(' ') && !word.contains('\t'));
+                const bool address = word == r.recipient.toLatin1() ||
+                                     word == r.senderAddress.toLatin1() ||
+                                     word == '<' + r.senderAddress.toLatin1() + '>';
+                FUZZ_CHECK(!word.isEmpty() &&
+                           (address || (!word.contains(' ') && !word.contains('\t'))));
             }
             // The name of From and the subject: lines with encoded words stay within 76.
             const qsizetype field = headers.size() - 1;
