@@ -56,14 +56,15 @@ QString comparedWithSavedCopy(const QVector<MoveRow>& opened, const QVector<Move
 // recipient or sender that was refused: the reply never goes, unseen, where the game says.
 QStringList settleRecipient(Game& game, const ReceivedText& received)
 {
+    QStringList refused; // what Mail Options says beside the recipient
     QStringList refusals;
     const QString afterRefusal =
         QStringLiteral(" Mail Send shows the mail options before anything is sent.");
     QString named = game.record.mailOptions.mailTo.trimmed();
-    const QString refusedName =
-        named.isEmpty() ? QString() : addressRefusal(QStringLiteral("The game's recipient"), named);
-    if (!refusedName.isEmpty()) {
-        refusals << refusedName + QStringLiteral(" It was left out.") + afterRefusal;
+    if (!named.isEmpty() && !isMailbox(named)) {
+        refused << addressRefusal(QStringLiteral("The game's recipient"), named) +
+                       QStringLiteral(" It was left out.");
+        refusals << refused.last() + afterRefusal;
         named.clear();
     }
     QString sender;
@@ -73,16 +74,17 @@ QStringList settleRecipient(Game& game, const ReceivedText& received)
             byReplyTo ? QStringLiteral("The Reply-To address") : QStringLiteral("The From address");
         const QString given =
             byReplyTo ? received.replyTo.join(QStringLiteral(", ")) : received.from;
-        QString refused;
-        if (received.replyTo.size() > 1)
-            refused = QStringLiteral("%1 \"%2\" names more than one address.")
-                          .arg(field, shownAddress(given));
-        else if (!given.isEmpty())
-            refused = addressRefusal(field, given);
-        if (refused.isEmpty())
+        const QString refusal = given.isEmpty() ? QString()
+                                : received.replyTo.size() > 1
+                                    ? QStringLiteral("%1 \"%2\" names more than one address.")
+                                          .arg(field, shownAddress(given))
+                                    : addressRefusal(field, given);
+        if (refusal.isEmpty()) {
             sender = given;
-        else
-            refusals << refused + QStringLiteral(" The reply does not go there.") + afterRefusal;
+        } else {
+            refused << refusal + QStringLiteral(" The reply does not go there.");
+            refusals << refused.last() + afterRefusal;
+        }
     }
 
     QString& recipient = game.record.mailOptions.mailTo;
@@ -90,21 +92,23 @@ QStringList settleRecipient(Game& game, const ReceivedText& received)
     const auto same = [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) == 0;
     };
-    game.recipientNote = refusals.join(u'\n');
+    game.recipientNote = refused.join(u'\n');
     if (!named.isEmpty() && !same(named, own)) {
         recipient = named;
-        if (!sender.isEmpty() && !same(sender, named)) {
+        if (!sender.isEmpty() && !same(sender, named) && !same(sender, own)) {
             recipient = sender;
             game.recipientNote =
                 QStringLiteral("The game names %1; the mail came from %2").arg(named, sender);
         }
     } else if (!sender.isEmpty() && !same(sender, own)) {
         recipient = sender;
-    } else if (received.isMail || !named.isEmpty()) {
-        recipient.clear();
-        game.mailOptionsSet = false;
     } else {
+        // The game names the user, or nobody, and no sender can be answered: the user gives
+        // the recipient, which Mail Send asks for first. A game file that names nobody keeps
+        // its options.
         recipient.clear();
+        if (received.isMail || !named.isEmpty())
+            game.mailOptionsSet = false;
     }
     return refusals;
 }

@@ -114,8 +114,7 @@ TEST_F(AddressEntry, HostileAddressesAreRefusedWhereverTheyEnter)
                   "The game's recipient " + refused + " It was left out." + after)
             << what;
         EXPECT_EQ(game.record.mailOptions.mailTo, "") << what;
-        EXPECT_EQ(game.recipientNote,
-                  "The game's recipient " + refused + " It was left out." + after)
+        EXPECT_EQ(game.recipientNote, "The game's recipient " + refused + " It was left out.")
             << what;
 
         const QByteArray block = gameNaming("eve@example.org");
