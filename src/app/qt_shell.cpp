@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
 #include <QThread>
@@ -86,6 +87,7 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
         box.setStandardButtons(QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel);
         box.button(QMessageBox::SaveAll)->setText(QStringLiteral("Save &As..."));
         box.button(QMessageBox::Discard)->setText(QStringLiteral("&Overwrite"));
+        box.button(QMessageBox::Discard)->setIcon(QIcon()); // a waste bin would say "discard"
         box.setDefaultButton(QMessageBox::SaveAll);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
