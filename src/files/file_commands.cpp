@@ -59,11 +59,12 @@ SaveOutcome save(Context& cx)
     if (path.isEmpty())
         return saveAs(cx);
     // Another copy of Zugpost, or another program, may have written the file since: its
-    // version is not lost without a question.
+    // version is not lost without a question. A file that can no longer be read as a game file
+    // (grown too large, say) has changed as well.
     const PlainFileReading onDisk = readPlainFile(path, kMaxGameFileSize);
-    if (!onDisk.missing && onDisk.failure.isEmpty()) {
+    if (!onDisk.missing) {
         const FileStamp now = stampOf(onDisk.bytes, path);
-        if (!now.sameBytes(cx.game.fileStamp)) {
+        if (!onDisk.failure.isEmpty() || !now.sameBytes(cx.game.fileStamp)) {
             const MsgAnswer answer = cx.shell.messageBox(
                 QStringLiteral("The file \"%1\" has been changed by someone else since Zugpost "
                                "opened or saved this game (it is now dated %2). Saving would "

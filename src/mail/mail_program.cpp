@@ -119,6 +119,8 @@ QString mailProgramBody(const QString& message, const QString& note, const QStri
     return cut + kMailLineEnd + kMailLineEnd + attached;
 }
 
+namespace {
+
 QString mailtoUri(const QString& recipient, const QString& subject, const QString& body)
 {
     // Every character but letters, digits and "-._~" percent-encoded: xdg-email leaves encoded
@@ -137,6 +139,8 @@ QString mailtoUri(const QString& recipient, const QString& subject, const QStrin
         uri += u'?' + fields.join(u'&');
     return uri;
 }
+
+} // namespace
 
 QStringList xdgEmailArguments(const QString& recipient, const QString& subject, const QString& body,
                               const QString& attachment)
