@@ -24,13 +24,6 @@ bool isHexDigit(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-bool isControl(QChar c)
-{
-    const QChar::Category category = c.category();
-    return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
-}
-
 // What a character is called that may stand only inside a quoted local part; empty for any
 // other.
 QString forbiddenCharacter(QChar c)
@@ -218,7 +211,7 @@ QString addressFault(const QString& address)
     if (address.isEmpty())
         return QStringLiteral("it is empty");
     for (QChar c : address)
-        if (isControl(c))
+        if (isControlCharacter(c))
             return QStringLiteral("it holds a line break or another control character");
 
     const LocalPart local = localPart(address);

@@ -11,15 +11,19 @@ QString oneLine(const QString& text)
     return flat;
 }
 
+bool isControlCharacter(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
 QString withoutControls(const QString& text)
 {
     QString flat = text;
-    for (QChar& c : flat) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
+    for (QChar& c : flat)
+        if (isControlCharacter(c))
             c = u' ';
-    }
     return flat;
 }
 

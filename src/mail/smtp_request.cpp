@@ -1,18 +1,11 @@
 #include "mail/smtp_request.h"
 
 #include "core/mail_address.h"
+#include "core/text_rules.h"
 
 namespace zugpost {
 
 namespace {
-
-// Characters that could end a command or a header line, or hide one from the reader.
-bool isControl(QChar c)
-{
-    const QChar::Category category = c.category();
-    return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
-}
 
 bool isUsableDomain(const QString& domain)
 {
@@ -31,7 +24,7 @@ bool isUsableHost(const QString& host)
     if (host.isEmpty())
         return false;
     for (QChar c : host) {
-        if (c.isSpace() || isControl(c))
+        if (c.isSpace() || isControlCharacter(c))
             return false;
     }
     return true;
@@ -40,7 +33,7 @@ bool isUsableHost(const QString& host)
 bool hasControl(const QString& text)
 {
     for (QChar c : text) {
-        if (isControl(c))
+        if (isControlCharacter(c))
             return true;
     }
     return false;

@@ -19,11 +19,11 @@ using namespace zugpost::test;
 
 namespace {
 
-class AddressEntry : public ::testing::Test {
+class AddressEntry : public QtShellTest {
 protected:
     void SetUp() override
     {
-        setUpBoard(cx);
+        QtShellTest::SetUp();
         game.mailSetup.userAddress = "anna@example.org";
     }
 
@@ -67,13 +67,6 @@ protected:
         record.mailOptions.mailTo = recipient;
         return gameFileText(record);
     }
-
-    ScratchEnvironment scratch;
-    Game game;
-    Screen screen;
-    QtShell shell{linkedDelivery()};
-    Interaction interaction;
-    Context cx{game, interaction, screen, shell};
 };
 
 } // namespace

@@ -28,10 +28,8 @@ QStringList tabWalk(QWidget* dialog, int steps)
     return visited;
 }
 
-class DialogFocus : public ::testing::Test {
+class DialogFocus : public QtShellTest {
 protected:
-    void SetUp() override { setUpBoard(cx); }
-
     // Opens a dialog with `open`, walks it with Tab, then closes it.
     QStringList walk(const std::function<void()>& open, int steps)
     {
@@ -43,13 +41,6 @@ protected:
         open();
         return visited;
     }
-
-    ScratchEnvironment scratch;
-    Game game;
-    Screen screen;
-    QtShell shell{linkedDelivery()};
-    Interaction interaction;
-    Context cx{game, interaction, screen, shell};
 };
 
 } // namespace

@@ -23,18 +23,7 @@ using namespace zugpost::test;
 
 namespace {
 
-// The commands with the real Qt shell, so that the real dialogs open.
-class MailDialogs : public ::testing::Test {
-protected:
-    void SetUp() override { setUpBoard(cx); }
-
-    ScratchEnvironment scratch;
-    Game game;
-    Screen screen;
-    QtShell shell{linkedDelivery()};
-    Interaction interaction;
-    Context cx{game, interaction, screen, shell};
-};
+class MailDialogs : public QtShellTest {};
 
 template <typename W> W* child(QWidget* dialog, const char* name)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/qt_shell.h"
+#include "core/board_setup.h"
 #include "delivery/direct_delivery.h"
+#include "scratch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +22,20 @@ inline Delivery& linkedDelivery()
     static DirectDelivery delivery;
     return delivery;
 }
+
+// The commands over a fresh game with the real Qt shell, so that the real windows open, in a
+// scratch environment.
+class QtShellTest : public ::testing::Test {
+protected:
+    void SetUp() override { setUpBoard(cx); }
+
+    ScratchEnvironment scratch;
+    Game game;
+    Screen screen;
+    QtShell shell{linkedDelivery()};
+    Interaction interaction;
+    Context cx{game, interaction, screen, shell};
+};
 
 // Runs `action` on the next modal window that opens (a message box or dialog), from inside
 // its event loop, once it is the active window, so that keys reach it as a user's would; a
