@@ -247,8 +247,11 @@ void MainWindow::buildMoveField(QWidget* panel)
 
 void MainWindow::typedMove()
 {
+    // A refused text stays, selected, to be corrected or typed over.
     if (enterTypedMove(m_cx, m_move->text()))
         m_move->clear();
+    else
+        m_move->selectAll();
     sync();
 }
 
