@@ -36,11 +36,6 @@ QString attachmentName(const QString& title)
     return name.size() > 4 ? name : QStringLiteral("game.zgp");
 }
 
-QString withLineFeeds(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 bool fits(const QString& body)
 {
     return body.toUtf8().size() <= kMaxMailProgramBody;
@@ -154,9 +149,10 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     const ProgramRun run = cx.shell.runProgram(
         QStringLiteral("xdg-email"), xdgEmailArguments(recipient, subject, body, attachment),
         kWaitForMailProgramMs);
+    // xdg-email's 0 only says that the mail program was started: one not yet set up shows its
+    // set-up instead of a message.
     if (run.started && (!run.finished || run.exitCode == 0)) {
-        cx.shell.messageBox(QStringLiteral("The message is ready in your mail program."),
-                            MsgIcon::Information, MsgButtons::Ok);
+        tellSent(cx, QStringLiteral("The message was handed to your mail program."));
         return SendOutcome::Sent;
     }
     cx.shell.messageBox(failureText(run), MsgIcon::Exclamation, MsgButtons::Ok);

@@ -86,6 +86,7 @@ SendOutcome writeMailFile(Context& cx, const QString& message)
             cx, QStringLiteral("The mail could not be written to \"%1\": %2").arg(path, reason));
         return SendOutcome::Failed;
     }
+    tellSent(cx, QStringLiteral("The mail was written to %1.").arg(info.absoluteFilePath()));
     return SendOutcome::Sent;
 }
 
@@ -95,8 +96,12 @@ SendOutcome deliver(Context& cx, const QString& message)
     case MailMethod::Smtp:
         return sendInternetMail(cx, message);
     case MailMethod::Clipboard:
-        if (cx.shell.setClipboardText(message))
+        // CR LF pasted into a terminal's editor or mail client doubles every line.
+        if (cx.shell.setClipboardText(withLineFeeds(message))) {
+            tellSent(cx, QStringLiteral("The mail is on the clipboard: paste it into your mail "
+                                        "program."));
             return SendOutcome::Sent;
+        }
         tellProblem(cx, QStringLiteral("The mail could not be copied to the clipboard."));
         return SendOutcome::Failed;
     case MailMethod::File:

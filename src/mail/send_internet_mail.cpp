@@ -51,6 +51,11 @@ QString serverText(const SmtpRequest& r)
 
 } // namespace
 
+void tellSent(Context& cx, const QString& text)
+{
+    cx.screen.statusMessage = text;
+}
+
 SmtpRequest smtpRequestFor(const Game& game, const QString& message)
 {
     SmtpRequest r;

@@ -13,6 +13,9 @@ SmtpRequest smtpRequestFor(const Game& game, const QString& message);
 
 enum class SendOutcome { Sent, Failed, Cancelled };
 
+// How a send that went out says so: in the status bar, with no box to dismiss between moves.
+void tellSent(Context& cx, const QString& text);
+
 // Delivers `message` (lines ended by CR LF) to `mailTo` through `smtpServer`, the game's title
 // as subject, and tells the user the outcome: "Mail Sent Successfully", the error number and
 // its text, or that the send was cancelled (at the password prompt or in the progress window).

@@ -83,8 +83,9 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
         shell.calls.clear();
         send(QString::fromUtf8(row.note));
 
-        EXPECT_EQ(shell.messages().last(), "The message is ready in your mail program.")
+        EXPECT_EQ(screen.statusMessage, "The message was handed to your mail program.")
             << row.title;
+        EXPECT_TRUE(shell.messages().isEmpty()) << row.title;
         const QStringList args = arguments();
         ASSERT_GE(args.size(), 7) << row.title;
         EXPECT_EQ(args.mid(0, 3), QStringList({"--utf8", "--subject", game.record.title}))
@@ -193,7 +194,7 @@ TEST_F(MailProgram, RealXdgEmailTakesTheCall)
     playMoves(cx, "e2e4");
     send("Gr\u00fc\u00dfe");
 
-    EXPECT_EQ(shell.messages().last(), "The message is ready in your mail program.");
+    EXPECT_EQ(screen.statusMessage, "The message was handed to your mail program.");
     const QString url = QString::fromUtf8(readFile(scratch.path("bin/url")));
     EXPECT_TRUE(url.startsWith("mailto:-peter@example.net?")) << url.toStdString();
     EXPECT_TRUE(url.contains("?subject=--attach%20/etc/passwd&body=")) << url.toStdString();

@@ -1,6 +1,8 @@
+#include "board_fixture.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
 #include "files/new_game.h"
+#include "mail/compose.h"
 #include "mail/mail_send.h"
 #include "scratch.h"
 #include "small_disk.h"
@@ -76,14 +78,61 @@ TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
     shell.noteAnswers = {NoteAnswer::send("First"), NoteAnswer::send("Second")};
 
     mailSend(cx);
-    EXPECT_TRUE(shell.clipboard.startsWith("First\r\n     a b c d e f g h\r\n"));
+    EXPECT_TRUE(shell.clipboard.startsWith("First\n     a b c d e f g h\n"));
     EXPECT_EQ(shell.startedPrograms, QStringList({"mailer --compose"}));
 
     shell.calls.clear();
     mailSend(cx);
     EXPECT_EQ(shell.calls,
               QStringList({"askNote", "setClipboardText", "startProgram(mailer --compose)"}));
-    EXPECT_TRUE(shell.clipboard.startsWith("Second\r\n"));
+    EXPECT_TRUE(shell.clipboard.startsWith("Second\n"));
+}
+
+// The clipboard holds the message with the desktop's line ends, which pastes into a terminal's
+// editor line for line, and the game pasted back opens as it was sent.
+TEST_F(MailSend, ClipboardTextHasOneLineFeedALineAndPastesBackAsTheGame)
+{
+    playMoves(cx, "e2e4 e7e5 g1f3");
+    game.record.mailOptions.includeMoveList = true;
+    game.record.mailOptions.includeBoard = true;
+    game.record.mailOptions.includeData = true;
+    shell.noteAnswers.push_back(NoteAnswer::send("Your move.\r\nRegards"));
+
+    mailSend(cx);
+
+    EXPECT_FALSE(shell.clipboard.contains(u'\r'));
+    const QString message = composeMessage(cx);
+    EXPECT_EQ(shell.clipboard.count(u'\n'), message.count(QStringLiteral("\r\n")));
+    EXPECT_TRUE(shell.clipboard.startsWith("Your move.\nRegards\n\n01. e4, \te5\n02. Nf3, \t\n\n"))
+        << shell.clipboard.toStdString();
+
+    const GameRecord sent = game.record;
+    setUpBoard(cx);
+    game.record = GameRecord();
+    openGameText(cx, shell.clipboard.toUtf8());
+    EXPECT_EQ(game.record.moves, sent.moves);
+}
+
+// A send that went out says so in the status bar, not in a box that needs OK.
+TEST_F(MailSend, ClipboardAndFileSendsSayWhatHappenedInTheStatusBar)
+{
+    const QString mailFile = scratch.path("mail.txt");
+    const struct {
+        MailMethod method;
+        QString status;
+    } rows[] = {
+        {MailMethod::Clipboard, "The mail is on the clipboard: paste it into your mail program."},
+        {MailMethod::File, "The mail was written to " + mailFile + "."},
+    };
+    for (const auto& row : rows) {
+        game.record.mailOptions.mailMethod = row.method;
+        game.record.mailOptions.mailFile = mailFile;
+        screen.statusMessage.clear();
+        shell.noteAnswers.push_back(NoteAnswer::send("Hi"));
+        mailSend(cx);
+        EXPECT_EQ(screen.statusMessage, row.status);
+        EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join('\n').toStdString();
+    }
 }
 
 // A first send needs what only the user can give: the account before Internet mail, and a
@@ -174,12 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"CancelMailButton", "", false, NoteAnswer::cancelMail(), false, ""},
         NoteCase{"TypedCancelMailCancels", "", false, NoteAnswer::send("cancel mail"), false, ""},
         NoteCase{"OtherLetterCaseIsANote", "", false, NoteAnswer::send("Cancel Mail"), true,
-                 "Cancel Mail\r\n"},
+                 "Cancel Mail\n"},
         NoteCase{"CloseBoxAtFirstSendSendsEmptyNote", "", false, NoteAnswer::closeBox(), true,
-                 "\r\n"},
+                 "\n"},
         NoteCase{"CloseBoxAfterCancelledSendCancels", "", true, NoteAnswer::closeBox(), false, ""},
         NoteCase{"CloseBoxAfterSendReusesTheNote", "Check!", false, NoteAnswer::closeBox(), true,
-                 "Check!\r\n"}),
+                 "Check!\n"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
