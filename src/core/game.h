@@ -34,6 +34,8 @@ struct Game {
     // run: its mail file and its program to start are shown to the user before they are used.
     bool mailOptionsFromFile = false;
     MailSetupValues mailSetup; // the account the game is sent from
+    // The opponent's name as the mail the game came in gives it; not saved with the game.
+    QString opponentName;
 };
 
 } // namespace zugpost

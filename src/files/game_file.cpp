@@ -131,6 +131,11 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     // were read come from the sender and are shown before their file or program is used.
     g.mailOptionsSet = reading.mailOptionsRead;
     g.mailOptionsFromFile = reading.mailOptionsRead;
+    // A mail of ours (a copy sent to ourselves) names no opponent.
+    const bool fromOpponent =
+        received.isMail &&
+        received.from.compare(g.mailSetup.userAddress.trimmed(), Qt::CaseInsensitive) != 0;
+    g.opponentName = fromOpponent ? fileSafeText(received.fromName).trimmed() : QString();
     findReplyAddress(g, received);
 
     // What is left of a damaged file is kept apart from it: Save would otherwise write the

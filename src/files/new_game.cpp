@@ -18,6 +18,7 @@ void newGame(Context& cx)
     record.mailOptions.notationStyle = notation;
     cx.game.mailOptionsSet = false;
     cx.game.mailOptionsFromFile = false;
+    cx.game.opponentName.clear();
     cx.game.gamePath.clear();
     cx.screen.caption = QStringLiteral("Zugpost");
     record.title.clear();

@@ -225,13 +225,14 @@ QPointF offCentre(const QWidget* w)
            QRectF(QGuiApplication::primaryScreen()->geometry()).center();
 }
 
-TEST_F(MainWindowTest, AboutShowsTheProductAndNoticeOnOneLineCentred)
+TEST_F(MainWindowTest, AboutShowsTheProductAndNoticeOnOneLineCentredWithOkBelow)
 {
     QString product;
     QPointF off(99, 99);
     QLabel* notice = nullptr;
     int noticeHeight = 0;
     bool noticeFits = false;
+    bool okUnderTheText = false;
     whenModalOpens([&](QWidget* about) {
         product = about->findChild<QLabel*>("lblProduct")->text();
         off = offCentre(about);
@@ -240,13 +241,17 @@ TEST_F(MainWindowTest, AboutShowsTheProductAndNoticeOnOneLineCentred)
         noticeFits = !notice->wordWrap() && !notice->text().isEmpty() &&
                      notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->width() &&
                      notice->fontMetrics().height() <= notice->height();
-        about->findChild<QAbstractButton*>("cmdOK")->click();
+        auto* ok = about->findChild<QAbstractButton*>("cmdOK");
+        okUnderTheText = ok->geometry().top() > notice->geometry().bottom() &&
+                         ok->geometry().bottom() < about->height();
+        ok->click();
     });
     window.action(Command::About)->trigger();
     EXPECT_EQ(product, "Zugpost 2.1");
     EXPECT_LE(off.manhattanLength(), 1.0) << off.x() << ", " << off.y();
     EXPECT_EQ(noticeHeight, 17); // 255 twips
     EXPECT_TRUE(noticeFits);
+    EXPECT_TRUE(okUnderTheText);
 }
 
 TEST(StartUpFailure, MessageBoxBeforeTheMainWindowIsCentredOnTheScreen)

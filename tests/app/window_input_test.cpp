@@ -308,7 +308,7 @@ TEST_F(DragTest, MoveChessRefusesAsksWithNoAsDefault)
     });
     press(cell("e7"));
     moveAndRelease(cell("e7"), window.square(cell("e6")));
-    EXPECT_EQ(asked, "This move is not allowed in chess: it leaves your king in check. Make it "
+    EXPECT_EQ(asked, "This move breaks the rules of chess: it leaves your king in check. Make it "
                      "anyway?");
     EXPECT_TRUE(noIsDefault);
     EXPECT_EQ(window.game().board[cell("e7")].piece, piece("p"));

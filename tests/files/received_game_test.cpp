@@ -86,6 +86,7 @@ TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
     EXPECT_EQ(game.sideToMove, Side::Black);
     EXPECT_EQ(game.record.sidePlayed, Side::Black); // Anna plays Black
     EXPECT_EQ(game.record.mailOptions.mailTo, "peter@example.net");
+    EXPECT_EQ(game.opponentName, "Peter M\u00fcller"); // the name the PGN export gives him
     EXPECT_TRUE(game.mailOptionsSet);
     EXPECT_TRUE(game.gamePath.isEmpty());
     EXPECT_EQ(screen.caption, "Zugpost");

@@ -87,7 +87,7 @@ TEST_F(ChessEntry, ChessIsAskedBeforeAMoveItRefuses)
     shell.messageAnswers.push_back(MsgAnswer::No);
     drag(cx, "e7", "e6"); // Black is in check from b5, and e7-e6 does not answer it
     EXPECT_EQ(shell.calls.filter("messageBox").join(""),
-              "messageBox(Question): This move is not allowed in chess: it leaves your king in "
+              "messageBox(Question): This move breaks the rules of chess: it leaves your king in "
               "check. Make it anyway?");
     EXPECT_EQ(game.board[12].piece, piece("p"));
     EXPECT_EQ(game.sideToMove, Side::Black);

@@ -43,7 +43,7 @@ MsgAnswer FakeShell::messageBox(const QString& text, MsgIcon icon, MsgButtons bu
                                 const QString& detail)
 {
     if (answerChessQuestions &&
-        text.startsWith(QLatin1String("This move is not allowed in chess:")))
+        text.startsWith(QLatin1String("This move breaks the rules of chess:")))
         return *answerChessQuestions;
     calls << QStringLiteral("messageBox(%1): %2").arg(QLatin1String(iconName(icon)), text);
     m_messages << text;

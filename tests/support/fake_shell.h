@@ -17,7 +17,7 @@ public:
 
     std::deque<MsgAnswer> messageAnswers;
     // Tests of the movement rules play moves chess refuses: when set, its question ("This move
-    // is not allowed in chess: ...") gets this answer, and is neither queued nor recorded.
+    // breaks the rules of chess: ...") gets this answer, and is neither queued nor recorded.
     std::optional<MsgAnswer> answerChessQuestions;
     std::deque<std::optional<QString>> fileAnswers; // open and save dialogs alike
     std::deque<PieceKind> promotionAnswers;
