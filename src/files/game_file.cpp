@@ -144,7 +144,8 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
         home.clear();
     g.gamePath = home;
     cx.screen.caption = home.isEmpty() ? QStringLiteral("Zugpost") : captionFor(home);
-    cx.screen.menuSaveEnabled = !home.isEmpty();
+    // A game from a mail has no home yet: its Save works as Save As.
+    cx.screen.menuSaveEnabled = !home.isEmpty() || received.isMail;
     if (!reading.problems.isEmpty()) {
         const QString name = path.isEmpty() ? QStringLiteral("The pasted text")
                                             : u'"' + QFileInfo(path).fileName() + u'"';

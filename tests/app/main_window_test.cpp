@@ -45,11 +45,12 @@ QStringList menuEntries(QMenuBar* bar)
     QStringList entries;
     for (QAction* menu : bar->actions()) {
         entries << menu->text();
-        for (QAction* a : menu->menu()->actions())
-            entries << (a->isSeparator() ? QStringLiteral("-")
-                                         : a->text() + (a->shortcut().isEmpty()
-                                                            ? QString()
-                                                            : u' ' + a->shortcut().toString()));
+        for (QAction* a : menu->menu()->actions()) {
+            QString entry = a->isSeparator() ? QStringLiteral("-") : a->text();
+            if (!a->shortcuts().isEmpty())
+                entry += u' ' + QKeySequence::listToString(a->shortcuts());
+            entries << entry;
+        }
     }
     return entries;
 }
@@ -104,10 +105,10 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
     EXPECT_EQ(window.findChild<QLabel*>("lblRank0")->text(), " 8");
     EXPECT_EQ(window.findChild<QLabel*>("lblFiles")->text(), fileLetters(Side::White));
     EXPECT_EQ(menuEntries(window.menuBar()), QStringList({"&File",
-                                                          "&New",
+                                                          "&New Ctrl+N",
                                                           "&Open",
-                                                          "&Save",
-                                                          "Save &as",
+                                                          "&Save Ctrl+S",
+                                                          "Save &as Ctrl+Shift+S",
                                                           "&Games... Ctrl+G",
                                                           "&Import PGN...",
                                                           "Export &PGN...",
@@ -115,14 +116,14 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
                                                           "&Mail Setup",
                                                           "Mail S&end",
                                                           "-",
-                                                          "E&xit",
+                                                          "E&xit Ctrl+Q",
                                                           "&Edit",
-                                                          "&Take back Ctrl+T",
+                                                          "&Take back Ctrl+T; Ctrl+Z",
                                                           "&Paste Game Ctrl+Shift+V",
                                                           "&Copy PGN",
                                                           "Mail &Options Ctrl+O",
                                                           "&Help",
-                                                          "&Contents",
+                                                          "&Contents F1",
                                                           "-",
                                                           "&About"}));
 }

@@ -64,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NoteCase{"Ok", [](QWidget* d) { click(d, "cmdOK"); },
                  NoteAnswer::send("Your move\r\n\"Nf3\"")},
+        NoteCase{"CtrlReturnSends",
+                 [](QWidget* d) {
+                     QTest::keyClick(d->findChild<QPlainTextEdit*>("txtNote"), Qt::Key_Return,
+                                     Qt::ControlModifier);
+                 },
+                 NoteAnswer::send("Your move\r\n\"Nf3\"")},
         NoteCase{"CancelMail", [](QWidget* d) { click(d, "cmdCancel"); }, NoteAnswer::cancelMail()},
         NoteCase{"EscapeCancelsTheMail", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); },
                  NoteAnswer::cancelMail()},

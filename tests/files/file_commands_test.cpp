@@ -70,7 +70,7 @@ TEST_F(FileCommands, CancelledOpenChangesNothing)
     shell.messageAnswers.push_back(MsgAnswer::No);
     shell.fileAnswers.push_back(std::nullopt);
     openGame(cx);
-    EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
+    EXPECT_EQ(shown(shell), "messageBox(Question): Save \"Training\" first? | "
                             "openFileDialog(" +
                                 kOpenFileFilter + ")");
     EXPECT_EQ(game.record.title, "Training");
@@ -108,7 +108,7 @@ TEST_F(FileCommands, OpenAfterChangesSavesToTheGamesOwnFileFirst)
     shell.messageAnswers.push_back(MsgAnswer::Yes);
     shell.fileAnswers.push_back(kClubFile);
     openGame(cx);
-    EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
+    EXPECT_EQ(shown(shell), "messageBox(Question): Save \"Training, changed\" first? | "
                             "openFileDialog(" +
                                 kOpenFileFilter + ")");
     EXPECT_TRUE(readFile(scratch.path("training.zgp")).contains("\"Training, changed\""));

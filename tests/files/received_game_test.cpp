@@ -90,7 +90,7 @@ TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
     EXPECT_TRUE(game.mailOptionsSet);
     EXPECT_TRUE(game.gamePath.isEmpty());
     EXPECT_EQ(screen.caption, "Zugpost");
-    EXPECT_FALSE(screen.menuSaveEnabled);
+    EXPECT_TRUE(screen.menuSaveEnabled); // as Save As
 
     playMoves(cx, "b8c6");
     shell.fileAnswers.push_back(scratch.path("games/Club game.zgp"));

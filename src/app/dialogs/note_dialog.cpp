@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace zugpost {
@@ -39,6 +40,11 @@ public:
         ok->setDefault(true); // not Cancel Mail, which as the first button would be
         connect(cancel, &QPushButton::clicked, this, [this] { done(CancelMail); });
         connect(ok, &QPushButton::clicked, this, [this] { done(Confirmed); });
+        // Return makes a new line of the note; Ctrl+Return sends it.
+        for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto* send = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+            connect(send, &QShortcut::activated, ok, &QPushButton::click);
+        }
 
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
