@@ -21,11 +21,9 @@ public:
     std::optional<int> chooseItem(const QString&, const QStringList&) override { return {}; }
     std::optional<QString> askTitle(const QString&) override { return {}; }
     PieceKind askPromotion(Side) override { return PieceKind::Queen; }
-    NoteAnswer askNote() override { return NoteAnswer::send(QString()); }
+    NoteAnswer askNote(const QString&) override { return NoteAnswer::send(QString()); }
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues&) override { return {}; }
-    std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues&,
-                      const std::function<void(const MailOptionsValues&)>&) override
+    std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest&) override
     {
         return {};
     }

@@ -168,10 +168,10 @@ PieceKind QtShell::askPromotion(Side side)
     return runPromotionDialog(m_window, side);
 }
 
-NoteAnswer QtShell::askNote()
+NoteAnswer QtShell::askNote(const QString& offered)
 {
     repaint();
-    return runNoteDialog(m_window);
+    return runNoteDialog(m_window, offered);
 }
 
 std::optional<MailSetupValues> QtShell::mailSetupDialog(const MailSetupValues& initial)
@@ -179,11 +179,9 @@ std::optional<MailSetupValues> QtShell::mailSetupDialog(const MailSetupValues& i
     return runMailSetupDialog(m_window, initial);
 }
 
-std::optional<MailOptionsValues>
-QtShell::mailOptionsDialog(const MailOptionsValues& initial,
-                           const std::function<void(const MailOptionsValues&)>& makeDefault)
+std::optional<MailOptionsValues> QtShell::mailOptionsDialog(const MailOptionsRequest& request)
 {
-    return runMailOptionsDialog(m_window, initial, makeDefault);
+    return runMailOptionsDialog(m_window, request);
 }
 
 Delivery& QtShell::delivery()

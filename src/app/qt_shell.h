@@ -35,11 +35,9 @@ public:
     std::optional<int> chooseItem(const QString& question, const QStringList& items) override;
     std::optional<QString> askTitle(const QString& proposed) override;
     PieceKind askPromotion(Side side) override;
-    NoteAnswer askNote() override;
+    NoteAnswer askNote(const QString& offered) override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
-    std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues& initial,
-                      const std::function<void(const MailOptionsValues&)>& makeDefault) override;
+    std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest& request) override;
     Delivery& delivery() override;
     std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
     void forgetSmtpPassword(const QString& login, const QString& server) override;

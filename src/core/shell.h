@@ -51,6 +51,16 @@ struct ProgramRun {
     QString error; // why it did not start
 };
 
+// What the Mail Options dialog opens with.
+struct MailOptionsRequest {
+    MailOptionsValues initial;
+    QString heading; // a sentence at the dialog's top, why it opens; empty for none
+    // Make Default: stores the dialog's current choices while it stays open.
+    std::function<void(const MailOptionsValues&)> makeDefault;
+    // What stands in the way of OK, as a sentence saying what to fix; empty text for nothing.
+    std::function<QString(const MailOptionsValues&)> problem;
+};
+
 // One game of the games folder, as the Games window lists it.
 struct GameSummary {
     QString path;
@@ -88,17 +98,16 @@ public:
     // gives a queen, rook, bishop or knight.
     virtual PieceKind askPromotion(Side side) = 0;
 
-    // The note dialog.
-    virtual NoteAnswer askNote() = 0;
+    // The note dialog, its field holding `offered` (the note of a send that did not go out).
+    virtual NoteAnswer askNote(const QString& offered) = 0;
 
     // The Mail Setup dialog: the confirmed values, or none when cancelled.
     virtual std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) = 0;
 
-    // The Mail Options dialog; `makeDefault` stores the dialog's current choices while it stays
-    // open. The confirmed values, or none when cancelled.
+    // The Mail Options dialog; its OK closes it only when the request sees no problem. The
+    // confirmed values, or none when cancelled.
     virtual std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues& initial,
-                      const std::function<void(const MailOptionsValues&)>& makeDefault) = 0;
+    mailOptionsDialog(const MailOptionsRequest& request) = 0;
 
     // Mail delivery: the module the program loads, or the linked code in tests.
     virtual Delivery& delivery() = 0;

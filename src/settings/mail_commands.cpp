@@ -2,6 +2,8 @@
 
 #include "settings/mail_settings.h"
 
+#include <algorithm>
+
 namespace zugpost {
 
 bool editMailSetup(Context& cx)
@@ -16,7 +18,22 @@ bool editMailSetup(Context& cx)
     return true;
 }
 
-bool editMailOptions(Context& cx)
+QString mailOptionsProblem(const MailOptionsValues& options)
+{
+    const QString& to = options.mailTo;
+    if (to.isEmpty())
+        return options.mailMethod == MailMethod::Smtp
+                   ? QStringLiteral("Enter the recipient's mail address for Internet Mail.")
+                   : QString();
+    // Enough to catch a name or two addresses typed in; the server judges the rest.
+    if (std::any_of(to.begin(), to.end(), [](QChar c) { return c.isSpace(); }))
+        return QStringLiteral("The recipient \"%1\" is not a mail address: it holds a blank. "
+                              "Enter one address, as name@example.org.")
+            .arg(to);
+    return QString();
+}
+
+bool editMailOptions(Context& cx, const QString& heading)
 {
     MailOptionsValues initial;
     if (cx.game.mailOptionsSet) {
@@ -27,7 +44,9 @@ bool editMailOptions(Context& cx)
     }
     Shell& shell = cx.shell;
     const std::optional<MailOptionsValues> confirmed = cx.shell.mailOptionsDialog(
-        initial, [&shell](const MailOptionsValues& v) { writeDefaultMailOptions(shell, v); });
+        {initial, heading,
+         [&shell](const MailOptionsValues& v) { writeDefaultMailOptions(shell, v); },
+         mailOptionsProblem});
     if (!confirmed)
         return false;
     cx.game.record.mailOptions = *confirmed;

@@ -75,3 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                  NoteAnswer::cancelMail()},
         NoteCase{"CloseBox", [](QWidget* d) { d->close(); }, NoteAnswer::closeBox()}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The note of a send that did not go out stands in the field, to be sent as it is or changed.
+TEST(NoteDialogOffered, HoldsTheNoteOfTheFailedSend)
+{
+    QString atOpen;
+    whenModalOpens([&atOpen](QWidget* d) {
+        atOpen = d->findChild<QPlainTextEdit*>("txtNote")->toPlainText();
+        click(d, "cmdOK");
+    });
+    EXPECT_EQ(runNoteDialog(nullptr, "Your move\r\nPeter"), NoteAnswer::send("Your move\r\nPeter"));
+    EXPECT_EQ(atOpen, "Your move\nPeter");
+}

@@ -114,8 +114,8 @@ TEST_F(ReceivedGame, WithoutHeadersTheFirstSendAsksForTheRecipient)
 
     MailOptionsValues offered;
     offered.mailTo = "not asked";
-    shell.mailOptionsScript = [&offered](const MailOptionsValues& initial, const auto&) {
-        offered = initial;
+    shell.mailOptionsScript = [&offered](const MailOptionsRequest& request) {
+        offered = request.initial;
         return std::optional<MailOptionsValues>();
     };
     shell.noteAnswers.push_back(NoteAnswer::cancelMail());

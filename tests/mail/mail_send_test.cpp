@@ -5,6 +5,7 @@
 #include "mail/compose.h"
 #include "mail/mail_send.h"
 #include "scratch.h"
+#include "settings/mail_commands.h"
 #include "small_disk.h"
 
 #include <QDir>
@@ -45,28 +46,69 @@ TEST_F(MailSend, AsksForOptionsFirstAndTheirCancelCancelsTheSend)
     game.record.mailOptions.launchAfterSend = true;
     game.record.mailOptions.launchApp = "mailer";
     MailOptionsValues shown;
-    shell.mailOptionsScript = [&shown](const MailOptionsValues& initial, const auto&) {
-        shown = initial;
+    shell.mailOptionsScript = [&shown](const MailOptionsRequest& request) {
+        shown = request.initial;
         return std::optional<MailOptionsValues>();
     };
 
     mailSend(cx);
 
     EXPECT_EQ(shell.calls,
-              QStringList({
-                  "messageBox(Information): Set your mail options before sending mail.",
-                  "mailOptionsDialog",
-              }));
+              QStringList({"mailOptionsDialog(Set your mail options before sending mail.)"}));
     EXPECT_TRUE(shown.mailTo.isEmpty()); // the dialog offered the defaults
     EXPECT_TRUE(shell.clipboard.isEmpty());
     EXPECT_FALSE(game.mailOptionsSet);
 }
 
+// What Mail Options' OK refuses: Internet mail without a recipient, and a recipient that cannot
+// be an address; the other methods send without one.
+TEST(MailOptionsCheck, InternetMailNeedsARecipientAndNoRecipientHoldsBlanks)
+{
+    const struct {
+        MailMethod method;
+        const char* recipient;
+        const char* problem; // the start of it; "" for none
+    } rows[] = {
+        {MailMethod::Smtp, "", "Enter the recipient's mail address"},
+        {MailMethod::Smtp, "peter@example.net", ""},
+        {MailMethod::Smtp, "Peter Meier", "The recipient \"Peter Meier\" is not a mail address"},
+        {MailMethod::Smtp, "peter@example.net\tanna@example.org", "The recipient"},
+        {MailMethod::MailProgram, "", ""},
+        {MailMethod::MailProgram, "a b@example.net", "The recipient"},
+        {MailMethod::Clipboard, "", ""},
+        {MailMethod::File, "", ""},
+    };
+    for (const auto& row : rows) {
+        MailOptionsValues options;
+        options.mailMethod = row.method;
+        options.mailTo = QString::fromLatin1(row.recipient);
+        const QString problem = mailOptionsProblem(options);
+        EXPECT_TRUE(*row.problem ? problem.startsWith(QLatin1String(row.problem))
+                                 : problem.isEmpty())
+            << row.recipient << ": " << problem.toStdString();
+    }
+}
+
+// The note of a send that did not go out is offered again at the next send, and only then.
+TEST_F(MailSend, NoteOfAFailedSendIsOfferedAgain)
+{
+    game.record.mailOptions.mailMethod = MailMethod::File; // no mail file named: it fails
+    shell.noteAnswers = {NoteAnswer::send("Your move"), NoteAnswer::send("Your move, Peter"),
+                         NoteAnswer::send("Next")};
+    mailSend(cx);
+    game.record.mailOptions.mailMethod = MailMethod::Clipboard;
+    mailSend(cx);
+    mailSend(cx);
+    EXPECT_EQ(shell.calls.filter("askNote"),
+              QStringList({"askNote", "askNote(Your move)", "askNote"}));
+    EXPECT_TRUE(shell.clipboard.startsWith("Next\n"));
+}
+
 TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
 {
     game.mailOptionsSet = false;
-    shell.mailOptionsScript = [](const MailOptionsValues& initial, const auto&) {
-        MailOptionsValues v = initial;
+    shell.mailOptionsScript = [](const MailOptionsRequest& request) {
+        MailOptionsValues v = request.initial;
         v.mailMethod = MailMethod::Clipboard;
         v.includeMoveList = false;
         v.includeBoard = true;
@@ -361,9 +403,9 @@ TEST_F(ReceivedGame, MailFileOrProgramFromTheFileIsShownBeforeTheFirstSend)
             shell.messageAnswers.push_back(MsgAnswer::Yes); // the launch question at Open
         open(row.options);
         MailOptionsValues seen;
-        shell.mailOptionsScript = [&seen](const MailOptionsValues& initial, const auto&) {
-            seen = initial;
-            return std::optional<MailOptionsValues>(initial);
+        shell.mailOptionsScript = [&seen](const MailOptionsRequest& request) {
+            seen = request.initial;
+            return std::optional<MailOptionsValues>(request.initial);
         };
         shell.noteAnswers = {NoteAnswer::cancelMail(), NoteAnswer::cancelMail()};
         mailSend(cx);
@@ -382,7 +424,7 @@ TEST_F(ReceivedGame, CancelOfTheShownOptionsSendsAndStartsNothing)
 {
     shell.messageAnswers.push_back(MsgAnswer::Yes);
     open("2,\"\",\"" + scratch.path("reply.txt") + "\",1,\"mailer\",0,0,0,0");
-    shell.mailOptionsScript = [](const MailOptionsValues&, const auto&) {
+    shell.mailOptionsScript = [](const MailOptionsRequest&) {
         return std::optional<MailOptionsValues>();
     };
     mailSend(cx);
@@ -399,8 +441,8 @@ TEST_F(ReceivedGame, MailFileAimedAtAFileOfTheUsersIsWrittenOnlyAfterYes)
     writeFile(bashrc, "alias ls='ls -F'\n");
     for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
         open("2,\"\",\"" + bashrc + "\",0,\"\",1,0,0,0");
-        shell.mailOptionsScript = [](const MailOptionsValues& initial, const auto&) {
-            return std::optional<MailOptionsValues>(initial); // OK without a look
+        shell.mailOptionsScript = [](const MailOptionsRequest& request) {
+            return std::optional<MailOptionsValues>(request.initial); // OK without a look
         };
         shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
         shell.messageAnswers.push_back(answer);
@@ -454,7 +496,7 @@ TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
     game.record.mailOptions = {
         MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false,
         Notation::Algebraic};
-    shell.mailOptionsScript = [](const MailOptionsValues&, const auto&) {
+    shell.mailOptionsScript = [](const MailOptionsRequest&) {
         return std::optional<MailOptionsValues>(); // Cancel
     };
     // A received game whose launch choice cannot be read names another program.

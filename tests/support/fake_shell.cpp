@@ -90,9 +90,10 @@ PieceKind FakeShell::askPromotion(Side side)
     return take(promotionAnswers, QStringLiteral("promotion"), PieceKind::Queen);
 }
 
-NoteAnswer FakeShell::askNote()
+NoteAnswer FakeShell::askNote(const QString& offered)
 {
-    calls << QStringLiteral("askNote");
+    calls << (offered.isEmpty() ? QStringLiteral("askNote")
+                                : QStringLiteral("askNote(%1)").arg(offered));
     return take(noteAnswers, QStringLiteral("note"), NoteAnswer::closeBox());
 }
 
@@ -102,16 +103,20 @@ std::optional<MailSetupValues> FakeShell::mailSetupDialog(const MailSetupValues&
     return take(mailSetupAnswers, QStringLiteral("mail setup"), std::optional<MailSetupValues>());
 }
 
-std::optional<MailOptionsValues>
-FakeShell::mailOptionsDialog(const MailOptionsValues& initial,
-                             const std::function<void(const MailOptionsValues&)>& makeDefault)
+std::optional<MailOptionsValues> FakeShell::mailOptionsDialog(const MailOptionsRequest& request)
 {
-    calls << QStringLiteral("mailOptionsDialog");
+    calls << (request.heading.isEmpty()
+                  ? QStringLiteral("mailOptionsDialog")
+                  : QStringLiteral("mailOptionsDialog(%1)").arg(request.heading));
     if (!mailOptionsScript) {
         ADD_FAILURE() << "unscripted mail options dialog";
         return std::nullopt;
     }
-    return mailOptionsScript(initial, makeDefault);
+    const std::optional<MailOptionsValues> confirmed = mailOptionsScript(request);
+    if (confirmed && request.problem && !request.problem(*confirmed).isEmpty())
+        ADD_FAILURE() << "Mail Options confirmed with a problem: "
+                      << request.problem(*confirmed).toStdString();
+    return confirmed;
 }
 
 std::optional<QString> FakeShell::smtpPassword(const QString& login, const QString& server)

@@ -23,10 +23,9 @@ public:
     std::deque<PieceKind> promotionAnswers;
     std::deque<NoteAnswer> noteAnswers;
     std::deque<std::optional<MailSetupValues>> mailSetupAnswers;
-    // Plays the Mail Options dialog: gets the initial values and the Make Default action.
-    std::function<std::optional<MailOptionsValues>(
-        const MailOptionsValues&, const std::function<void(const MailOptionsValues&)>&)>
-        mailOptionsScript;
+    // Plays the Mail Options dialog. Values it confirms must pass the request's check, as the
+    // dialog's OK lets nothing else through.
+    std::function<std::optional<MailOptionsValues>(const MailOptionsRequest&)> mailOptionsScript;
     std::deque<std::optional<QString>> passwordAnswers;
     std::deque<std::optional<QString>> titleAnswers;
     std::deque<std::optional<int>> itemChoices;
@@ -54,11 +53,9 @@ public:
     std::optional<int> chooseItem(const QString& question, const QStringList& items) override;
     std::optional<QString> askTitle(const QString& proposed) override;
     PieceKind askPromotion(Side side) override;
-    NoteAnswer askNote() override;
+    NoteAnswer askNote(const QString& offered) override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
-    std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues& initial,
-                      const std::function<void(const MailOptionsValues&)>& makeDefault) override;
+    std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest& request) override;
     // The linked delivery, to the test's own servers on loopback; not recorded among the calls.
     Delivery& delivery() override { return m_delivery; }
     std::optional<QString> smtpPassword(const QString& login, const QString& server) override;

@@ -210,12 +210,18 @@ private:
 
 class MailOptionsDialog : public CentredDialog {
 public:
-    MailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
-                      std::function<void(const MailOptionsValues&)> makeDefault)
-        : CentredDialog(parent, kDialogFlags), m_makeDefault(std::move(makeDefault))
+    MailOptionsDialog(QWidget* parent, const MailOptionsRequest& request)
+        : CentredDialog(parent, kDialogFlags), m_makeDefault(request.makeDefault),
+          m_problem(request.problem)
     {
         setWindowTitle(QStringLiteral("Mail Options For The Current Game"));
         setObjectName(QStringLiteral("frmOptions"));
+
+        // Why the dialog opened, or what OK could not take.
+        m_message = named(new QLabel(request.heading, this), "lblMessage");
+        m_message->setTextFormat(Qt::PlainText); // it may quote a recipient from a file
+        m_message->setWordWrap(true);
+        m_message->setVisible(!request.heading.isEmpty());
 
         auto* send =
             named(new QGroupBox(QStringLiteral("How Would You Like To Send Your Mail"), this),
@@ -232,6 +238,13 @@ public:
         // They stand beside option buttons, which cannot name them: a screen reader would
         // call both after the frame.
         m_mailTo->setAccessibleName(QStringLiteral("Recipient for Internet Mail"));
+        m_mailTo->setPlaceholderText(QStringLiteral("opponent@example.org"));
+        auto* recipientLabel =
+            named(new QLabel(QStringLiteral("&Recipient:"), send), "lblRecipient");
+        recipientLabel->setBuddy(m_mailTo);
+        auto* recipient = new QHBoxLayout;
+        recipient->addWidget(recipientLabel);
+        recipient->addWidget(m_mailTo, 1);
         m_file->setAccessibleName(QStringLiteral("File to write the mail to"));
         auto* browse = named(new QPushButton(QStringLiteral("&Browse"), send), "cmdBrowse");
         connect(browse, &QPushButton::clicked, this, [this] { browseForApplication(); });
@@ -245,7 +258,7 @@ public:
             case MailMethod::Smtp:
                 button =
                     optionButton(m_method, QStringLiteral("Internet Mail (SMTP)"), "optMail", row);
-                sendGrid->addWidget(m_mailTo, row, 1, 1, 2);
+                sendGrid->addLayout(recipient, row, 1, 1, 2);
                 break;
             case MailMethod::Clipboard:
                 button = optionButton(m_method, QStringLiteral("Copy Mail To The Clipboard"),
@@ -309,15 +322,16 @@ public:
                 m_makeDefault(values());
         });
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
 
         auto* layout = new QVBoxLayout;
+        layout->addWidget(m_message);
         layout->addWidget(send);
         layout->addWidget(include);
         layout->addWidget(notation);
         layout->addLayout(buttonRow({makeDefaultButton, cancel, ok}));
 
-        fill(initial);
+        fill(request.initial);
         tabToChosenOnly(m_method);
         tabToChosenOnly(m_notation);
         tabInScreenOrder({m_method->button(0), m_mailTo, m_method->button(1), m_method->button(2),
@@ -331,7 +345,7 @@ public:
     {
         MailOptionsValues v;
         v.mailMethod = *choiceOfNumber<MailMethod>(m_method->checkedId());
-        v.mailTo = fileSafeText(m_mailTo->text());
+        v.mailTo = fileSafeText(m_mailTo->text()).trimmed();
         v.mailFile = fileSafeText(m_file->text());
         v.launchAfterSend = m_launch->isChecked();
         v.launchApp = fileSafeText(m_app->text());
@@ -343,6 +357,21 @@ public:
     }
 
 private:
+    // OK: the values are taken only when nothing stands in their way; otherwise the dialog says
+    // what to fix and goes to the recipient, the one field a problem is about.
+    void confirm()
+    {
+        const QString problem = m_problem ? m_problem(values()) : QString();
+        if (problem.isEmpty()) {
+            accept();
+            return;
+        }
+        m_message->setText(problem);
+        m_message->show();
+        m_mailTo->setFocus(Qt::OtherFocusReason);
+        m_mailTo->selectAll();
+    }
+
     void fill(const MailOptionsValues& v)
     {
         m_method->button(storedNumber(v.mailMethod))->setChecked(true);
@@ -373,6 +402,8 @@ private:
     }
 
     std::function<void(const MailOptionsValues&)> m_makeDefault;
+    std::function<QString(const MailOptionsValues&)> m_problem;
+    QLabel* m_message;
     QButtonGroup* m_method;
     QLineEdit* m_mailTo;
     QLineEdit* m_file;
@@ -396,11 +427,10 @@ std::optional<MailSetupValues> runMailSetupDialog(QWidget* parent, const MailSet
     return dialog.values();
 }
 
-std::optional<MailOptionsValues>
-runMailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
-                     const std::function<void(const MailOptionsValues&)>& makeDefault)
+std::optional<MailOptionsValues> runMailOptionsDialog(QWidget* parent,
+                                                      const MailOptionsRequest& request)
 {
-    MailOptionsDialog dialog(parent, initial, makeDefault);
+    MailOptionsDialog dialog(parent, request);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.values();

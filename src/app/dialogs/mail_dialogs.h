@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/mail_values.h"
+#include "core/shell.h"
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -12,9 +11,9 @@ namespace zugpost {
 // Mail Setup: the confirmed values, or none when cancelled.
 std::optional<MailSetupValues> runMailSetupDialog(QWidget* parent, const MailSetupValues& initial);
 
-// Mail Options For The Current Game: the confirmed values, or none when cancelled.
-std::optional<MailOptionsValues>
-runMailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
-                     const std::function<void(const MailOptionsValues&)>& makeDefault);
+// Mail Options For The Current Game: the confirmed values, or none when cancelled. OK with a
+// problem shows it at the dialog's top and keeps the dialog open.
+std::optional<MailOptionsValues> runMailOptionsDialog(QWidget* parent,
+                                                      const MailOptionsRequest& request);
 
 } // namespace zugpost
