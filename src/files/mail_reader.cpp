@@ -647,6 +647,8 @@ MailHeaders headersOf(const Entity& e)
                 for (const Mailbox& m : parseAddressList(h.value))
                     headers.recipients << m.address;
     headers.subject = decodeHeaderText(e.value("subject")).trimmed();
+    headers.date =
+        QDateTime::fromString(QString::fromLatin1(e.value("date")).trimmed(), Qt::RFC2822Date);
     return headers;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,7 @@ struct MailHeaders {
     QString fromName;       // its display name, decoded (RFC 2047)
     QStringList recipients; // the bare addresses of To, then Cc
     QString subject;        // decoded
+    QDateTime date;         // invalid when the message has no readable Date
 };
 
 struct MailMessage {

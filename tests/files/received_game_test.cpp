@@ -8,6 +8,7 @@
 #include "scratch.h"
 
 #include <QDir>
+#include <QLocale>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -97,6 +98,38 @@ TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
     EXPECT_EQ(save(cx), SaveOutcome::Saved);
     EXPECT_EQ(shell.calls.filter("saveFileDialog").size(), 1);
     EXPECT_EQ(readFile(eml), mail);
+}
+
+// An mbox that holds games of two titles offers both; among the games of one title the one with
+// the most half-moves stands for it, as in a file of one game.
+TEST_F(ReceivedGame, MboxWithGamesOfTwoTitlesLetsChooseOne)
+{
+    const auto message = [](const QByteArray& mail) {
+        return "From peter@example.net Wed Dec 23 12:00:00 2026\n" + mail + "\n";
+    };
+    const QString mbox = scratch.path("Peter.mbox");
+    writeFile(mbox, message(mailFromPeter("e2e4 e7e5 g1f3")) +
+                        message(mailFromPeter("d2d4 d7d5", "Spring tournament")) +
+                        message(mailFromPeter("e2e4", "Club game")));
+    const QString date = QLocale().toString(QDate(2026, 12, 23), QLocale::ShortFormat);
+
+    shell.itemChoices = {std::nullopt, 1};
+    loadGame(cx, mbox);
+    EXPECT_EQ(shell.calls,
+              QStringList({"chooseItem(The file holds 2 different games. Which one "
+                           "do you want?: Club game, Peter M\u00fcller, 3 half-moves, " +
+                           date +
+                           ", Spring tournament, Peter M\u00fcller, 2 "
+                           "half-moves, " +
+                           date + ")"}));
+    EXPECT_TRUE(game.record.title.isEmpty()); // cancelled: nothing opened
+    EXPECT_FALSE(screen.busy);
+
+    loadGame(cx, mbox);
+    EXPECT_EQ(game.record.title, "Spring tournament");
+    EXPECT_EQ(game.record.halfMoveCount(), 2);
+    EXPECT_EQ(game.record.mailOptions.mailTo, "peter@example.net");
+    EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
 }
 
 // A letter without headers cannot tell whom to answer when the game names the user herself.
