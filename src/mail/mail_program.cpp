@@ -6,8 +6,10 @@
 #include "mail/error_codes.h"
 #include "mail/smtp_request.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -16,13 +18,32 @@ namespace zugpost {
 namespace {
 
 constexpr int kWaitForMailProgramMs = 5000;
+// A mail program may hold a draft for days before it is sent; after this its attachment goes.
+constexpr int kKeepAttachmentsDays = 14;
 
-// Where the attachments live: removed when the program ends, so the mail program must have
-// taken the file by then.
-QString attachmentFolder()
+// A new folder for one send's attachment, in the user's cache and private to the user. It
+// outlives the program, since the mail program reads the file when the message is sent; the
+// folders of earlier sends go once they are old. Empty text when none can be made.
+QString newAttachmentFolder()
 {
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/zugpost-XXXXXX"));
-    return folder.isValid() ? folder.path() : QString();
+    const QString outgoing =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+        QStringLiteral("/zugpost/outgoing");
+    if (!QDir().mkpath(outgoing) ||
+        !QFile::setPermissions(outgoing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QString();
+    const QDateTime before = QDateTime::currentDateTime().addDays(-kKeepAttachmentsDays);
+    for (const QFileInfo& old :
+         QDir(outgoing).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (old.lastModified() < before)
+            QDir(old.filePath()).removeRecursively();
+    }
+    // Each send a folder of its own, so that a draft still open keeps its file.
+    QTemporaryDir folder(outgoing + QStringLiteral("/XXXXXX"));
+    if (!folder.isValid())
+        return QString();
+    folder.setAutoRemove(false);
+    return folder.path();
 }
 
 QString attachmentName(const QString& title)
@@ -128,7 +149,7 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     }
 
     const QString block = gameBlockForOpponent(cx.game);
-    const QString folder = attachmentFolder();
+    const QString folder = newAttachmentFolder();
     const QString attachment =
         folder.isEmpty() ? QString() : folder + u'/' + attachmentName(subject);
     QFile file(attachment);
@@ -136,8 +157,10 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
         file.write(block.toUtf8()) != block.toUtf8().size() || !file.flush()) {
         cx.shell.messageBox(QStringLiteral("The game could not be written for your mail "
                                            "program: %1.")
-                                .arg(attachment.isEmpty() ? QStringLiteral("no temporary folder")
-                                                          : file.errorString()),
+                                .arg(attachment.isEmpty()
+                                         ? QStringLiteral("no folder for it could be made in the "
+                                                          "cache folder")
+                                         : file.errorString()),
                             MsgIcon::Exclamation, MsgButtons::Ok);
         return SendOutcome::Failed;
     }

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -202,6 +205,38 @@ TEST_F(MailProgram, RealXdgEmailTakesTheCall)
     EXPECT_EQ(url.count("&attach="), 1);
     EXPECT_TRUE(url.contains(QRegularExpression("&attach=/[^&]*/attach%20-etc-passwd\\.zgp$")))
         << url.toStdString();
+}
+
+// The attachment outlives the program in the user's cache, in a folder of its own for each send
+// and private to the user; folders older than two weeks go at the next send.
+TEST_F(MailProgram, AttachmentsStayInTheCacheForTwoWeeks)
+{
+    const QString outgoing = scratch.path("cache/zugpost/outgoing");
+    const auto makeOld = [&outgoing](const char* name, int days) {
+        const QString folder = outgoing + u'/' + QLatin1String(name);
+        QDir().mkpath(folder);
+        writeFile(folder + "/Club game.zgp", "old");
+        const time_t then = time(nullptr) - days * 24 * 3600;
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, folder.toLocal8Bit().constData(), times, 0), 0);
+    };
+    makeOld("fortnight", 15);
+    makeOld("week", 7);
+
+    send("Your move.");
+    send("Your move, again.");
+
+    const QStringList args = arguments();
+    const QString attachment = args.value(args.indexOf("--attach") + 1);
+    EXPECT_EQ(QFileInfo(QFileInfo(attachment).absolutePath()).absolutePath(), outgoing);
+    EXPECT_TRUE(QFileInfo::exists(attachment));
+    struct stat mode {};
+    ASSERT_EQ(stat(outgoing.toLocal8Bit().constData(), &mode), 0);
+    EXPECT_EQ(mode.st_mode & 0777, 0700u);
+    QStringList kept = QDir(outgoing).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(kept.size(), 3); // the week-old draft's and one for each send
+    EXPECT_TRUE(kept.contains("week"));
+    EXPECT_FALSE(kept.contains("fortnight"));
 }
 
 // The method travels with the game: saved as 3 and read back as 3.
