@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 
@@ -48,7 +49,7 @@ void QtShell::repaint()
 }
 
 MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                              const QString& detail)
+                              const QString& detail, const QString& extraButton)
 {
     repaint();
     useProgramIcon(); // a message before the main window shows comes before its icon
@@ -80,10 +81,22 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    QPushButton* extra =
+        extraButton.isEmpty() ? nullptr : box.addButton(extraButton, QMessageBox::ActionRole);
+    if (extra) {
+        extra->setObjectName(QStringLiteral("cmdExtra"));
+        // Beside a second button Qt finds no escape of its own: Escape stays OK.
+        if (buttons == MsgButtons::Ok) {
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
+        }
+    }
     // Before the main window shows (a failing start-up) there is nothing to centre it over.
     if (!m_window || !m_window->isVisible())
         centreOnScreen(&box);
     const int answer = box.exec();
+    if (extra && box.clickedButton() == extra)
+        return MsgAnswer::Extra;
     switch (answer) {
     case QMessageBox::Yes:
         return MsgAnswer::Yes;

@@ -28,7 +28,8 @@ public:
     QTimer* dragTimer() const { return m_dragTimer; }
 
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                         const QString& detail = QString()) override;
+                         const QString& detail = QString(),
+                         const QString& extraButton = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> chooseGame(const QList<GameSummary>& games) override;

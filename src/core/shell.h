@@ -17,7 +17,8 @@ namespace zugpost {
 enum class MsgIcon { Information, Exclamation, Question };
 // YesNoDefaultNo: a question whose Yes does something the user may regret; Return answers No.
 enum class MsgButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel };
-enum class MsgAnswer { Ok, Yes, No, Cancel };
+// Extra: the box's extra button, which leads to where the problem can be put right.
+enum class MsgAnswer { Ok, Yes, No, Cancel, Extra };
 
 // What the note dialog gives: a note to send, Cancel Mail (or Escape), or its close box.
 struct NoteAnswer {
@@ -77,9 +78,11 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
-    // A modal message box titled "Zugpost"; a `detail` text is offered behind a button.
+    // A modal message box titled "Zugpost"; a `detail` text is offered behind a button, and an
+    // `extraButton` caption adds a button that answers Extra.
     virtual MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                                 const QString& detail = QString()) = 0;
+                                 const QString& detail = QString(),
+                                 const QString& extraButton = QString()) = 0;
 
     // File dialogs; no value when cancelled or failed.
     virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;

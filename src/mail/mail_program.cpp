@@ -144,7 +144,10 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
                            : hasControl(subject)                               ? 214
                                                                                : 0;
     if (refused) {
-        cx.shell.messageBox(errorCodeMessage(refused), MsgIcon::Exclamation, MsgButtons::Ok);
+        ServerFailure failure;
+        failure.code = refused;
+        failure.fault = SmtpFault::Unusable;
+        tellFailure(cx, failure);
         return SendOutcome::Failed;
     }
 

@@ -58,6 +58,11 @@ bool isUsableAddress(const QString& address)
     return true;
 }
 
+QString hostAndPort(const QString& host, quint16 port)
+{
+    return (host.contains(u':') ? u'[' + host + u']' : host) + u':' + QString::number(port);
+}
+
 quint16 defaultSmtpPort(SmtpSecurity security)
 {
     switch (security) {

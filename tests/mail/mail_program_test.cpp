@@ -176,11 +176,11 @@ TEST_F(MailProgram, LineBreaksAreRefusedBeforeTheMailProgramStarts)
 {
     game.record.mailOptions.mailTo = "peter@example.net\nbcc=eve@example.com";
     send("Hi");
-    EXPECT_EQ(shell.messages().last(), "212 - Destination e-mail address is invalid.");
+    EXPECT_TRUE(shell.messages().last().endsWith("\n212 - Destination e-mail address is invalid."));
     game.record.title = "Club\rgame";
     game.record.mailOptions.mailTo = "peter@example.net";
     send("Hi");
-    EXPECT_EQ(shell.messages().last(), "214 - Cannot send e-mail data.");
+    EXPECT_TRUE(shell.messages().last().endsWith("\n214 - Cannot send e-mail data."));
     EXPECT_TRUE(shell.calls.filter("runProgram").isEmpty());
 }
 

@@ -219,7 +219,7 @@ TEST_F(MailSend, SmtpFailureStillLaunchesTheProgram)
 
     const QStringList boxes = callsStartingWith("messageBox(");
     ASSERT_EQ(boxes.size(), 1) << shell.calls.join('\n').toStdString();
-    EXPECT_TRUE(boxes[0].startsWith("messageBox(Exclamation)"));
+    EXPECT_TRUE(boxes[0].startsWith("messageBox(Exclamation"));
     EXPECT_EQ(shell.calls.last(), "startProgram(mailer)");
     EXPECT_TRUE(shell.clipboard.isEmpty());
 }

@@ -40,14 +40,22 @@ QStringList FakeShell::messages() const
 }
 
 MsgAnswer FakeShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                                const QString& detail)
+                                const QString& detail, const QString& extraButton)
 {
     if (answerChessQuestions &&
         text.startsWith(QLatin1String("This move breaks the rules of chess:")))
         return *answerChessQuestions;
-    calls << QStringLiteral("messageBox(%1): %2").arg(QLatin1String(iconName(icon)), text);
+    calls << (extraButton.isEmpty()
+                  ? QStringLiteral("messageBox(%1): %2").arg(QLatin1String(iconName(icon)), text)
+                  : QStringLiteral("messageBox(%1, %2): %3")
+                        .arg(QLatin1String(iconName(icon)), extraButton, text));
     m_messages << text;
     details << detail;
+    if (!extraButton.isEmpty() && !extraButtonAnswers.empty()) {
+        const MsgAnswer answer = extraButtonAnswers.front();
+        extraButtonAnswers.pop_front();
+        return answer;
+    }
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
     return take(messageAnswers, QStringLiteral("message box: ") + text, MsgAnswer::Cancel);

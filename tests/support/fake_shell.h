@@ -16,6 +16,8 @@ public:
     QStringList calls;
 
     std::deque<MsgAnswer> messageAnswers;
+    // Answers for boxes with an extra button; when none is queued, such an OK box gives OK.
+    std::deque<MsgAnswer> extraButtonAnswers;
     // Tests of the movement rules play moves chess refuses: when set, its question ("This move
     // breaks the rules of chess: ...") gets this answer, and is neither queued nor recorded.
     std::optional<MsgAnswer> answerChessQuestions;
@@ -46,7 +48,8 @@ public:
     QStringList details;
 
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                         const QString& detail = QString()) override;
+                         const QString& detail = QString(),
+                         const QString& extraButton = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
