@@ -58,6 +58,7 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
     // The text may quote a file or a server: never read as rich text.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    keepOnOneLine(box);
     box.setDetailedText(detail);
     box.setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
                 : icon == MsgIcon::Exclamation ? QMessageBox::Warning

@@ -221,6 +221,7 @@ public:
         m_message = named(new QLabel(request.heading, this), "lblMessage");
         m_message->setTextFormat(Qt::PlainText); // it may quote a recipient from a file
         m_message->setWordWrap(true);
+        m_message->setContentsMargins(0, 0, 0, m_message->fontMetrics().height() / 2);
         m_message->setVisible(!request.heading.isEmpty());
 
         auto* send =
@@ -367,6 +368,9 @@ private:
             return;
         }
         m_message->setText(problem);
+        QFont bold = m_message->font();
+        bold.setBold(true); // not to be taken for the reason the dialog opened
+        m_message->setFont(bold);
         m_message->show();
         m_mailTo->setFocus(Qt::OtherFocusReason);
         m_mailTo->selectAll();

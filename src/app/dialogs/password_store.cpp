@@ -86,6 +86,7 @@ bool keepInKeyringAgreed(QWidget* parent, KeyringReadiness readiness)
                                      "to create one.")
                     : QStringLiteral("Keep the password in the desktop keyring? It will ask you "
                                      "to unlock it."));
+    keepOnOneLine(box);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
