@@ -115,7 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GameRecord probe;
     const GameFileReading reading =
         received.game ? readGameFile(received.game->block, probe) : GameFileReading();
-    if (!reading.valid) {
+    // Nothing opens from a text without a game, nor when the quiet user cancels the choice
+    // among games of several titles.
+    if (!reading.valid || received.titles.size() > 1) {
         FUZZ_CHECK(g.record.mailOptions == kLastGamesOptions && g.mailOptionsSet);
     } else {
         // All nine or the defaults; only the recipient may become the mail's sender (Reply-To,

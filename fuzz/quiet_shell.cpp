@@ -7,7 +7,8 @@
 
 namespace zugpost::fuzz {
 
-MsgAnswer QuietShell::messageBox(const QString&, MsgIcon, MsgButtons buttons, const QString&)
+MsgAnswer QuietShell::messageBox(const QString&, MsgIcon, MsgButtons buttons, const QString&,
+                                 const QString&)
 {
     ++messageCount;
     return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;

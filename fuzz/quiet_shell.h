@@ -14,18 +14,17 @@ public:
     int messageCount = 0;
 
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                         const QString& detail = QString()) override;
+                         const QString& detail = QString(),
+                         const QString& extraButton = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QString> chooseGame(const QList<GameSummary>&) override { return {}; }
     std::optional<int> chooseItem(const QString&, const QStringList&) override { return {}; }
     std::optional<QString> askTitle(const QString&) override { return {}; }
     PieceKind askPromotion(Side) override { return PieceKind::Queen; }
-    NoteAnswer askNote() override { return NoteAnswer::send(QString()); }
+    NoteAnswer askNote(const QString&) override { return NoteAnswer::send(QString()); }
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues&) override { return {}; }
-    std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues&, const QString&,
-                      const std::function<void(const MailOptionsValues&)>&) override
+    std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest&) override
     {
         return {};
     }

@@ -1,7 +1,7 @@
 // Reading any file as received mail: it must never crash, hang or leak; whatever game it
-// chooses reads as a game with the half-moves it claims, and a plain game file comes back as it
-// is. The game the input reads as is also written as a game file and sent as our own mail, with
-// an older copy quoted below it: both must give that very block back.
+// chooses reads as a game with the half-moves it claims, each title it lists once, and a plain
+// game file comes back as it is. The game the input reads as is also written as a game file and
+// sent as our own mail, with an older copy quoted below it: both must give that very block back.
 #include "check.h"
 #include "files/game_format.h"
 #include "files/received_text.h"
@@ -22,6 +22,15 @@ int halfMovesPlayed(const GameRecord& g)
 
 void checkChoice(const QByteArray& input, const ReceivedText& r)
 {
+    // A list of titles offers each title once, each with a game of that title.
+    FUZZ_CHECK(r.titles.isEmpty() || (r.titles.size() > 1 && r.game));
+    QStringList titles;
+    for (const ReceivedTitle& t : r.titles) {
+        GameRecord g;
+        FUZZ_CHECK(readGameFile(t.game.block, g).valid && g.title == t.title);
+        FUZZ_CHECK(halfMovesPlayed(g) == t.game.halfMoves && !titles.contains(t.title));
+        titles << t.title;
+    }
     if (!r.game)
         return;
     GameRecord g;

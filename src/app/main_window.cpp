@@ -3,6 +3,7 @@
 #include "app/widgets/board_widgets.h"
 #include "app/widgets/centring.h"
 #include "app/widgets/pictures.h"
+#include "files/file_commands.h"
 #include "files/game_file.h"
 #include "notation/drop.h"
 #include "notation/move_list.h"
@@ -125,28 +126,44 @@ void MainWindow::buildMenus()
         const char* name;
         const char* caption;
         Command command;
-        QKeySequence shortcut;
+        QList<QKeySequence> shortcuts;
     };
     const Entry entries[] = {
-        {"menu_f", "menu_fn", "&New", Command::New, {}},
+        {"menu_f", "menu_fn", "&New", Command::New, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        // Ctrl+O is Mail Options.
         {"menu_f", "menu_fo", "&Open", Command::Open, {}},
-        {"menu_f", "menu_fs", "&Save", Command::Save, {}},
-        {"menu_f", "menu_fa", "Save &as", Command::SaveAs, {}},
-        {"menu_f", "menu_fg", "&Games...", Command::Games, QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"menu_f", "menu_fs", "&Save", Command::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"menu_f",
+         "menu_fa",
+         "Save &as",
+         Command::SaveAs,
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        {"menu_f", "menu_fg", "&Games...", Command::Games, {QKeySequence(Qt::CTRL | Qt::Key_G)}},
         {"menu_f", "menu_fi", "&Import PGN...", Command::ImportPgn, {}},
         {"menu_f", "menu_fp", "Export &PGN...", Command::ExportPgn, {}},
         {"menu_f", "menu_fdash1", "-", Command::Exit, {}},
         {"menu_f", "menu_fm", "&Mail Setup", Command::MailSetup, {}},
         {"menu_f", "menu_fe", "Mail S&end", Command::MailSend, {}},
         {"menu_f", "menu_fdash2", "-", Command::Exit, {}},
-        {"menu_f", "menu_fx", "E&xit", Command::Exit, {}},
-        {"menu_e", "menu_et", "&Take back", Command::TakeBack, QKeySequence(Qt::CTRL | Qt::Key_T)},
-        {"menu_e", "menu_ep", "&Paste Game", Command::PasteGame,
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+        {"menu_f", "menu_fx", "E&xit", Command::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        // Ctrl+Z as well, the undo key of every other program.
+        {"menu_e",
+         "menu_et",
+         "&Take back",
+         Command::TakeBack,
+         {QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {"menu_e",
+         "menu_ep",
+         "&Paste Game",
+         Command::PasteGame,
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}},
         {"menu_e", "menu_ec", "&Copy PGN", Command::CopyPgn, {}},
-        {"menu_e", "menu_eo", "Mail &Options", Command::MailOptions,
-         QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"menu_h", "menu_hc", "&Contents", Command::HelpContents, {}},
+        {"menu_e",
+         "menu_eo",
+         "Mail &Options",
+         Command::MailOptions,
+         {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {"menu_h", "menu_hc", "&Contents", Command::HelpContents, {QKeySequence(Qt::Key_F1)}},
         {"menu_h", "menu_hdash1", "-", Command::Exit, {}},
         {"menu_h", "menu_ha", "&About", Command::About, {}},
     };
@@ -167,8 +184,7 @@ void MainWindow::buildMenus()
         }
         QAction* action = menu->addAction(QString::fromLatin1(e.caption));
         action->setObjectName(QString::fromLatin1(e.name));
-        if (!e.shortcut.isEmpty())
-            action->setShortcut(e.shortcut);
+        action->setShortcuts(e.shortcuts);
         const Command command = e.command;
         connect(action, &QAction::triggered, this, [this, command] { this->command(command); });
         m_actions.append({command, action});
@@ -235,6 +251,7 @@ void MainWindow::buildMoveField(QWidget* panel)
     m_move->setToolTip(
         QStringLiteral("Type a move (Nf3, exd5, O-O, e8=Q or e2e4) and press Return"));
     label->setBuddy(m_move);
+    m_move->installEventFilter(this);
     connect(m_move, &QLineEdit::returnPressed, this, &MainWindow::typedMove);
     auto* focus = new QAction(this);
     focus->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -247,8 +264,11 @@ void MainWindow::buildMoveField(QWidget* panel)
 
 void MainWindow::typedMove()
 {
+    // A refused text stays, selected, to be corrected or typed over.
     if (enterTypedMove(m_cx, m_move->text()))
         m_move->clear();
+    else
+        m_move->selectAll();
     sync();
 }
 
@@ -480,7 +500,7 @@ void MainWindow::sync()
 
     if (windowTitle() != m_screen.caption)
         setWindowTitle(m_screen.caption);
-    m_save->setEnabled(m_screen.menuSaveEnabled);
+    m_save->setEnabled(saveOffered(m_game, m_screen));
     if (m_dragPicture->isVisible() && m_screen.dragImage < 0)
         m_dragPicture->hide();
 
@@ -520,6 +540,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl+Z takes back a move, unless the title has typing of its own to undo; a typed move is
+    // retyped sooner than undone.
+    if (event->type() == QEvent::ShortcutOverride && (watched == m_title || watched == m_move) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) &&
+        (watched == m_move || !m_title->isUndoAvailable()))
+        return true; // left to the shortcut
     if (event->type() == QEvent::KeyPress && (watched == m_title || watched == m_moveList)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (typesCharacter(key)) {

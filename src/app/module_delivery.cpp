@@ -79,6 +79,25 @@ public:
         if (Keyring* k = real())
             k->remove(key);
     }
+    void readiness(std::function<void(KeyringReadiness)> done) override
+    {
+        if (Keyring* k = real())
+            k->readiness(std::move(done));
+        else
+            done(KeyringReadiness::Ready);
+    }
+    void prepare(std::function<void(bool)> done) override
+    {
+        if (Keyring* k = real())
+            k->prepare(std::move(done));
+        else
+            done(true);
+    }
+    void dismissPrompt() override
+    {
+        if (Keyring* k = real())
+            k->dismissPrompt();
+    }
 
 private:
     Keyring* real()

@@ -22,6 +22,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 
@@ -50,7 +51,7 @@ void QtShell::repaint()
 }
 
 MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                              const QString& detail)
+                              const QString& detail, const QString& extraButton)
 {
     repaint();
     useProgramIcon(); // a message before the main window shows comes before its icon
@@ -59,6 +60,7 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
     // The text may quote a file or a server: never read as rich text.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    keepOnOneLine(box);
     box.setDetailedText(detail);
     box.setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
                 : icon == MsgIcon::Exclamation ? QMessageBox::Warning
@@ -92,10 +94,22 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    QPushButton* extra =
+        extraButton.isEmpty() ? nullptr : box.addButton(extraButton, QMessageBox::ActionRole);
+    if (extra) {
+        extra->setObjectName(QStringLiteral("cmdExtra"));
+        // Beside a second button Qt finds no escape of its own: Escape stays OK.
+        if (buttons == MsgButtons::Ok) {
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
+        }
+    }
     // Before the main window shows (a failing start-up) there is nothing to centre it over.
     if (!m_window || !m_window->isVisible())
         centreOnScreen(&box);
     const int answer = box.exec();
+    if (extra && box.clickedButton() == extra)
+        return MsgAnswer::Extra;
     switch (answer) {
     case QMessageBox::Yes:
         return MsgAnswer::Yes;
@@ -185,10 +199,10 @@ PieceKind QtShell::askPromotion(Side side)
     return runPromotionDialog(m_window, side);
 }
 
-NoteAnswer QtShell::askNote()
+NoteAnswer QtShell::askNote(const QString& offered)
 {
     repaint();
-    return runNoteDialog(m_window);
+    return runNoteDialog(m_window, offered);
 }
 
 std::optional<MailSetupValues> QtShell::mailSetupDialog(const MailSetupValues& initial)
@@ -196,11 +210,9 @@ std::optional<MailSetupValues> QtShell::mailSetupDialog(const MailSetupValues& i
     return runMailSetupDialog(m_window, initial);
 }
 
-std::optional<MailOptionsValues>
-QtShell::mailOptionsDialog(const MailOptionsValues& initial, const QString& recipientNote,
-                           const std::function<void(const MailOptionsValues&)>& makeDefault)
+std::optional<MailOptionsValues> QtShell::mailOptionsDialog(const MailOptionsRequest& request)
 {
-    return runMailOptionsDialog(m_window, initial, recipientNote, makeDefault);
+    return runMailOptionsDialog(m_window, request);
 }
 
 Delivery& QtShell::delivery()

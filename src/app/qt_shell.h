@@ -28,18 +28,17 @@ public:
     QTimer* dragTimer() const { return m_dragTimer; }
 
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                         const QString& detail = QString()) override;
+                         const QString& detail = QString(),
+                         const QString& extraButton = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
     std::optional<int> chooseItem(const QString& question, const QStringList& items) override;
     std::optional<QString> askTitle(const QString& proposed) override;
     PieceKind askPromotion(Side side) override;
-    NoteAnswer askNote() override;
+    NoteAnswer askNote(const QString& offered) override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
-    std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues& initial, const QString& recipientNote,
-                      const std::function<void(const MailOptionsValues&)>& makeDefault) override;
+    std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest& request) override;
     Delivery& delivery() override;
     std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
     void forgetSmtpPassword(const QString& login, const QString& server) override;

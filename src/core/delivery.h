@@ -10,6 +10,13 @@
 
 namespace zugpost {
 
+// Whether the keyring can be read and written without a window of its own.
+enum class KeyringReadiness {
+    Ready,       // its default keyring is there and unlocked, or it tells of no window
+    NeedsNew,    // it has no default keyring yet: storing would ask for a new one's password
+    NeedsUnlock, // its default keyring is locked: using it would ask for that keyring's password
+};
+
 // The desktop keyring as the password store uses it. Each call reports its end through `done`
 // on the window thread, or never: a keyring can hang, for instance behind a prompt of its own.
 class Keyring {
@@ -18,6 +25,14 @@ public:
     virtual void read(const QString& key, std::function<void(std::optional<QString>)> done) = 0;
     virtual void write(const QString& key, const QString& password, std::function<void()> done) = 0;
     virtual void remove(const QString& key) = 0;
+
+    // Asked before the keyring is used, so that no window of its own comes unannounced.
+    virtual void readiness(std::function<void(KeyringReadiness)> done) = 0;
+    // Shows the keyring's own window that makes it ready (creating the default keyring or
+    // unlocking it); `done` says whether it became ready. The window stays up until the player
+    // answers it or dismissPrompt() takes it away.
+    virtual void prepare(std::function<void(bool)> done) = 0;
+    virtual void dismissPrompt() = 0;
 };
 
 // Mail delivery and the inbox check: the only code that needs the network and the keyring

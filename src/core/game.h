@@ -40,6 +40,8 @@ struct Game {
     // with such a note are shown before the first send.
     QString recipientNote;
     MailSetupValues mailSetup; // the account the game is sent from
+    // The opponent's name as the mail the game came in gives it; not saved with the game.
+    QString opponentName;
 };
 
 } // namespace zugpost

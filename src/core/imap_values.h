@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mail_values.h"
+#include "core/smtp_values.h"
 
 #include <QByteArray>
 #include <QList>
@@ -82,6 +83,8 @@ struct ImapOutcome {
                     // complete check, what was odd about the goodbye
     bool cancelled = false;
     bool loginRefused = false; // the server refused the login or password: forget the password
+    SmtpFault fault = SmtpFault::Refused; // what went wrong, when the code is not 0
+    CertificateProblem certificate = CertificateProblem::None; // when the fault is TlsFailed
     // Only when the check went through: where the next check goes on, and the messages that
     // may hold a game, in the order of their UIDs. A failed check returns neither, so nothing
     // is half-read and the next check looks at the same messages again.

@@ -25,6 +25,7 @@ struct Interaction {
     QString noteText; // the note of the last send, which the note dialog offers again
     // The note dialog's Cancel Mail ended the last send; its close box keeps that choice.
     bool mailCancelled = false;
+    QString unsentNote; // the note of a send that failed or was cancelled, offered again
 };
 
 } // namespace zugpost

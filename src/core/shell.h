@@ -18,7 +18,8 @@ enum class MsgIcon { Information, Exclamation, Question };
 // YesNoDefaultNo: a question whose Yes does something the user may regret; Return answers No.
 // SaveAsOverwriteCancel: a file would be written over; Return answers Save As.
 enum class MsgButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel, SaveAsOverwriteCancel };
-enum class MsgAnswer { Ok, Yes, No, Cancel, SaveAs, Overwrite };
+// Extra: the box's extra button, which leads to where the problem can be put right.
+enum class MsgAnswer { Ok, Yes, No, Cancel, SaveAs, Overwrite, Extra };
 
 // What the note dialog gives: a note to send, Cancel Mail (or Escape), or its close box.
 struct NoteAnswer {
@@ -52,6 +53,18 @@ struct ProgramRun {
     QString error; // why it did not start
 };
 
+// What the Mail Options dialog opens with.
+struct MailOptionsRequest {
+    MailOptionsValues initial;
+    QString heading; // a sentence at the dialog's top, why it opens; empty for none
+    // What came with a received game about its recipient, under the field; empty for none.
+    QString recipientNote;
+    // Make Default: stores the dialog's current choices while it stays open.
+    std::function<void(const MailOptionsValues&)> makeDefault;
+    // What stands in the way of OK, as a sentence saying what to fix; empty text for nothing.
+    std::function<QString(const MailOptionsValues&)> problem;
+};
+
 // One game of the games folder, as the Games window lists it.
 struct GameSummary {
     QString path;
@@ -68,9 +81,11 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
-    // A modal message box titled "Zugpost"; a `detail` text is offered behind a button.
+    // A modal message box titled "Zugpost"; a `detail` text is offered behind a button, and an
+    // `extraButton` caption adds a button that answers Extra.
     virtual MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                                 const QString& detail = QString()) = 0;
+                                 const QString& detail = QString(),
+                                 const QString& extraButton = QString()) = 0;
 
     // File dialogs; no value when cancelled or failed.
     virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;
@@ -89,18 +104,16 @@ public:
     // gives a queen, rook, bishop or knight.
     virtual PieceKind askPromotion(Side side) = 0;
 
-    // The note dialog.
-    virtual NoteAnswer askNote() = 0;
+    // The note dialog, its field holding `offered` (the note of a send that did not go out).
+    virtual NoteAnswer askNote(const QString& offered) = 0;
 
     // The Mail Setup dialog: the confirmed values, or none when cancelled.
     virtual std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) = 0;
 
-    // The Mail Options dialog; `recipientNote`, when not empty, stands beside the recipient;
-    // `makeDefault` stores the dialog's current choices while it stays open. The confirmed
-    // values, or none when cancelled.
+    // The Mail Options dialog; its OK closes it only when the request sees no problem. The
+    // confirmed values, or none when cancelled.
     virtual std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues& initial, const QString& recipientNote,
-                      const std::function<void(const MailOptionsValues&)>& makeDefault) = 0;
+    mailOptionsDialog(const MailOptionsRequest& request) = 0;
 
     // Mail delivery: the module the program loads, or the linked code in tests.
     virtual Delivery& delivery() = 0;

@@ -38,6 +38,39 @@ struct SmtpRequest {
     QString peerVerifyName; // the name the certificate must carry; empty: `host`
 };
 
+// What went wrong in a stage.
+enum class SmtpFault {
+    Refused,   // a negative or unexpected reply
+    Malformed, // a line that is no reply
+    HostNotFound,
+    ConnectionRefused,
+    TimedOut,
+    NetworkUnreachable,
+    NetworkDown,
+    HostUnreachable,
+    HostDown,
+    ConnectionReset,
+    AddressNotAvailable,
+    AccessDenied,
+    ConnectionClosed,
+    TlsUnavailable, // STARTTLS asked for but not offered, or AUTH over an unencrypted line
+    TlsFailed,
+    OtherSocketError,
+    Cancelled, // by the caller, before the stage ended
+    Unusable,  // the request's own values cannot be used: nothing was sent
+};
+
+// Why a server's certificate was not trusted, in the order a headline names them.
+enum class CertificateProblem {
+    None,
+    SelfSigned,
+    UnknownIssuer,
+    Expired,
+    NotYetValid,
+    OtherName,
+    Other
+};
+
 // The steps of one delivery, in order.
 enum class SmtpStage {
     Validate,
@@ -64,6 +97,8 @@ struct SmtpOutcome {
     // The caller cancelled before the server took the message (the code is then that of a
     // time-out).
     bool cancelled = false;
+    SmtpFault fault = SmtpFault::Refused; // what went wrong, when the code is not 0
+    CertificateProblem certificate = CertificateProblem::None; // when the fault is TlsFailed
 };
 
 } // namespace zugpost

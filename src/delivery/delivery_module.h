@@ -14,7 +14,7 @@ struct DeliveryModule {
 };
 
 // Changes whenever DeliveryModule, Delivery or the types they pass change.
-constexpr int kDeliveryModuleVersion = 3;
+constexpr int kDeliveryModuleVersion = 4;
 
 } // namespace zugpost
 

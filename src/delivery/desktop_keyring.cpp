@@ -2,6 +2,8 @@
 // only needed to send.
 #include "delivery/desktop_keyring.h"
 
+#include "delivery/secret_service.h"
+
 #ifdef ZUGPOST_WITH_KEYCHAIN
 #include <qt6keychain/keychain.h>
 #endif
@@ -42,6 +44,18 @@ public:
         job->setKey(key);
         job->start(); // deletes itself when it ends
     }
+
+    // The library would let the keyring's window appear in the middle of a write it waits for;
+    // asked first, that window comes only when the player agreed to it, and is ours to take away.
+    void readiness(std::function<void(KeyringReadiness)> done) override
+    {
+        m_prompts.readiness(std::move(done));
+    }
+    void prepare(std::function<void(bool)> done) override { m_prompts.prepare(std::move(done)); }
+    void dismissPrompt() override { m_prompts.dismissPrompt(); }
+
+private:
+    SecretServicePrompts m_prompts;
 };
 #endif
 
@@ -53,6 +67,12 @@ public:
     }
     void write(const QString&, const QString&, std::function<void()> done) override { done(); }
     void remove(const QString&) override {}
+    void readiness(std::function<void(KeyringReadiness)> done) override
+    {
+        done(KeyringReadiness::Ready);
+    }
+    void prepare(std::function<void(bool)> done) override { done(true); }
+    void dismissPrompt() override {}
 };
 
 } // namespace

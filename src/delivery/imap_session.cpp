@@ -110,12 +110,15 @@ bool Session::fail(ImapStage stage, SmtpFault fault, const QString& detail)
     m_outcome.stage = stage;
     m_outcome.detail = detail;
     m_outcome.cancelled = fault == SmtpFault::Cancelled && stage != ImapStage::Logout;
+    m_outcome.fault = fault;
     return false;
 }
 
 bool Session::connectionFailed(ImapStage stage)
 {
-    return fail(stage, m_connection.fault(), m_connection.detail());
+    fail(stage, m_connection.fault(), m_connection.detail());
+    m_outcome.certificate = m_connection.certificateProblem();
+    return false;
 }
 
 bool Session::readResponse(ImapStage stage, int waitMs, ImapResponse* response)
@@ -402,6 +405,7 @@ ImapOutcome Session::run()
     if (const qint16 code = validateImapRequest(m_request)) {
         m_outcome.code = code;
         m_outcome.detail = QStringLiteral("refused before connecting");
+        m_outcome.fault = SmtpFault::Unusable;
         return m_outcome;
     }
     const bool ok = [this] {

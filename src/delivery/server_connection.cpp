@@ -52,6 +52,42 @@ SmtpFault faultOfErrno(int error)
     }
 }
 
+// The problem a headline names first: the one that makes the others beside the point (a
+// self-signed certificate for another name is not trusted, whatever its name).
+CertificateProblem certificateProblemOf(const QList<QSslError>& errors)
+{
+    CertificateProblem found = CertificateProblem::None;
+    for (const QSslError& e : errors) {
+        CertificateProblem p = CertificateProblem::Other;
+        switch (e.error()) {
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+            p = CertificateProblem::SelfSigned;
+            break;
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToVerifyFirstCertificate:
+        case QSslError::CertificateUntrusted:
+            p = CertificateProblem::UnknownIssuer;
+            break;
+        case QSslError::CertificateExpired:
+            p = CertificateProblem::Expired;
+            break;
+        case QSslError::CertificateNotYetValid:
+            p = CertificateProblem::NotYetValid;
+            break;
+        case QSslError::HostNameMismatch:
+            p = CertificateProblem::OtherName;
+            break;
+        default:
+            break;
+        }
+        if (found == CertificateProblem::None || int(p) < int(found))
+            found = p;
+    }
+    return found;
+}
+
 int remaining(const QDeadlineTimer& deadline)
 {
     return int(qMax<qint64>(0, deadline.remainingTime()));
@@ -289,6 +325,7 @@ bool ServerConnection::encrypt(int handshakeTimeoutMs)
     QStringList reasons;
     for (const QSslError& error : m_socket.sslHandshakeErrors())
         reasons << error.errorString();
+    m_certificate = certificateProblemOf(m_socket.sslHandshakeErrors());
     if (reasons.isEmpty())
         reasons << m_socket.errorString();
     const SmtpFault fault = socketFault(deadline);

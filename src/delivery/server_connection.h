@@ -51,6 +51,8 @@ public:
     void close(const QByteArray& goodbye = {});
 
     SmtpFault fault() const { return m_fault; }
+    // Why the certificate was not trusted, after a failed encrypt().
+    CertificateProblem certificateProblem() const { return m_certificate; }
     const QString& detail() const { return m_detail; }
     bool lookupFailed() const { return m_lookupFailed; }
     int wholeTimeoutMs() const { return m_limits.wholeTimeoutMs; }
@@ -67,6 +69,7 @@ private:
     QDeadlineTimer m_whole;
     QSslSocket m_socket;
     SmtpFault m_fault = SmtpFault::OtherSocketError;
+    CertificateProblem m_certificate = CertificateProblem::None;
     QString m_detail;
     bool m_lookupFailed = false;
 };

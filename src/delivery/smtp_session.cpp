@@ -63,15 +63,22 @@ private:
 
 bool Session::fail(SmtpStage stage, SmtpFault fault, int replyCode, const QString& detail)
 {
-    m_outcome = {smtpErrorCode(stage, fault, replyCode), stage, replyCode, detail, false};
+    m_outcome = SmtpOutcome();
+    m_outcome.code = smtpErrorCode(stage, fault, replyCode);
+    m_outcome.stage = stage;
+    m_outcome.replyCode = replyCode;
+    m_outcome.detail = detail;
     m_outcome.cancelled = fault == SmtpFault::Cancelled && stage != SmtpStage::Quit;
+    m_outcome.fault = fault;
     return false;
 }
 
 // A failure of the connection in `stage`: the reason it left.
 bool Session::connectionFailed(SmtpStage stage)
 {
-    return fail(stage, m_connection.fault(), 0, m_connection.detail());
+    fail(stage, m_connection.fault(), 0, m_connection.detail());
+    m_outcome.certificate = m_connection.certificateProblem();
+    return false;
 }
 
 int Session::replyWaitMs(SmtpStage stage) const
@@ -196,8 +203,13 @@ void Session::finish()
 
 SmtpOutcome Session::run()
 {
-    if (const qint16 code = validateSmtpRequest(m_request))
-        return {code, SmtpStage::Validate, 0, QStringLiteral("refused before connecting"), false};
+    if (const qint16 code = validateSmtpRequest(m_request)) {
+        SmtpOutcome refused;
+        refused.code = code;
+        refused.detail = QStringLiteral("refused before connecting");
+        refused.fault = SmtpFault::Unusable;
+        return refused;
+    }
     const bool ok = [this] {
         if (!connectToServer())
             return false;
@@ -238,8 +250,11 @@ SmtpOutcome Session::run()
             return fail(SmtpStage::EndOfData, SmtpFault::Refused, reply.code, replyDetail(reply));
         return expect(SmtpStage::Quit, "QUIT", 221);
     }();
-    if (ok)
-        m_outcome = {0, SmtpStage::Quit, 221, {}, false};
+    if (ok) {
+        m_outcome = SmtpOutcome();
+        m_outcome.stage = SmtpStage::Quit;
+        m_outcome.replyCode = 221;
+    }
     finish();
     return m_outcome;
 }

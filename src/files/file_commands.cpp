@@ -175,7 +175,14 @@ bool askToSaveChanges(Context& cx, const QString& question)
 
 bool askToSaveFirst(Context& cx)
 {
-    return askToSaveChanges(cx, QStringLiteral("Do you wish to save first?"));
+    const QString title = cx.game.record.title.trimmed();
+    return askToSaveChanges(cx, title.isEmpty() ? QStringLiteral("Do you wish to save first?")
+                                                : QStringLiteral("Save \"%1\" first?").arg(title));
+}
+
+bool saveOffered(const Game& game, const Screen& screen)
+{
+    return screen.menuSaveEnabled || game.record.halfMoveCount() > 0;
 }
 
 QString proposedFileName(const QString& title)

@@ -39,8 +39,12 @@ void pasteGame(Context& cx);
 // was.
 bool askToSaveChanges(Context& cx, const QString& question);
 
-// The save-first prompt of New and Open.
+// The save-first prompt of New and Open, naming the game by its title where it has one.
 bool askToSaveFirst(Context& cx);
+
+// Whether File > Save is offered: for a game with a file or opened from one, and for any game
+// with moves, whose Save then works as Save As.
+bool saveOffered(const Game& game, const Screen& screen);
 
 // The title as a file name for Save As: no "/" or control characters, and ".zgp" added when
 // the dialog would take a dot in the title for the start of an extension.

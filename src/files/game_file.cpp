@@ -2,6 +2,7 @@
 
 #include "core/mail_address.h"
 #include "core/report_error.h"
+#include "core/text_rules.h"
 #include "core/whole_file.h"
 #include "files/game_format.h"
 #include "files/games_folder.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace zugpost {
 
@@ -129,10 +131,60 @@ void askLaunchConsent(Context& cx, const GameFileReading& reading)
     }
 }
 
+// A game of the list the player chooses from: its title, opponent, half-moves and date, as far
+// as they are known. The opponent is the sender, or for a mail of our own, the recipient.
+QString describe(const ReceivedTitle& t, const QString& ownAddress)
+{
+    QString opponent;
+    if (!t.message.from.isEmpty() && t.message.from.compare(ownAddress, Qt::CaseInsensitive) != 0) {
+        opponent = t.message.fromName.isEmpty() ? t.message.from : t.message.fromName;
+    } else {
+        GameRecord record;
+        readGameFile(t.game.block, record);
+        opponent = record.mailOptions.mailTo;
+    }
+    QStringList parts{t.title.trimmed().isEmpty() ? QStringLiteral("(untitled)") : t.title};
+    if (!opponent.trimmed().isEmpty())
+        parts << withoutControls(opponent).trimmed();
+    parts << (t.game.halfMoves == 1 ? QStringLiteral("1 half-move")
+                                    : QStringLiteral("%1 half-moves").arg(t.game.halfMoves));
+    if (t.message.date.isValid())
+        parts << QLocale().toString(t.message.date.toLocalTime().date(), QLocale::ShortFormat);
+    return parts.join(QStringLiteral(", "));
+}
+
+// Games of different titles are different games: the player picks one. False when cancelled.
+bool chooseTitle(Context& cx, ReceivedText& received)
+{
+    if (received.titles.size() < 2)
+        return true;
+    QStringList items;
+    for (const ReceivedTitle& t : received.titles)
+        items << describe(t, cx.game.mailSetup.userAddress.trimmed());
+    cx.screen.busy = false;
+    const std::optional<int> chosen = cx.shell.chooseItem(
+        QStringLiteral("The file holds %1 different games. Which one do you want?")
+            .arg(received.titles.size()),
+        items);
+    if (!chosen || *chosen < 0 || *chosen >= received.titles.size())
+        return false;
+    cx.screen.busy = true;
+    const ReceivedTitle& t = received.titles.at(*chosen);
+    received.game = t.game;
+    received.from = t.message.from;
+    received.fromName = t.message.fromName;
+    received.recipients = t.message.recipients;
+    received.replyTo = t.message.replyTo;
+    received.subject = t.message.subject;
+    return true;
+}
+
 // Opens the game found in `bytes`, read from the file `path` (empty for pasted text).
 void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
 {
-    const ReceivedText received = readReceivedText(bytes);
+    ReceivedText received = readReceivedText(bytes);
+    if (!chooseTitle(cx, received))
+        return;
     // An item the file lacks keeps the current game's value.
     GameRecord read = cx.game.record;
     const GameFileReading reading =
@@ -175,6 +227,11 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     // were read come from the sender and are shown before their file or program is used.
     g.mailOptionsSet = reading.mailOptionsRead;
     g.mailOptionsFromFile = reading.mailOptionsRead;
+    // A mail of ours (a copy sent to ourselves) names no opponent.
+    const bool fromOpponent =
+        received.isMail &&
+        received.from.compare(g.mailSetup.userAddress.trimmed(), Qt::CaseInsensitive) != 0;
+    g.opponentName = fromOpponent ? fileSafeText(received.fromName).trimmed() : QString();
     const QStringList refusals = settleRecipient(g, received);
 
     // What is left of a damaged file is kept apart from it: Save would otherwise write the
@@ -184,7 +241,8 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     g.gamePath = home;
     g.fileStamp = homeStamp;
     cx.screen.caption = home.isEmpty() ? QStringLiteral("Zugpost") : captionFor(home);
-    cx.screen.menuSaveEnabled = !home.isEmpty();
+    // A game from a mail has no home yet: its Save works as Save As.
+    cx.screen.menuSaveEnabled = !home.isEmpty() || received.isMail;
     if (!reading.problems.isEmpty()) {
         const QString name = path.isEmpty() ? QStringLiteral("The pasted text")
                                             : u'"' + QFileInfo(path).fileName() + u'"';

@@ -649,6 +649,8 @@ MailHeaders headersOf(const Entity& e)
     for (const Mailbox& m : parseAddressList(e.value("reply-to")))
         headers.replyTo << m.address;
     headers.subject = decodeHeaderText(e.value("subject")).trimmed();
+    headers.date =
+        QDateTime::fromString(QString::fromLatin1(e.value("date")).trimmed(), Qt::RFC2822Date);
     return headers;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,7 @@ struct MailHeaders {
     QStringList recipients; // the bare addresses of To, then Cc
     QStringList replyTo;    // the bare addresses of Reply-To
     QString subject;        // decoded
+    QDateTime date;         // invalid when the message has no readable Date
 };
 
 struct MailMessage {

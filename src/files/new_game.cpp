@@ -19,6 +19,7 @@ void newGame(Context& cx)
     cx.game.mailOptionsSet = false;
     cx.game.mailOptionsFromFile = false;
     cx.game.recipientNote.clear();
+    cx.game.opponentName.clear();
     cx.game.gamePath.clear();
     cx.screen.caption = QStringLiteral("Zugpost");
     record.title.clear();

@@ -74,9 +74,15 @@ QString pgnOfGame(const Game& game, const QDate& today)
 {
     const GameRecord& record = game.record;
     const RecordExport ex = exportRecord(ChessPosition::start(), recordedMoves(record));
+    // Both players are named alike: by their names when both are known, else by their
+    // addresses (a name only where there is no address).
     const MailSetupValues& me = game.mailSetup;
-    const QString user = orUnknown(me.userName.isEmpty() ? me.userAddress : me.userName);
-    const QString opponent = orUnknown(record.mailOptions.mailTo);
+    const bool byName = !me.userName.trimmed().isEmpty() && !game.opponentName.trimmed().isEmpty();
+    const auto named = [byName](const QString& name, const QString& address) {
+        return orUnknown(byName || address.trimmed().isEmpty() ? name : address);
+    };
+    const QString user = named(me.userName, me.userAddress);
+    const QString opponent = named(game.opponentName, record.mailOptions.mailTo);
     const bool userIsWhite = record.sidePlayed == Side::White;
     PgnGame pgn;
     pgn.tags = {{QStringLiteral("Event"), orUnknown(record.title)},

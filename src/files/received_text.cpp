@@ -6,6 +6,7 @@
 #include "files/text_lines.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <algorithm>
 #include <optional>
@@ -183,46 +184,64 @@ QList<FoundBlock> findBlocks(QByteArrayView text)
     return blocks;
 }
 
-// The half-moves readGameFile reads from `block`; -1 when it finds no game there.
-int halfMovesIn(const QByteArray& block)
+// The half-moves readGameFile reads from `block`, -1 when it finds no game there, and the title.
+struct BlockRead {
+    int halfMoves = -1;
+    QString title;
+};
+
+BlockRead readBlock(const QByteArray& block)
 {
     GameRecord record;
     if (!readGameFile(block, record).valid)
-        return -1;
-    return record.halfMoveCount();
+        return {};
+    return {record.halfMoveCount(), record.title};
 }
 
 // ---- Choosing one
 
 struct Candidate {
     ReceivedGame game;
+    QString title;
     MailHeaders message;
     bool plain = false;  // unquoted, whole, and nothing before the marker on its line
     qsizetype begin = 0; // the lines the block took in the text it was found in
     qsizetype end = 0;
 };
 
-// Reads messages and texts in the order they stand and keeps the game that wins: an unquoted
-// one over a quoted one, then the one with the most half-moves, then the later one.
+// Reads messages and texts in the order they stand and keeps the game that wins, overall and for
+// each title: an unquoted one over a quoted one, then the one with the most half-moves, then the
+// later one.
 class Collector {
 public:
     std::optional<Candidate> best;
-    MailHeaders message; // of the message being read
+    QList<Candidate> byTitle; // in the order the titles first stand
+    MailHeaders message;      // of the message being read
 
     void text(QByteArrayView bytes, bool quoted)
     {
         for (const FoundBlock& b : findBlocks(bytes)) {
             Candidate c;
             c.game.block = decodeEightBitText(b.bytes).toUtf8();
-            c.game.halfMoves = halfMovesIn(c.game.block);
-            c.game.quoted = quoted || b.quoted;
-            if (c.game.halfMoves < 0 || !wins(c))
+            const BlockRead read = readBlock(c.game.block);
+            if (read.halfMoves < 0)
                 continue;
+            c.game.halfMoves = read.halfMoves;
+            c.game.quoted = quoted || b.quoted;
+            c.title = read.title;
             c.message = message;
             c.plain = b.plain;
             c.begin = b.begin;
             c.end = b.end;
-            best = std::move(c);
+            const auto known = m_titleIndex.constFind(c.title);
+            if (known == m_titleIndex.constEnd()) {
+                m_titleIndex.insert(c.title, byTitle.size());
+                byTitle.append(c);
+            } else if (wins(c, byTitle[*known])) {
+                byTitle[*known] = c;
+            }
+            if (!best || wins(c, *best))
+                best = std::move(c);
         }
     }
 
@@ -242,11 +261,13 @@ public:
     }
 
 private:
-    bool wins(const Candidate& c) const
+    QHash<QString, qsizetype> m_titleIndex; // where each title stands in byTitle
+
+    static bool wins(const Candidate& c, const Candidate& over)
     {
-        if (!best || c.game.quoted != best->game.quoted)
-            return !best || !c.game.quoted;
-        return c.game.halfMoves >= best->game.halfMoves;
+        if (c.game.quoted != over.game.quoted)
+            return !c.game.quoted;
+        return c.game.halfMoves >= over.game.halfMoves;
     }
 };
 
@@ -281,9 +302,12 @@ ReceivedText readReceivedText(const QByteArray& bytes)
         // A game file as Save wrote it goes on as it is, so that it reads exactly as opened.
         if (alone) {
             result.game->block = bytes;
-            result.game->halfMoves = halfMovesIn(bytes);
+            result.game->halfMoves = readBlock(bytes).halfMoves;
         }
     }
+    if (collector.byTitle.size() > 1)
+        for (const Candidate& c : collector.byTitle)
+            result.titles.append({c.title, c.game, c.message});
     result.holdsMore = result.isMail || (best ? !alone : !onlySpace(bytes));
     return result;
 }

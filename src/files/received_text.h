@@ -1,6 +1,9 @@
 #pragma once
 
+#include "files/mail_reader.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,6 +19,13 @@ struct ReceivedGame {
     int halfMoves = 0;   // as readGameFile reads it
 };
 
+// The game of one title among those a text holds, with the headers of the message it stood in.
+struct ReceivedTitle {
+    QString title;
+    ReceivedGame game;
+    MailHeaders message; // empty for a text that is no mail
+};
+
 struct ReceivedText {
     bool isMail = false;    // a message (headers) or an mbox
     bool holdsMore = false; // the file held more than a game block: a mail, a letter
@@ -25,12 +35,16 @@ struct ReceivedText {
     QStringList replyTo;    // bare addresses of its Reply-To
     QString subject;        // decoded (RFC 2047)
     std::optional<ReceivedGame> game; // the chosen game; none when no block was found
+    // When the games are of more than one title: the game of each title as the rule below
+    // chooses among that title's games, in the order the titles first stand; else empty.
+    QList<ReceivedTitle> titles;
 };
 
 // Finds the game in what a mail client saves: a message, an mbox, a reply quoting earlier
 // messages, a letter with the game pasted in, or a plain game file. Of several games an unquoted
-// one wins over a quoted one, then the one with the most half-moves, then the last one. When no
-// game is found, the headers are those of the last message.
+// one wins over a quoted one, then the one with the most half-moves, then the last one; games of
+// different titles are different games, listed in `titles`. When no game is found, the headers
+// are those of the last message.
 ReceivedText readReceivedText(const QByteArray& bytes);
 
 } // namespace zugpost

@@ -17,6 +17,11 @@ QString squareText(const Game& game, int cell)
 
 } // namespace
 
+QString withLineFeeds(QString message)
+{
+    return message.replace(kMailLineEnd, QStringLiteral("\n"));
+}
+
 QString textMoveList(Context& cx)
 {
     QString text = kMailLineEnd;

@@ -7,6 +7,9 @@ namespace zugpost {
 // Line end of the outgoing message.
 inline const QString kMailLineEnd = QStringLiteral("\r\n");
 
+// The message with the line ends of the desktop's texts (LF), for what other programs take in.
+QString withLineFeeds(QString message);
+
 // The move list as text: a line end, each line of the move list box followed by a line end,
 // then one more line end.
 QString textMoveList(Context& cx);

@@ -1,5 +1,7 @@
 #include "mail/error_codes.h"
 
+#include "mail/smtp_request.h"
+
 #include <QHash>
 
 namespace zugpost {
@@ -290,6 +292,162 @@ QString imapStageName(ImapStage stage)
         return QStringLiteral("LOGOUT");
     }
     return QString();
+}
+
+namespace {
+
+QString serverOf(const ServerFailure& f)
+{
+    return f.port ? hostAndPort(f.host, f.port) : f.host;
+}
+
+QString certificateHeadline(const ServerFailure& f)
+{
+    const QString untrusted = QStringLiteral("The server's certificate is not trusted: ");
+    switch (f.certificate) {
+    case CertificateProblem::SelfSigned:
+        return untrusted + QStringLiteral("it is self-signed.");
+    case CertificateProblem::UnknownIssuer:
+        return untrusted + QStringLiteral("its issuer is not known to this computer.");
+    case CertificateProblem::Expired:
+        return untrusted + QStringLiteral("it has expired.");
+    case CertificateProblem::NotYetValid:
+        return untrusted + QStringLiteral("it is not valid yet.");
+    case CertificateProblem::OtherName:
+        return QStringLiteral("The server's certificate is made out to another name than "
+                              "\"%1\": enter the name it carries in Mail Setup.")
+            .arg(f.host);
+    case CertificateProblem::Other:
+        return QStringLiteral("The server's certificate is not trusted.");
+    case CertificateProblem::None:
+        break;
+    }
+    return QStringLiteral("No encrypted connection to %1 could be made: check the security in "
+                          "Mail Setup.")
+        .arg(serverOf(f));
+}
+
+// A request refused before anything was sent: which of its values cannot be used.
+QString unusableHeadline(const ServerFailure& f)
+{
+    switch (f.code) {
+    case 1001:
+        return QStringLiteral("The server in Mail Setup is no host name (host or host:port).");
+    case 211:
+        return QStringLiteral("Your address or name in Mail Setup cannot be used: the address "
+                              "must be one mail address, such as name@example.org, and neither "
+                              "may hold a line break.");
+    case 212:
+        return QStringLiteral("The recipient's address cannot be used: it must be one mail "
+                              "address, such as name@example.org.");
+    case 213:
+        return QStringLiteral("The domain in Mail Setup cannot be used.");
+    case 214:
+        return QStringLiteral("The game's title cannot be the mail's subject: it holds a line "
+                              "break.");
+    case 530:
+        return QStringLiteral("The login name or password cannot be used: it holds a line break "
+                              "or another control character.");
+    default:
+        return QStringLiteral("The request cannot be sent as it stands.");
+    }
+}
+
+QString refusalHeadline(const ServerFailure& f)
+{
+    if (f.loginRefused)
+        return QStringLiteral("The server refused the login name or password.");
+    switch (f.code) {
+    case 530:
+        return QStringLiteral("The server wants a login: enter your login name in Mail Setup.");
+    case 210:
+        return QStringLiteral("The server at %1 turned the connection down.").arg(serverOf(f));
+    case 211:
+        return QStringLiteral("The server refused your address as the sender.");
+    case 212:
+        return QStringLiteral("The server refused the recipient's address.");
+    case 213:
+        return QStringLiteral("The server refused the domain given in Mail Setup.");
+    case 214:
+    case 215:
+        return QStringLiteral("The server refused to take the message.");
+    case 227:
+        return QStringLiteral("The server refused to read the inbox.");
+    default:
+        return QStringLiteral("The server at %1 refused the request.").arg(serverOf(f));
+    }
+}
+
+} // namespace
+
+QString failureHeadline(const ServerFailure& f)
+{
+    switch (f.fault) {
+    case SmtpFault::Unusable:
+        return unusableHeadline(f);
+    case SmtpFault::Refused:
+        return refusalHeadline(f);
+    case SmtpFault::HostNotFound:
+        return QStringLiteral("No server called \"%1\" can be found.").arg(f.host);
+    case SmtpFault::ConnectionRefused:
+        return QStringLiteral("No server answers at %1.").arg(serverOf(f));
+    case SmtpFault::TimedOut:
+        return QStringLiteral("The server at %1 did not answer in time.").arg(serverOf(f));
+    case SmtpFault::NetworkUnreachable:
+    case SmtpFault::NetworkDown:
+        return QStringLiteral("This computer has no network connection that reaches %1.")
+            .arg(f.host);
+    case SmtpFault::HostUnreachable:
+    case SmtpFault::HostDown:
+        return QStringLiteral("The server at %1 cannot be reached.").arg(f.host);
+    case SmtpFault::AddressNotAvailable:
+    case SmtpFault::AccessDenied:
+        return QStringLiteral("This computer does not let a connection to %1 be made.")
+            .arg(serverOf(f));
+    case SmtpFault::ConnectionReset:
+    case SmtpFault::ConnectionClosed:
+        return QStringLiteral("The server at %1 ended the connection.").arg(serverOf(f));
+    case SmtpFault::TlsUnavailable:
+        return f.code == 530 ? QStringLiteral("The password would cross the network "
+                                              "unencrypted: choose STARTTLS or TLS in Mail "
+                                              "Setup.")
+                             : QStringLiteral("The server does not offer STARTTLS, and nothing "
+                                              "goes out unencrypted: check the security in "
+                                              "Mail Setup.");
+    case SmtpFault::TlsFailed:
+        return certificateHeadline(f);
+    case SmtpFault::Malformed:
+        return QStringLiteral("The server at %1 answered in a way no mail server does.")
+            .arg(serverOf(f));
+    case SmtpFault::OtherSocketError:
+    case SmtpFault::Cancelled:
+        break;
+    }
+    return QStringLiteral("The connection to %1 failed.").arg(serverOf(f));
+}
+
+QString failureMessage(const ServerFailure& failure)
+{
+    return failureHeadline(failure) + u'\n' + errorCodeMessage(failure.code);
+}
+
+bool mailSetupCanFix(const ServerFailure& f)
+{
+    switch (f.fault) {
+    case SmtpFault::Unusable:
+        return f.code == 1001 || f.code == 211 || f.code == 213 || f.code == 530;
+    case SmtpFault::Refused:
+        return f.loginRefused || f.code == 530 || f.code == 211 || f.code == 213;
+    case SmtpFault::HostNotFound:
+    case SmtpFault::ConnectionRefused:
+    case SmtpFault::TlsUnavailable:
+        return true;
+    case SmtpFault::TlsFailed:
+        return f.certificate == CertificateProblem::None ||
+               f.certificate == CertificateProblem::OtherName;
+    default:
+        return false;
+    }
 }
 
 } // namespace zugpost

@@ -8,27 +8,6 @@
 
 namespace zugpost {
 
-// What went wrong in a stage.
-enum class SmtpFault {
-    Refused,   // a negative or unexpected reply
-    Malformed, // a line that is no reply
-    HostNotFound,
-    ConnectionRefused,
-    TimedOut,
-    NetworkUnreachable,
-    NetworkDown,
-    HostUnreachable,
-    HostDown,
-    ConnectionReset,
-    AddressNotAvailable,
-    AccessDenied,
-    ConnectionClosed,
-    TlsUnavailable, // STARTTLS asked for but not offered, or AUTH over an unencrypted line
-    TlsFailed,
-    OtherSocketError,
-    Cancelled, // by the caller, before the stage ended
-};
-
 // The error number of the table for a fault in a stage; `replyCode` is the server's reply code
 // where there was one. Nothing that goes wrong at QUIT is a fault, since the server has the
 // message by then: 0.
@@ -50,5 +29,27 @@ QString errorCodeText(qint16 code);
 
 // "<code> - <text>", as a failed send is shown to the user.
 QString errorCodeMessage(qint16 code);
+
+// A failed exchange with a mail server as its message tells it: the number, what went wrong and
+// with which server. The SMTP send and the inbox check both fill it from their outcomes.
+struct ServerFailure {
+    qint16 code = 0;
+    SmtpFault fault = SmtpFault::Refused;
+    CertificateProblem certificate = CertificateProblem::None;
+    bool loginRefused = false; // the server refused the login name or password
+    QString host;
+    quint16 port = 0;
+};
+
+// The cause in words, the first line of the failure's box ("No server answers at
+// 127.0.0.1:25."); the number and the table's text follow it.
+QString failureHeadline(const ServerFailure& failure);
+
+// The box's text: the headline, and "<code> - <text>" on the next line.
+QString failureMessage(const ServerFailure& failure);
+
+// Whether a change in Mail Setup can put the failure right: the server, its security, the login,
+// the user's own address or domain.
+bool mailSetupCanFix(const ServerFailure& failure);
 
 } // namespace zugpost

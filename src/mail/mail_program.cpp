@@ -7,8 +7,10 @@
 #include "mail/error_codes.h"
 #include "mail/smtp_request.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -17,13 +19,32 @@ namespace zugpost {
 namespace {
 
 constexpr int kWaitForMailProgramMs = 5000;
+// A mail program may hold a draft for days before it is sent; after this its attachment goes.
+constexpr int kKeepAttachmentsDays = 14;
 
-// Where the attachments live: removed when the program ends, so the mail program must have
-// taken the file by then.
-QString attachmentFolder()
+// A new folder for one send's attachment, in the user's cache and private to the user. It
+// outlives the program, since the mail program reads the file when the message is sent; the
+// folders of earlier sends go once they are old. Empty text when none can be made.
+QString newAttachmentFolder()
 {
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/zugpost-XXXXXX"));
-    return folder.isValid() ? folder.path() : QString();
+    const QString outgoing =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+        QStringLiteral("/zugpost/outgoing");
+    if (!QDir().mkpath(outgoing) ||
+        !QFile::setPermissions(outgoing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QString();
+    const QDateTime before = QDateTime::currentDateTime().addDays(-kKeepAttachmentsDays);
+    for (const QFileInfo& old :
+         QDir(outgoing).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (old.lastModified() < before)
+            QDir(old.filePath()).removeRecursively();
+    }
+    // Each send a folder of its own, so that a draft still open keeps its file.
+    QTemporaryDir folder(outgoing + QStringLiteral("/XXXXXX"));
+    if (!folder.isValid())
+        return QString();
+    folder.setAutoRemove(false);
+    return folder.path();
 }
 
 // Whether a character may stay in the attachment's name. xdg-email hands the name's bytes to
@@ -160,17 +181,22 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     if (refused.isEmpty())
         refused = mailProgramRefusal(recipient);
     if (!recipient.isEmpty() && !refused.isEmpty()) {
-        cx.shell.messageBox(refused, MsgIcon::Exclamation, MsgButtons::Ok);
+        // Why, in words, then the number as for Internet mail.
+        cx.shell.messageBox(refused + u'\n' + errorCodeMessage(212), MsgIcon::Exclamation,
+                            MsgButtons::Ok);
         return SendOutcome::Failed;
     }
     // As for Internet mail: nothing may add a line to the mail's header.
     if (hasControl(subject)) {
-        cx.shell.messageBox(errorCodeMessage(214), MsgIcon::Exclamation, MsgButtons::Ok);
+        ServerFailure failure;
+        failure.code = 214;
+        failure.fault = SmtpFault::Unusable;
+        tellFailure(cx, failure);
         return SendOutcome::Failed;
     }
 
     const QString block = gameBlockForOpponent(cx.game);
-    const QString folder = attachmentFolder();
+    const QString folder = newAttachmentFolder();
     const QString attachment =
         folder.isEmpty() ? QString() : folder + u'/' + attachmentName(subject);
     QFile file(attachment);
@@ -178,8 +204,10 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
         file.write(block.toUtf8()) != block.toUtf8().size() || !file.flush()) {
         cx.shell.messageBox(QStringLiteral("The game could not be written for your mail "
                                            "program: %1.")
-                                .arg(attachment.isEmpty() ? QStringLiteral("no temporary folder")
-                                                          : file.errorString()),
+                                .arg(attachment.isEmpty()
+                                         ? QStringLiteral("no folder for it could be made in the "
+                                                          "cache folder")
+                                         : file.errorString()),
                             MsgIcon::Exclamation, MsgButtons::Ok);
         return SendOutcome::Failed;
     }
@@ -191,9 +219,10 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     const ProgramRun run = cx.shell.runProgram(
         QStringLiteral("xdg-email"), xdgEmailArguments(recipient, subject, body, attachment),
         kWaitForMailProgramMs);
+    // xdg-email's 0 only says that the mail program was started: one not yet set up shows its
+    // set-up instead of a message.
     if (run.started && (!run.finished || run.exitCode == 0)) {
-        cx.shell.messageBox(QStringLiteral("The message is ready in your mail program."),
-                            MsgIcon::Information, MsgButtons::Ok);
+        tellSent(cx, QStringLiteral("The message was handed to your mail program."));
         return SendOutcome::Sent;
     }
     cx.shell.messageBox(failureText(run), MsgIcon::Exclamation, MsgButtons::Ok);

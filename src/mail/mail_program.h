@@ -22,7 +22,8 @@ QStringList xdgEmailArguments(const QString& recipient, const QString& subject, 
 
 // The "My mail program" method: hands the message to the desktop's mail program through
 // xdg-email, with the game attached as "<title>.zgp", and tells the user the outcome. The user
-// sends from the mail program.
+// sends from the mail program, maybe after Zugpost has ended: the attachment stays in
+// $XDG_CACHE_HOME/zugpost/outgoing (private to the user) for 14 days.
 SendOutcome sendWithMailProgram(Context& cx, const QString& message);
 
 } // namespace zugpost

@@ -86,6 +86,7 @@ SendOutcome writeMailFile(Context& cx, const QString& message)
             cx, QStringLiteral("The mail could not be written to \"%1\": %2").arg(path, reason));
         return SendOutcome::Failed;
     }
+    tellSent(cx, QStringLiteral("The mail was written to %1.").arg(info.absoluteFilePath()));
     return SendOutcome::Sent;
 }
 
@@ -95,8 +96,12 @@ SendOutcome deliver(Context& cx, const QString& message)
     case MailMethod::Smtp:
         return sendInternetMail(cx, message);
     case MailMethod::Clipboard:
-        if (cx.shell.setClipboardText(message))
+        // CR LF pasted into a terminal's editor or mail client doubles every line.
+        if (cx.shell.setClipboardText(withLineFeeds(message))) {
+            tellSent(cx, QStringLiteral("The mail is on the clipboard: paste it into your mail "
+                                        "program."));
             return SendOutcome::Sent;
+        }
         tellProblem(cx, QStringLiteral("The mail could not be copied to the clipboard."));
         return SendOutcome::Failed;
     case MailMethod::File:
@@ -142,9 +147,7 @@ bool needsConfirmation(const Game& game)
 void mailSend(Context& cx)
 {
     if (!cx.game.mailOptionsSet) {
-        cx.shell.messageBox(QStringLiteral("Set your mail options before sending mail."),
-                            MsgIcon::Information, MsgButtons::Ok);
-        if (!editMailOptions(cx))
+        if (!editMailOptions(cx, QStringLiteral("Set your mail options before sending mail.")))
             return;
     } else if (needsConfirmation(cx.game)) {
         cx.shell.messageBox(QStringLiteral("This game came with mail options of its own. Please "
@@ -168,7 +171,7 @@ void mailSend(Context& cx)
 
     // The close box keeps the previous note, and a previous Cancel Mail with it. A note of
     // exactly the words "cancel mail" cancels as the button does.
-    const NoteAnswer answer = cx.shell.askNote();
+    const NoteAnswer answer = cx.shell.askNote(cx.interaction.unsentNote);
     if (answer.choice == NoteAnswer::Choice::Send) {
         cx.interaction.noteText = answer.note;
         cx.interaction.mailCancelled = answer.note == QLatin1String("cancel mail");
@@ -179,6 +182,8 @@ void mailSend(Context& cx)
         return;
 
     const SendOutcome outcome = deliver(cx, composeMessage(cx));
+    // A note that did not go out is not lost: the next send offers it again.
+    cx.interaction.unsentNote = outcome == SendOutcome::Sent ? QString() : cx.interaction.noteText;
     // Only options confirmed in this run start a program, and a cancelled send starts none.
     if (outcome != SendOutcome::Cancelled && cx.game.record.mailOptions.launchAfterSend &&
         !cx.game.mailOptionsFromFile)

@@ -2,6 +2,7 @@
 
 #include "core/report_error.h"
 #include "mail/error_codes.h"
+#include "settings/mail_commands.h"
 
 #include <QUuid>
 #include <exception>
@@ -43,13 +44,21 @@ QString outcomeDetail(const SmtpOutcome& outcome)
     return detail;
 }
 
-QString serverText(const SmtpRequest& r)
+} // namespace
+
+void tellSent(Context& cx, const QString& text)
 {
-    const QString host = r.host.contains(u':') ? u'[' + r.host + u']' : r.host;
-    return host + u':' + QString::number(r.port);
+    cx.screen.statusMessage = text;
 }
 
-} // namespace
+void tellFailure(Context& cx, const ServerFailure& failure, const QString& detail)
+{
+    const bool fixable = mailSetupCanFix(failure);
+    if (cx.shell.messageBox(failureMessage(failure), MsgIcon::Exclamation, MsgButtons::Ok, detail,
+                            fixable ? QStringLiteral("Mail Setup...") : QString()) ==
+        MsgAnswer::Extra)
+        editMailSetup(cx);
+}
 
 SmtpRequest smtpRequestFor(const Game& game, const QString& message)
 {
@@ -76,7 +85,7 @@ SmtpRequest smtpRequestFor(const Game& game, const QString& message)
 SendOutcome sendInternetMail(Context& cx, const QString& message)
 {
     SmtpRequest request = smtpRequestFor(cx.game, message);
-    qint16 code = validateSmtpRequest(request);
+    const qint16 code = validateSmtpRequest(request);
     if (code == 0 && !request.login.isEmpty()) {
         const std::optional<QString> password =
             cx.shell.smtpPassword(request.login, cx.game.mailSetup.smtpServer);
@@ -93,8 +102,9 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
     cx.screen.busy = true;
     QString failure;
     QString detail;
-    bool passwordRefused = false;
-    bool cancelled = false;
+    SmtpOutcome outcome;
+    outcome.code = code;
+    outcome.fault = SmtpFault::Unusable; // until the session says otherwise
     CancelFlag cancel{false};
     request.cancel = &cancel;
     if (code == 0) {
@@ -102,17 +112,14 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
         cx.shell.runInBackground(
             [&] {
                 try {
-                    const SmtpOutcome outcome = delivery.sendSmtp(request);
-                    code = outcome.code;
-                    cancelled = outcome.cancelled;
+                    outcome = delivery.sendSmtp(request);
                     detail = outcomeDetail(outcome);
-                    passwordRefused =
-                        outcome.stage == SmtpStage::Auth && outcome.replyCode / 100 == 5;
                 } catch (const std::exception& e) {
                     failure = QString::fromLocal8Bit(e.what());
                 }
             },
-            QStringLiteral("Sending to %1 ...").arg(serverText(request)), cancel);
+            QStringLiteral("Sending to %1 ...").arg(hostAndPort(request.host, request.port)),
+            cancel);
     }
     cx.screen.busy = false;
 
@@ -121,19 +128,25 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
         return SendOutcome::Failed;
     }
     // A refused password is not offered again: the next send asks for it.
+    const bool passwordRefused = outcome.stage == SmtpStage::Auth &&
+                                 outcome.fault == SmtpFault::Refused &&
+                                 outcome.replyCode / 100 == 5;
     if (passwordRefused)
         cx.shell.forgetSmtpPassword(request.login, cx.game.mailSetup.smtpServer);
-    if (cancelled) {
+    if (outcome.cancelled) {
         cx.shell.messageBox(QStringLiteral("The mail was not sent: sending was cancelled."),
                             MsgIcon::Information, MsgButtons::Ok);
         return SendOutcome::Cancelled;
     }
-    if (code == 0) {
+    if (outcome.code == 0) {
         cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
                             MsgButtons::Ok, detail);
         return SendOutcome::Sent;
     }
-    cx.shell.messageBox(errorCodeMessage(code), MsgIcon::Exclamation, MsgButtons::Ok, detail);
+    tellFailure(cx,
+                {outcome.code, outcome.fault, outcome.certificate, passwordRefused, request.host,
+                 request.port},
+                detail);
     return SendOutcome::Failed;
 }
 

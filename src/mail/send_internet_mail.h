@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "mail/error_codes.h"
 #include "mail/smtp_request.h"
 
 #include <QString>
@@ -12,6 +13,14 @@ namespace zugpost {
 SmtpRequest smtpRequestFor(const Game& game, const QString& message);
 
 enum class SendOutcome { Sent, Failed, Cancelled };
+
+// How a send that went out says so: in the status bar, with no box to dismiss between moves.
+void tellSent(Context& cx, const QString& text);
+
+// How a send that failed says so: a box with the cause in words, the number and its text below,
+// `detail` behind a button, and a "Mail Setup..." button that opens Mail Setup where a change
+// there can put the failure right.
+void tellFailure(Context& cx, const ServerFailure& failure, const QString& detail = QString());
 
 // Delivers `message` (lines ended by CR LF) to `mailTo` through `smtpServer`, the game's title
 // as subject, and tells the user the outcome: "Mail Sent Successfully", the error number and

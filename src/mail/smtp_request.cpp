@@ -39,6 +39,11 @@ bool hasControl(const QString& text)
     return false;
 }
 
+QString hostAndPort(const QString& host, quint16 port)
+{
+    return (host.contains(u':') ? u'[' + host + u']' : host) + u':' + QString::number(port);
+}
+
 quint16 defaultSmtpPort(SmtpSecurity security)
 {
     switch (security) {

@@ -22,6 +22,9 @@ std::optional<ServerAddress> parseServerField(const QString& text, SmtpSecurity 
 
 // A host name or address a lookup can take: not empty, no blanks or control characters.
 bool isUsableHost(const QString& host);
+
+// "host:port" as a user reads it, an IPv6 address in brackets.
+QString hostAndPort(const QString& host, quint16 port);
 // A line break or other control character, which could end a command or a header line.
 bool hasControl(const QString& text);
 

@@ -83,10 +83,10 @@ bool chessConsents(Context& cx, const ChessPosition& before, int target)
     Occupant& shown = cx.screen.pictures[target];
     const Occupant underneath = shown;
     shown = cx.screen.pictures[kHand];
-    const MsgAnswer answer =
-        cx.shell.messageBox(QStringLiteral("This move is not allowed in chess: %1. Make it anyway?")
-                                .arg(verdict.reason),
-                            MsgIcon::Question, MsgButtons::YesNoDefaultNo);
+    const MsgAnswer answer = cx.shell.messageBox(
+        QStringLiteral("This move breaks the rules of chess: %1. Make it anyway?")
+            .arg(verdict.reason),
+        MsgIcon::Question, MsgButtons::YesNoDefaultNo);
     shown = underneath;
     return answer == MsgAnswer::Yes;
 }

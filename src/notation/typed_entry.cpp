@@ -5,9 +5,21 @@
 #include "rules/judge.h"
 #include "rules/typed_move.h"
 
+#include <algorithm>
+
 namespace zugpost {
 
 namespace {
+
+// A promotion typed without its piece ("bxa8"): chess finds one move that lacks only the choice.
+bool lacksOnlyThePromotion(const TypedResolution& r)
+{
+    return r.outcome == TypedOutcome::Ambiguous && !r.candidates.isEmpty() &&
+           std::all_of(r.candidates.begin(), r.candidates.end(), [&r](const ChessMove& m) {
+               return m.from == r.candidates.first().from && m.to == r.candidates.first().to &&
+                      m.promotion;
+           });
+}
 
 // The gestures the movement rules allow that the text fits, for a move chess knows nothing of.
 QVector<Gesture> gesturesByRules(const Game& g, const TypedMove& typed)
@@ -73,6 +85,9 @@ bool enterTypedMove(Context& cx, const QString& text)
     if (chess.outcome == TypedOutcome::Legal) {
         gesture = {chess.move.from, chess.move.to};
         promotion = chess.move.promotion;
+    } else if (lacksOnlyThePromotion(chess)) {
+        // The drop asks for the piece, as it does after a drag.
+        gesture = {chess.candidates.first().from, chess.candidates.first().to};
     } else if (chess.outcome == TypedOutcome::Ambiguous) {
         cx.screen.statusMessage = chess.message;
         return false;

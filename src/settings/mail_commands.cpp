@@ -17,7 +17,7 @@ bool editMailSetup(Context& cx)
     return true;
 }
 
-bool editMailOptions(Context& cx)
+bool editMailOptions(Context& cx, const QString& heading)
 {
     MailOptionsValues initial;
     if (cx.game.mailOptionsSet) {
@@ -28,8 +28,9 @@ bool editMailOptions(Context& cx)
     }
     Shell& shell = cx.shell;
     const std::optional<MailOptionsValues> confirmed = cx.shell.mailOptionsDialog(
-        initial, cx.game.recipientNote,
-        [&shell](const MailOptionsValues& v) { writeDefaultMailOptions(shell, v); });
+        {initial, heading, cx.game.recipientNote,
+         [&shell](const MailOptionsValues& v) { writeDefaultMailOptions(shell, v); },
+         mailOptionsProblem});
     if (!confirmed)
         return false;
     cx.game.record.mailOptions = *confirmed;
@@ -52,7 +53,9 @@ QString mailOptionsProblem(const MailOptionsValues& values)
 {
     const QString& address = values.mailTo;
     if (address.isEmpty())
-        return QString();
+        return values.mailMethod == MailMethod::Smtp
+                   ? QStringLiteral("Enter the recipient's mail address for Internet Mail.")
+                   : QString();
     if (!isMailbox(address))
         return addressRefusal(QStringLiteral("The recipient"), address) +
                QStringLiteral(" Enter one address, such as name@example.org.");

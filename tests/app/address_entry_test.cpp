@@ -11,6 +11,7 @@
 #include "settings/mail_settings.h"
 #include "widget_helpers.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,10 +28,11 @@ protected:
         game.mailSetup.userAddress = "anna@example.org";
     }
 
-    // Types `address` into the dialog's `field`, presses OK and answers the message that
-    // comes; then cancels the dialog, which must still be open. The message shown.
+    // Types `address` into the dialog's `field` and presses OK; then cancels the dialog, which
+    // must still be open. What the dialog said: in a message box, answered here, or in its own
+    // `messageLabel` when one is named.
     QString typeAndConfirm(const std::function<bool(Context&)>& open, const char* field,
-                           const QString& address)
+                           const QString& address, const char* messageLabel = nullptr)
     {
         QString message;
         bool stillOpen = false;
@@ -38,8 +40,11 @@ protected:
             auto* box = dialog->findChild<QLineEdit*>(QString::fromLatin1(field));
             box->selectAll();
             QTest::keyClicks(box, address);
-            answerMessageBox(QMessageBox::Ok, &message);
+            if (!messageLabel)
+                answerMessageBox(QMessageBox::Ok, &message);
             dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            if (messageLabel)
+                message = dialog->findChild<QLabel*>(QString::fromLatin1(messageLabel))->text();
             stillOpen = dialog->isVisible();
             dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         });
@@ -98,7 +103,8 @@ TEST_F(AddressEntry, HostileAddressesAreRefusedWhereverTheyEnter)
             << what;
         EXPECT_EQ(game.mailSetup.userAddress, "anna@example.org") << what;
 
-        EXPECT_EQ(typeAndConfirm(editMailOptions, "txtInternet", row.address),
+        EXPECT_EQ(typeAndConfirm([](Context& c) { return editMailOptions(c); }, "txtInternet",
+                                 row.address, "lblMessage"),
                   "The recipient " + refused + " Enter one address, such as name@example.org.")
             << what;
         EXPECT_NE(game.record.mailOptions.mailTo, row.address) << what;

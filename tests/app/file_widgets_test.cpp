@@ -235,6 +235,35 @@ TEST_F(FileWidgets, SaveAsProposesTheTitleAndSaveThenNeedsNoDialog)
     EXPECT_EQ(QDir(scratch.path("")).entryList({"*.zgp"}), QStringList({"Club game.zgp"}));
 }
 
+// Save is offered once the game has moves and works as Save As until the game has a file; Ctrl+S
+// and Ctrl+Z reach Save and Take back.
+TEST_F(FileWidgets, SaveIsOfferedForAGameWithMovesAndWorksAsSaveAs)
+{
+    QTest::keyClicks(title(), "Club game");
+    EXPECT_FALSE(window.action(Command::Save)->isEnabled());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* move = window.findChild<QLineEdit*>(QStringLiteral("txtMove"));
+    move->setFocus();
+    QTest::keyClicks(move, "e4");
+    QTest::keyClick(move, Qt::Key_Return);
+    EXPECT_TRUE(window.action(Command::Save)->isEnabled());
+
+    {
+        const ModalScript script({acceptFile()});
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(script.seen(), QStringList({"SaveDialog: Club game"}));
+    }
+    EXPECT_TRUE(readFile(scratch.path("Club game.zgp")).contains("\"e4\""));
+    window.activateWindow(); // as the closed dialog hands it back on a desktop
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    move->setFocus();
+    QTest::keyClick(move, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.game().record.halfMoveCount(), 0);
+    EXPECT_EQ(title()->text(), "Club game");
+    EXPECT_TRUE(window.action(Command::Save)->isEnabled()); // the game has its file
+}
+
 TEST_F(FileWidgets, CancelledOpenChangesNothing)
 {
     QTest::keyClicks(title(), "Training");
@@ -242,7 +271,7 @@ TEST_F(FileWidgets, CancelledOpenChangesNothing)
     const QRect a8 = window.square(0)->geometry();
 
     EXPECT_EQ(run(Command::Open, {answer(QMessageBox::No), cancelFile()}),
-              QStringList({"box: Do you wish to save first?", "OpenDialog cancelled"}));
+              QStringList({"box: Save \"Training\" first?", "OpenDialog cancelled"}));
     EXPECT_EQ(title()->text(), "Training");
     EXPECT_EQ(window.windowTitle(), "Zugpost 2.1");
     EXPECT_EQ(window.square(0)->geometry(), a8);
@@ -279,7 +308,7 @@ TEST_P(SaveFirst, AnswersDecideWhatHappensBeforeOpen)
     QTest::keyClicks(title(), " 2");
 
     std::vector<Step> steps{answer(c.answer)};
-    QStringList expected{"box: Do you wish to save first?"};
+    QStringList expected{"box: Save \"Club game 2\" first?"};
     if (c.saveAsShown) {
         steps.push_back(cancelFile());
         expected << "SaveDialog cancelled";

@@ -187,14 +187,20 @@ Shown readOptions(QWidget* d)
 }
 
 // Opens Mail Options, reads what it shows, then lets `then` act on it.
-Shown openOptions(Context& cx, const std::function<void(QWidget*)>& then)
+Shown openOptions(Context& cx, const std::function<void(QWidget*)>& then,
+                  const QString& heading = QString())
 {
     Shown shown;
     whenModalOpens([&shown, then](QWidget* d) {
         shown = readOptions(d);
         then(d);
+        if (d->isVisible()) { // an OK that was refused: the test fails, it does not hang
+            ADD_FAILURE() << "Mail Options stayed open: "
+                          << child<QLabel>(d, "lblMessage")->text().toStdString();
+            d->close();
+        }
     });
-    editMailOptions(cx);
+    editMailOptions(cx, heading);
     return shown;
 }
 
@@ -236,6 +242,42 @@ TEST_F(MailDialogs, MailOptionsWithoutSettingsFileOffersSmtpAlgebraicAndTheWhole
     EXPECT_TRUE(s.dataVisible);
     EXPECT_TRUE(s.mailTo.isEmpty() && s.file.isEmpty() && s.app.isEmpty());
     EXPECT_FALSE(game.mailOptionsSet);
+}
+
+// The recipient has a label and an example; OK checks it and the dialog says what to fix, at its
+// top where the reason it opened stood.
+TEST_F(MailDialogs, MailOptionsOkChecksTheRecipientAndSaysWhatToFix)
+{
+    QStringList said;
+    QString label, placeholder;
+    bool focusOnRecipient = false;
+    openOptions(
+        cx,
+        [&](QWidget* d) {
+            label = child<QLabel>(d, "lblRecipient")->text();
+            placeholder = child<QLineEdit>(d, "txtInternet")->placeholderText();
+            auto* message = child<QLabel>(d, "lblMessage");
+            said << message->text();
+            click(d, "cmdOK");
+            said << message->text();
+            focusOnRecipient = child<QLineEdit>(d, "txtInternet")->hasFocus();
+            setText(d, "txtInternet", "Peter Meier");
+            click(d, "cmdOK");
+            said << message->text();
+            EXPECT_TRUE(d->isVisible());
+            setText(d, "txtInternet", " peter@example.net ");
+            click(d, "cmdOK");
+        },
+        "Set your mail options before sending mail.");
+    EXPECT_EQ(label, "&Recipient:");
+    EXPECT_EQ(placeholder, "opponent@example.org");
+    EXPECT_EQ(said, QStringList({"Set your mail options before sending mail.",
+                                 "Enter the recipient's mail address for Internet Mail.",
+                                 "The recipient \"Peter Meier\" is not a mail address: it holds "
+                                 "white space. Enter one address, such as name@example.org."}));
+    EXPECT_TRUE(focusOnRecipient);
+    EXPECT_TRUE(game.mailOptionsSet);
+    EXPECT_EQ(game.record.mailOptions.mailTo, "peter@example.net");
 }
 
 TEST_F(MailDialogs, MailOptionsShowConfirmedValuesUntilNew)
@@ -327,6 +369,7 @@ TEST_F(MailDialogs, BrowseTakesTheChosenNameAlsoWhenCancelledLaterAndItStarts)
     writeFile(program, "#!/bin/sh\ntouch \"$0.ran\"\n");
     QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     game.mailOptionsSet = true;
+    game.record.mailOptions.mailTo = "opponent@example.org";
     game.record.mailOptions.launchApp = "mailer --compose";
 
     QStringList fieldAfter, filters;
@@ -394,7 +437,10 @@ TEST_F(MailDialogs, OutOfRangeDefaultsOpenWithSensibleChoices)
     writeFile(scratch.settingsFile(), "[default]\noptMail= 7\noptNotation= 3\n"
                                       "chkMoveList= 2\nchkData= 2\nchkLaunch=-1\n"
                                       "chkCharBoard= 0\n");
-    const Shown s = openOptions(cx, [](QWidget* d) { click(d, "cmdOK"); });
+    const Shown s = openOptions(cx, [](QWidget* d) {
+        setText(d, "txtInternet", "opponent@example.org");
+        click(d, "cmdOK");
+    });
     EXPECT_EQ(s.method, 0);
     EXPECT_EQ(s.notation, 0);
     EXPECT_TRUE(s.moveList && s.data && s.launch);

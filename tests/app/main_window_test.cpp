@@ -45,11 +45,12 @@ QStringList menuEntries(QMenuBar* bar)
     QStringList entries;
     for (QAction* menu : bar->actions()) {
         entries << menu->text();
-        for (QAction* a : menu->menu()->actions())
-            entries << (a->isSeparator() ? QStringLiteral("-")
-                                         : a->text() + (a->shortcut().isEmpty()
-                                                            ? QString()
-                                                            : u' ' + a->shortcut().toString()));
+        for (QAction* a : menu->menu()->actions()) {
+            QString entry = a->isSeparator() ? QStringLiteral("-") : a->text();
+            if (!a->shortcuts().isEmpty())
+                entry += u' ' + QKeySequence::listToString(a->shortcuts());
+            entries << entry;
+        }
     }
     return entries;
 }
@@ -104,10 +105,10 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
     EXPECT_EQ(window.findChild<QLabel*>("lblRank0")->text(), " 8");
     EXPECT_EQ(window.findChild<QLabel*>("lblFiles")->text(), fileLetters(Side::White));
     EXPECT_EQ(menuEntries(window.menuBar()), QStringList({"&File",
-                                                          "&New",
+                                                          "&New Ctrl+N",
                                                           "&Open",
-                                                          "&Save",
-                                                          "Save &as",
+                                                          "&Save Ctrl+S",
+                                                          "Save &as Ctrl+Shift+S",
                                                           "&Games... Ctrl+G",
                                                           "&Import PGN...",
                                                           "Export &PGN...",
@@ -115,14 +116,14 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
                                                           "&Mail Setup",
                                                           "Mail S&end",
                                                           "-",
-                                                          "E&xit",
+                                                          "E&xit Ctrl+Q",
                                                           "&Edit",
-                                                          "&Take back Ctrl+T",
+                                                          "&Take back Ctrl+T; Ctrl+Z",
                                                           "&Paste Game Ctrl+Shift+V",
                                                           "&Copy PGN",
                                                           "Mail &Options Ctrl+O",
                                                           "&Help",
-                                                          "&Contents",
+                                                          "&Contents F1",
                                                           "-",
                                                           "&About"}));
 }
@@ -225,13 +226,14 @@ QPointF offCentre(const QWidget* w)
            QRectF(QGuiApplication::primaryScreen()->geometry()).center();
 }
 
-TEST_F(MainWindowTest, AboutShowsTheProductAndNoticeOnOneLineCentred)
+TEST_F(MainWindowTest, AboutShowsTheProductAndNoticeOnOneLineCentredWithOkBelow)
 {
     QString product;
     QPointF off(99, 99);
     QLabel* notice = nullptr;
     int noticeHeight = 0;
     bool noticeFits = false;
+    bool okUnderTheText = false;
     whenModalOpens([&](QWidget* about) {
         product = about->findChild<QLabel*>("lblProduct")->text();
         off = offCentre(about);
@@ -240,13 +242,17 @@ TEST_F(MainWindowTest, AboutShowsTheProductAndNoticeOnOneLineCentred)
         noticeFits = !notice->wordWrap() && !notice->text().isEmpty() &&
                      notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->width() &&
                      notice->fontMetrics().height() <= notice->height();
-        about->findChild<QAbstractButton*>("cmdOK")->click();
+        auto* ok = about->findChild<QAbstractButton*>("cmdOK");
+        okUnderTheText = ok->geometry().top() > notice->geometry().bottom() &&
+                         ok->geometry().bottom() < about->height();
+        ok->click();
     });
     window.action(Command::About)->trigger();
     EXPECT_EQ(product, "Zugpost 2.1");
     EXPECT_LE(off.manhattanLength(), 1.0) << off.x() << ", " << off.y();
     EXPECT_EQ(noticeHeight, 17); // 255 twips
     EXPECT_TRUE(noticeFits);
+    EXPECT_TRUE(okUnderTheText);
 }
 
 TEST(StartUpFailure, MessageBoxBeforeTheMainWindowIsCentredOnTheScreen)

@@ -64,8 +64,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NoteCase{"Ok", [](QWidget* d) { click(d, "cmdOK"); },
                  NoteAnswer::send("Your move\r\n\"Nf3\"")},
+        NoteCase{"CtrlReturnSends",
+                 [](QWidget* d) {
+                     QTest::keyClick(d->findChild<QPlainTextEdit*>("txtNote"), Qt::Key_Return,
+                                     Qt::ControlModifier);
+                 },
+                 NoteAnswer::send("Your move\r\n\"Nf3\"")},
         NoteCase{"CancelMail", [](QWidget* d) { click(d, "cmdCancel"); }, NoteAnswer::cancelMail()},
         NoteCase{"EscapeCancelsTheMail", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); },
                  NoteAnswer::cancelMail()},
         NoteCase{"CloseBox", [](QWidget* d) { d->close(); }, NoteAnswer::closeBox()}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The note of a send that did not go out stands in the field, to be sent as it is or changed.
+TEST(NoteDialogOffered, HoldsTheNoteOfTheFailedSend)
+{
+    QString atOpen;
+    whenModalOpens([&atOpen](QWidget* d) {
+        atOpen = d->findChild<QPlainTextEdit*>("txtNote")->toPlainText();
+        click(d, "cmdOK");
+    });
+    EXPECT_EQ(runNoteDialog(nullptr, "Your move\r\nPeter"), NoteAnswer::send("Your move\r\nPeter"));
+    EXPECT_EQ(atOpen, "Your move\nPeter");
+}

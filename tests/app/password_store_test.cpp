@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
@@ -29,12 +30,21 @@ public:
     bool allPlain = true;
     QStringList progressTexts;
     bool cancelProgress = false;
+    QStringList questions; // the keyring questions asked
+    QMessageBox::StandardButton keyringAnswer = QMessageBox::Yes;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Show)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
+        if (auto* box = qobject_cast<QMessageBox*>(watched);
+            box && box->objectName() == QLatin1String("boxKeyring")) {
+            questions << box->text();
+            const QMessageBox::StandardButton answer = keyringAnswer;
+            QTimer::singleShot(0, box, [box, answer] { box->button(answer)->click(); });
+            return false;
+        }
         if (widget && widget->objectName() == QLatin1String("frmProgress")) {
             progressTexts << widget->findChild<QLabel*>(QStringLiteral("lblProgress"))->text();
             if (cancelProgress)
@@ -66,13 +76,65 @@ public:
     }
 };
 
-// A keyring that takes every call and never answers, as one waiting behind a prompt of its own.
+// A keyring that says it is ready, then takes every call and never answers, as one waiting
+// behind a prompt of its own.
 class SilentKeyring : public Keyring {
 public:
     int reads = 0, writes = 0, removes = 0;
     void read(const QString&, std::function<void(std::optional<QString>)>) override { ++reads; }
     void write(const QString&, const QString&, std::function<void()>) override { ++writes; }
     void remove(const QString&) override { ++removes; }
+    void readiness(std::function<void(KeyringReadiness)> done) override
+    {
+        done(KeyringReadiness::Ready);
+    }
+    void prepare(std::function<void(bool)> done) override { done(true); }
+    void dismissPrompt() override {}
+};
+
+// A keyring that needs its own window before it stores: the window is answered `answerMs`
+// after it shows (never, for -1), and a dismissal takes it away at once. Reads and writes
+// answer at once, finding nothing.
+class PromptingKeyring : public Keyring {
+public:
+    KeyringReadiness state = KeyringReadiness::NeedsNew;
+    int answerMs = 0;
+    bool answer = true;
+    int reads = 0, writes = 0, prompts = 0, dismissals = 0;
+
+    void read(const QString&, std::function<void(std::optional<QString>)> done) override
+    {
+        ++reads;
+        done(std::nullopt);
+    }
+    void write(const QString&, const QString&, std::function<void()> done) override
+    {
+        ++writes;
+        done();
+    }
+    void remove(const QString&) override {}
+    void readiness(std::function<void(KeyringReadiness)> done) override { done(state); }
+    void prepare(std::function<void(bool)> done) override
+    {
+        ++prompts;
+        m_done = std::move(done);
+        if (answerMs >= 0)
+            QTimer::singleShot(answerMs, &m_timers, [this] { end(answer); });
+    }
+    void dismissPrompt() override
+    {
+        ++dismissals;
+        end(false);
+    }
+
+private:
+    void end(bool ready)
+    {
+        if (const auto done = std::exchange(m_done, nullptr))
+            done(ready);
+    }
+    std::function<void(bool)> m_done;
+    QObject m_timers;
 };
 
 bool anyFileHolds(const QString& folder, const QByteArray& secret)
@@ -164,4 +226,78 @@ TEST(PasswordStore, CancelStopsWaitingForTheKeyring)
     EXPECT_LT(clock.elapsed(), 3000); // not the 10 s of each wait
     EXPECT_EQ(typer.progressTexts.size(), 2);
     qApp->removeEventFilter(&typer);
+}
+
+// A keyring that would show a window of its own is not read, and stores only when the player
+// agreed to that window; the window is waited for as long as it is up, past the limit of the
+// other keyring calls.
+TEST(PasswordStore, KeyringWindowComesOnlyWhenAgreedAndIsWaitedFor)
+{
+    const struct {
+        const char* name;
+        KeyringReadiness state;
+        QMessageBox::StandardButton agree;
+        bool windowAnswer; // what the player answers in the keyring's window
+        const char* question;
+        int prompts;
+        int writes;
+    } rows[] = {
+        {"NewKeyring", KeyringReadiness::NeedsNew, QMessageBox::Yes, true,
+         "Keep the password in the desktop keyring? It will ask you to create one.", 1, 1},
+        {"LockedKeyring", KeyringReadiness::NeedsUnlock, QMessageBox::Yes, true,
+         "Keep the password in the desktop keyring? It will ask you to unlock it.", 1, 1},
+        {"Declined", KeyringReadiness::NeedsNew, QMessageBox::No, true,
+         "Keep the password in the desktop keyring? It will ask you to create one.", 0, 0},
+        {"TurnedDownInTheKeyringsWindow", KeyringReadiness::NeedsNew, QMessageBox::Yes, false,
+         "Keep the password in the desktop keyring? It will ask you to create one.", 1, 0},
+        {"Ready", KeyringReadiness::Ready, QMessageBox::Yes, true, "", 0, 1},
+    };
+    for (const auto& row : rows) {
+        PasswordTyper typer;
+        typer.keyringAnswer = row.agree;
+        typer.answers = {QStringLiteral("typed")};
+        qApp->installEventFilter(&typer);
+        PromptingKeyring keyring;
+        keyring.state = row.state;
+        keyring.answerMs = 600; // longer than the 200 ms a keyring call may take here
+        keyring.answer = row.windowAnswer;
+        EXPECT_EQ(smtpPasswordFor(nullptr, keyring, QStringLiteral("ann"),
+                                  QString::fromLatin1(row.name) + QStringLiteral(".example.org"),
+                                  200),
+                  QStringLiteral("typed"))
+            << row.name;
+        qApp->removeEventFilter(&typer);
+        EXPECT_EQ(typer.questions,
+                  *row.question ? QStringList({QString::fromLatin1(row.question)}) : QStringList())
+            << row.name;
+        EXPECT_EQ(keyring.reads, row.state == KeyringReadiness::Ready ? 1 : 0) << row.name;
+        EXPECT_EQ(keyring.prompts, row.prompts) << row.name;
+        EXPECT_EQ(keyring.writes, row.writes) << row.name;
+        if (row.prompts > 0) {
+            EXPECT_EQ(typer.progressTexts,
+                      QStringList({"Waiting for the keyring's window: answer it to go on ..."}))
+                << row.name;
+        }
+    }
+}
+
+// Cancel while the keyring's window is up takes that window away: none is left behind to catch
+// the next keys typed.
+TEST(PasswordStore, CancelTakesTheKeyringsWindowAway)
+{
+    PasswordTyper typer;
+    typer.cancelProgress = true;
+    typer.answers = {QStringLiteral("typed")};
+    qApp->installEventFilter(&typer);
+    PromptingKeyring keyring;
+    keyring.answerMs = -1; // the player leaves it standing
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(smtpPasswordFor(nullptr, keyring, QStringLiteral("ann"),
+                              QStringLiteral("dismiss.example.org")),
+              QStringLiteral("typed"));
+    qApp->removeEventFilter(&typer);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(keyring.dismissals, 1);
+    EXPECT_EQ(keyring.writes, 0);
 }

@@ -31,6 +31,33 @@ TEST(QtShell, MessageBoxShowsOutsideTextAsText)
     EXPECT_EQ(shown, "\"<h1>Virus found!</h1>\" is damaged.");
 }
 
+// A failure's box can lead to where it is put right: its extra button answers Extra, and OK,
+// the default, and Escape answer Ok.
+TEST(QtShell, MessageBoxWithAnExtraButtonTellsWhichWasPressed)
+{
+    QtShell shell{linkedDelivery()};
+    const std::vector<std::function<void(QMessageBox*)>> presses = {
+        [](QMessageBox* box) { box->findChild<QPushButton*>("cmdExtra")->click(); },
+        [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+        [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+    };
+    QList<MsgAnswer> answers;
+    QString caption;
+    for (const auto& press : presses) {
+        whenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_TRUE(box);
+            caption = box->findChild<QPushButton*>("cmdExtra")->text();
+            press(box);
+        });
+        answers << shell.messageBox(QStringLiteral("No server answers at 127.0.0.1:25."),
+                                    MsgIcon::Exclamation, MsgButtons::Ok, QString(),
+                                    QStringLiteral("Mail Setup..."));
+    }
+    EXPECT_EQ(caption, "Mail Setup...");
+    EXPECT_EQ(answers, QList<MsgAnswer>({MsgAnswer::Extra, MsgAnswer::Ok, MsgAnswer::Ok}));
+}
+
 TEST(QtShell, QuestionWhoseYesCostsSomethingAnswersNoToEnterAndEscape)
 {
     QtShell shell{linkedDelivery()};

@@ -308,7 +308,7 @@ TEST_F(DragTest, MoveChessRefusesAsksWithNoAsDefault)
     });
     press(cell("e7"));
     moveAndRelease(cell("e7"), window.square(cell("e6")));
-    EXPECT_EQ(asked, "This move is not allowed in chess: it leaves your king in check. Make it "
+    EXPECT_EQ(asked, "This move breaks the rules of chess: it leaves your king in check. Make it "
                      "anyway?");
     EXPECT_TRUE(noIsDefault);
     EXPECT_EQ(window.game().board[cell("e7")].piece, piece("p"));
@@ -331,5 +331,24 @@ TEST_F(DragTest, MoveTypedIntoTheMoveField)
     QTest::keyClicks(field, "Qh5");
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(field->text(), "Qh5");
+    EXPECT_EQ(field->selectedText(), "Qh5"); // typed over by the next try
     EXPECT_EQ(window.findChild<QLabel*>("lblPosition")->text(), "No queen can move to h5");
+}
+
+// A promotion typed without its piece opens the Promotion window, as the drag does.
+TEST_F(DragTest, PromotionTypedWithoutItsPieceAsksForIt)
+{
+    placePieces(window.context(), "Pb7 ra8 ke1 Kh1");
+    window.sync();
+    QString caption;
+    whenModalOpens([&caption](QWidget* modal) {
+        caption = modal->windowTitle();
+        pressInModal(modal, Qt::Key_R);
+    });
+    auto* field = window.findChild<QLineEdit*>("txtMove");
+    QTest::keyClicks(field, "bxa8");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(caption, "Promotion");
+    EXPECT_EQ(window.game().board[0].piece, piece("R"));
+    EXPECT_TRUE(field->text().isEmpty());
 }

@@ -178,7 +178,7 @@ TEST_P(SaveFirst, AnswersDecideTheCommand)
         shell.fileAnswers.push_back(c.saveAs);
 
     EXPECT_EQ(askToSaveFirst(cx), c.goesOn);
-    EXPECT_EQ(shell.calls.first(), "messageBox(Question): Do you wish to save first?");
+    EXPECT_EQ(shell.calls.first(), "messageBox(Question): Save \"Club game\" first?");
     if (c.answer == MsgAnswer::Yes)
         EXPECT_EQ(shell.calls.value(1), "saveFileDialog(Club game)");
     else

@@ -231,6 +231,10 @@ TEST_F(ImapFetch, PasswordGoesByAuthenticateOrLoginAndARefusalIsToldApart)
         if (!row.rightPassword) {
             EXPECT_TRUE(outcome.detail.contains(QLatin1String("AUTHENTICATIONFAILED")))
                 << outcome.detail.toStdString();
+            // Told in the same words as a login the SMTP server refuses.
+            EXPECT_EQ(failureHeadline({outcome.code, outcome.fault, outcome.certificate,
+                                       outcome.loginRefused, r.host, r.port}),
+                      "The server refused the login name or password.");
         }
         const QByteArray sent = server->clientLines(peer).mid(before);
         EXPECT_TRUE(sent.contains(row.command)) << row.peer << ": " << sent.toStdString();

@@ -71,7 +71,7 @@ TEST_F(FileCommands, CancelledOpenChangesNothing)
     shell.messageAnswers.push_back(MsgAnswer::No);
     shell.fileAnswers.push_back(std::nullopt);
     openGame(cx);
-    EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
+    EXPECT_EQ(shown(shell), "messageBox(Question): Save \"Training\" first? | "
                             "openFileDialog(" +
                                 kOpenFileFilter + ")");
     EXPECT_EQ(game.record.title, "Training");
@@ -212,7 +212,7 @@ TEST_F(FileCommands, OpenAfterChangesSavesToTheGamesOwnFileFirst)
     shell.messageAnswers.push_back(MsgAnswer::Yes);
     shell.fileAnswers.push_back(kClubFile);
     openGame(cx);
-    EXPECT_EQ(shown(shell), "messageBox(Question): Do you wish to save first? | "
+    EXPECT_EQ(shown(shell), "messageBox(Question): Save \"Training, changed\" first? | "
                             "openFileDialog(" +
                                 kOpenFileFilter + ")");
     EXPECT_TRUE(readFile(scratch.path("training.zgp")).contains("\"Training, changed\""));
@@ -263,7 +263,10 @@ TEST_P(SaveFirst, StopInTheSaveStopsTheCommand)
     command.run(cx, shell);
     const QStringList messages = shell.messages();
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages[0].startsWith("Do you wish to save")) << messages[0].toStdString();
+    // The save-first question, which names a titled game.
+    EXPECT_TRUE(messages[0].startsWith("Do you wish to save") ||
+                messages[0] == "Save \"" + before.record.title + "\" first?")
+        << messages[0].toStdString();
     if (stop.failure) {
         ASSERT_EQ(messages.size(), 2);
         EXPECT_TRUE(messages[1].startsWith(stop.failure)) << messages[1].toStdString();

@@ -66,6 +66,36 @@ TEST_F(PgnCommands, ExportWritesTheRosterTheMovesAndTheResult)
     EXPECT_EQ(shell.clipboard.toUtf8(), written);
 }
 
+// Both players are named the same way: by name when both names are known, else by address.
+TEST_F(PgnCommands, ExportNamesBothPlayersAlike)
+{
+    const struct {
+        const char* userName;
+        const char* userAddress;
+        const char* opponentName;
+        const char* opponentAddress;
+        const char* white;
+        const char* black;
+    } rows[] = {
+        {"Anna", "anna@example.org", "Peter", "peter@example.net", "Anna", "Peter"},
+        {"Anna", "anna@example.org", "", "peter@example.net", "anna@example.org",
+         "peter@example.net"},
+        {"", "anna@example.org", "Peter", "peter@example.net", "anna@example.org",
+         "peter@example.net"},
+        {"Anna", "", "", "", "Anna", "?"},
+    };
+    for (const auto& row : rows) {
+        game.mailSetup.userName = row.userName;
+        game.mailSetup.userAddress = row.userAddress;
+        game.opponentName = row.opponentName;
+        game.record.mailOptions.mailTo = row.opponentAddress;
+        const QString pgn = pgnOfGame(game, QDate(2026, 12, 23));
+        EXPECT_TRUE(pgn.contains(
+            QStringLiteral("[White \"%1\"]\n[Black \"%2\"]").arg(row.white, row.black)))
+            << pgn.toStdString();
+    }
+}
+
 // Exported and imported again, every game of the table gives the same record back: castling,
 // en passant, promotions with capture, disambiguation, check marks and a mate.
 TEST_F(PgnCommands, ExportThenImportGivesTheSameRecord)

@@ -8,6 +8,7 @@
 #include "scratch.h"
 
 #include <QDir>
+#include <QLocale>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -94,10 +95,11 @@ TEST_F(ReceivedGame, SavedMailOpensRepliesToTheSenderAndIsNeverOverwritten)
     EXPECT_EQ(game.sideToMove, Side::Black);
     EXPECT_EQ(game.record.sidePlayed, Side::Black); // Anna plays Black
     EXPECT_EQ(game.record.mailOptions.mailTo, "peter@example.net");
+    EXPECT_EQ(game.opponentName, "Peter M\u00fcller"); // the name the PGN export gives him
     EXPECT_TRUE(game.mailOptionsSet);
     EXPECT_TRUE(game.gamePath.isEmpty());
     EXPECT_EQ(screen.caption, "Zugpost");
-    EXPECT_FALSE(screen.menuSaveEnabled);
+    EXPECT_TRUE(screen.menuSaveEnabled); // as Save As
 
     playMoves(cx, "b8c6");
     shell.fileAnswers.push_back(scratch.path("games/Club game.zgp"));
@@ -134,28 +136,61 @@ TEST_F(ReceivedGame, ARecipientOtherThanTheSenderIsShownBeforeTheFirstSend)
         loadGame(cx, eml);
         EXPECT_EQ(game.record.mailOptions.mailTo, row.recipient) << row.what;
         shell.calls.clear();
-        shell.recipientNotes.clear();
+        QStringList notes; // under the recipient, at each opening of Mail Options
         std::optional<MailOptionsValues> answer;
         QString offered;
-        shell.mailOptionsScript = [&](const MailOptionsValues& initial, const auto&) {
-            offered = initial.mailTo;
-            return answer ? answer : std::nullopt;
+        shell.mailOptionsScript = [&](const MailOptionsRequest& request) {
+            notes << request.recipientNote;
+            offered = request.initial.mailTo;
+            return answer;
         };
         shell.noteAnswers = {NoteAnswer::cancelMail()};
         mailSend(cx); // Cancel in Mail Options, where it is shown
         if (*row.note) {
-            EXPECT_EQ(shell.recipientNotes, QStringList{row.note}) << row.what;
+            EXPECT_EQ(notes, QStringList{row.note}) << row.what;
             EXPECT_EQ(offered, row.recipient) << row.what;
             EXPECT_TRUE(shell.calls.filter("askNote").isEmpty()) << row.what;
             answer = game.record.mailOptions;
             mailSend(cx); // OK, then Cancel Mail
             EXPECT_EQ(shell.calls.filter("mailOptionsDialog").size(), 2) << row.what;
         } else {
-            EXPECT_TRUE(shell.recipientNotes.isEmpty()) << row.what;
+            EXPECT_TRUE(notes.isEmpty()) << row.what;
         }
         EXPECT_EQ(shell.calls.filter("askNote").size(), 1) << row.what;
         EXPECT_TRUE(game.recipientNote.isEmpty()) << row.what;
     }
+}
+
+// An mbox that holds games of two titles offers both; among the games of one title the one with
+// the most half-moves stands for it, as in a file of one game.
+TEST_F(ReceivedGame, MboxWithGamesOfTwoTitlesLetsChooseOne)
+{
+    const auto message = [](const QByteArray& mail) {
+        return "From peter@example.net Wed Dec 23 12:00:00 2026\n" + mail + "\n";
+    };
+    const QString mbox = scratch.path("Peter.mbox");
+    writeFile(mbox, message(mailFromPeter("e2e4 e7e5 g1f3")) +
+                        message(mailFromPeter("d2d4 d7d5", "Spring tournament")) +
+                        message(mailFromPeter("e2e4", "Club game")));
+    const QString date = QLocale().toString(QDate(2026, 12, 23), QLocale::ShortFormat);
+
+    shell.itemChoices = {std::nullopt, 1};
+    loadGame(cx, mbox);
+    EXPECT_EQ(shell.calls,
+              QStringList({"chooseItem(The file holds 2 different games. Which one "
+                           "do you want?: Club game, Peter M\u00fcller, 3 half-moves, " +
+                           date +
+                           ", Spring tournament, Peter M\u00fcller, 2 "
+                           "half-moves, " +
+                           date + ")"}));
+    EXPECT_TRUE(game.record.title.isEmpty()); // cancelled: nothing opened
+    EXPECT_FALSE(screen.busy);
+
+    loadGame(cx, mbox);
+    EXPECT_EQ(game.record.title, "Spring tournament");
+    EXPECT_EQ(game.record.halfMoveCount(), 2);
+    EXPECT_EQ(game.record.mailOptions.mailTo, "peter@example.net");
+    EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
 }
 
 // A letter without headers cannot tell whom to answer when the game names the user herself.
@@ -173,8 +208,8 @@ TEST_F(ReceivedGame, WithoutHeadersTheFirstSendAsksForTheRecipient)
 
     MailOptionsValues offered;
     offered.mailTo = "not asked";
-    shell.mailOptionsScript = [&offered](const MailOptionsValues& initial, const auto&) {
-        offered = initial;
+    shell.mailOptionsScript = [&offered](const MailOptionsRequest& request) {
+        offered = request.initial;
         return std::optional<MailOptionsValues>();
     };
     shell.noteAnswers.push_back(NoteAnswer::cancelMail());

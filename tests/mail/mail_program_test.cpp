@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMultiMap>
-#include <QRegularExpression>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -139,8 +141,9 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
         shell.calls.clear();
         send(QString::fromUtf8(row.note));
 
-        EXPECT_EQ(shell.messages().last(), "The message is ready in your mail program.")
+        EXPECT_EQ(screen.statusMessage, "The message was handed to your mail program.")
             << row.title;
+        EXPECT_TRUE(shell.messages().isEmpty()) << row.title;
         const QStringList args = arguments();
         ASSERT_EQ(args.size(), 4) << row.title;
         EXPECT_EQ(args.mid(0, 2), QStringList({"--utf8", "--attach"}));
@@ -228,6 +231,7 @@ TEST_F(MailProgram, RefusedBeforeTheMailProgramStarts)
         "read as part of the message's fields: only letters, digits, \".\", \"_\", \"+\" and "
         "\"-\" may stand before the @. To send to this address, choose \"Internet Mail (SMTP)\" "
         "or \"Copy Mail To The Clipboard\" in Mail Options.";
+    const QString invalid = "\n212 - Destination e-mail address is invalid.";
     const struct {
         QString recipient;
         QString title;
@@ -235,15 +239,19 @@ TEST_F(MailProgram, RefusedBeforeTheMailProgramStarts)
     } rows[] = {
         {"peter@example.net\nbcc=eve@example.com", "Club game",
          "The recipient \"peter@example.net bcc=eve@example.com\" is not a mail address: it "
-         "holds a line break or another control character."},
+         "holds a line break or another control character." +
+             invalid},
         {"sender@example.org',attachment='/home/user/secret.txt", "Club game",
          "The recipient \"sender@example.org',attachment='/home/user/secret.txt\" is not a mail "
-         "address: it holds a quote."},
+         "address: it holds a quote." +
+             invalid},
         {"a&subject=x@example.org", "Club game",
-         "The recipient \"a&subject=x@example.org" + toMailProgram.arg("&")},
+         "The recipient \"a&subject=x@example.org" + toMailProgram.arg("&") + invalid},
         {"\"a,b\"@example.org", "Club game",
-         "The recipient \"\"a,b\"@example.org" + toMailProgram.arg("\"")},
-        {"peter@example.net", "Club\rgame", "214 - Cannot send e-mail data."},
+         "The recipient \"\"a,b\"@example.org" + toMailProgram.arg("\"") + invalid},
+        {"peter@example.net", "Club\rgame",
+         "The game's title cannot be the mail's subject: it holds a line break.\n214 - Cannot "
+         "send e-mail data."},
     };
     for (const auto& row : rows) {
         game.record.mailOptions.mailTo = row.recipient;
@@ -326,7 +334,7 @@ TEST_F(MailProgram, RealXdgEmailHandsOverOneRecipientSubjectBodyAndAttachment)
         const QString body = mailProgramBody(composeMessage(cx), note, gameBlockForOpponent(game));
         send(note);
 
-        EXPECT_EQ(shell.messages().last(), "The message is ready in your mail program.")
+        EXPECT_EQ(screen.statusMessage, "The message was handed to your mail program.")
             << row.title;
         QStringList args = QString::fromUtf8(readFile(received)).split(QChar(0));
         args.removeLast();
@@ -353,6 +361,38 @@ TEST_F(MailProgram, RealXdgEmailHandsOverOneRecipientSubjectBodyAndAttachment)
         else
             qputenv(variables[i].toLatin1(), saved[i]);
     }
+}
+
+// The attachment outlives the program in the user's cache, in a folder of its own for each send
+// and private to the user; folders older than two weeks go at the next send.
+TEST_F(MailProgram, AttachmentsStayInTheCacheForTwoWeeks)
+{
+    const QString outgoing = scratch.path("cache/zugpost/outgoing");
+    const auto makeOld = [&outgoing](const char* name, int days) {
+        const QString folder = outgoing + u'/' + QLatin1String(name);
+        QDir().mkpath(folder);
+        writeFile(folder + "/Club game.zgp", "old");
+        const time_t then = time(nullptr) - days * 24 * 3600;
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, folder.toLocal8Bit().constData(), times, 0), 0);
+    };
+    makeOld("fortnight", 15);
+    makeOld("week", 7);
+
+    send("Your move.");
+    send("Your move, again.");
+
+    const QStringList args = arguments();
+    const QString attachment = args.value(args.indexOf("--attach") + 1);
+    EXPECT_EQ(QFileInfo(QFileInfo(attachment).absolutePath()).absolutePath(), outgoing);
+    EXPECT_TRUE(QFileInfo::exists(attachment));
+    struct stat mode {};
+    ASSERT_EQ(stat(outgoing.toLocal8Bit().constData(), &mode), 0);
+    EXPECT_EQ(mode.st_mode & 0777, 0700u);
+    QStringList kept = QDir(outgoing).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(kept.size(), 3); // the week-old draft's and one for each send
+    EXPECT_TRUE(kept.contains("week"));
+    EXPECT_FALSE(kept.contains("fortnight"));
 }
 
 // The method travels with the game: saved as 3 and read back as 3.

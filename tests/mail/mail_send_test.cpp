@@ -1,8 +1,11 @@
+#include "board_fixture.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
 #include "files/new_game.h"
+#include "mail/compose.h"
 #include "mail/mail_send.h"
 #include "scratch.h"
+#include "settings/mail_commands.h"
 #include "small_disk.h"
 
 #include <QDir>
@@ -43,28 +46,69 @@ TEST_F(MailSend, AsksForOptionsFirstAndTheirCancelCancelsTheSend)
     game.record.mailOptions.launchAfterSend = true;
     game.record.mailOptions.launchApp = "mailer";
     MailOptionsValues shown;
-    shell.mailOptionsScript = [&shown](const MailOptionsValues& initial, const auto&) {
-        shown = initial;
+    shell.mailOptionsScript = [&shown](const MailOptionsRequest& request) {
+        shown = request.initial;
         return std::optional<MailOptionsValues>();
     };
 
     mailSend(cx);
 
     EXPECT_EQ(shell.calls,
-              QStringList({
-                  "messageBox(Information): Set your mail options before sending mail.",
-                  "mailOptionsDialog",
-              }));
+              QStringList({"mailOptionsDialog(Set your mail options before sending mail.)"}));
     EXPECT_TRUE(shown.mailTo.isEmpty()); // the dialog offered the defaults
     EXPECT_TRUE(shell.clipboard.isEmpty());
     EXPECT_FALSE(game.mailOptionsSet);
 }
 
+// What Mail Options' OK refuses: Internet mail without a recipient, and a recipient that cannot
+// be an address; the other methods send without one.
+TEST(MailOptionsCheck, InternetMailNeedsARecipientAndNoRecipientHoldsBlanks)
+{
+    const struct {
+        MailMethod method;
+        const char* recipient;
+        const char* problem; // the start of it; "" for none
+    } rows[] = {
+        {MailMethod::Smtp, "", "Enter the recipient's mail address"},
+        {MailMethod::Smtp, "peter@example.net", ""},
+        {MailMethod::Smtp, "Peter Meier", "The recipient \"Peter Meier\" is not a mail address"},
+        {MailMethod::Smtp, "peter@example.net\tanna@example.org", "The recipient"},
+        {MailMethod::MailProgram, "", ""},
+        {MailMethod::MailProgram, "a b@example.net", "The recipient"},
+        {MailMethod::Clipboard, "", ""},
+        {MailMethod::File, "", ""},
+    };
+    for (const auto& row : rows) {
+        MailOptionsValues options;
+        options.mailMethod = row.method;
+        options.mailTo = QString::fromLatin1(row.recipient);
+        const QString problem = mailOptionsProblem(options);
+        EXPECT_TRUE(*row.problem ? problem.startsWith(QLatin1String(row.problem))
+                                 : problem.isEmpty())
+            << row.recipient << ": " << problem.toStdString();
+    }
+}
+
+// The note of a send that did not go out is offered again at the next send, and only then.
+TEST_F(MailSend, NoteOfAFailedSendIsOfferedAgain)
+{
+    game.record.mailOptions.mailMethod = MailMethod::File; // no mail file named: it fails
+    shell.noteAnswers = {NoteAnswer::send("Your move"), NoteAnswer::send("Your move, Peter"),
+                         NoteAnswer::send("Next")};
+    mailSend(cx);
+    game.record.mailOptions.mailMethod = MailMethod::Clipboard;
+    mailSend(cx);
+    mailSend(cx);
+    EXPECT_EQ(shell.calls.filter("askNote"),
+              QStringList({"askNote", "askNote(Your move)", "askNote"}));
+    EXPECT_TRUE(shell.clipboard.startsWith("Next\n"));
+}
+
 TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
 {
     game.mailOptionsSet = false;
-    shell.mailOptionsScript = [](const MailOptionsValues& initial, const auto&) {
-        MailOptionsValues v = initial;
+    shell.mailOptionsScript = [](const MailOptionsRequest& request) {
+        MailOptionsValues v = request.initial;
         v.mailMethod = MailMethod::Clipboard;
         v.includeMoveList = false;
         v.includeBoard = true;
@@ -76,14 +120,61 @@ TEST_F(MailSend, ConfirmedOptionsAreUsedAndNotAskedForAgain)
     shell.noteAnswers = {NoteAnswer::send("First"), NoteAnswer::send("Second")};
 
     mailSend(cx);
-    EXPECT_TRUE(shell.clipboard.startsWith("First\r\n     a b c d e f g h\r\n"));
+    EXPECT_TRUE(shell.clipboard.startsWith("First\n     a b c d e f g h\n"));
     EXPECT_EQ(shell.startedPrograms, QStringList({"mailer --compose"}));
 
     shell.calls.clear();
     mailSend(cx);
     EXPECT_EQ(shell.calls,
               QStringList({"askNote", "setClipboardText", "startProgram(mailer --compose)"}));
-    EXPECT_TRUE(shell.clipboard.startsWith("Second\r\n"));
+    EXPECT_TRUE(shell.clipboard.startsWith("Second\n"));
+}
+
+// The clipboard holds the message with the desktop's line ends, which pastes into a terminal's
+// editor line for line, and the game pasted back opens as it was sent.
+TEST_F(MailSend, ClipboardTextHasOneLineFeedALineAndPastesBackAsTheGame)
+{
+    playMoves(cx, "e2e4 e7e5 g1f3");
+    game.record.mailOptions.includeMoveList = true;
+    game.record.mailOptions.includeBoard = true;
+    game.record.mailOptions.includeData = true;
+    shell.noteAnswers.push_back(NoteAnswer::send("Your move.\r\nRegards"));
+
+    mailSend(cx);
+
+    EXPECT_FALSE(shell.clipboard.contains(u'\r'));
+    const QString message = composeMessage(cx);
+    EXPECT_EQ(shell.clipboard.count(u'\n'), message.count(QStringLiteral("\r\n")));
+    EXPECT_TRUE(shell.clipboard.startsWith("Your move.\nRegards\n\n01. e4, \te5\n02. Nf3, \t\n\n"))
+        << shell.clipboard.toStdString();
+
+    const GameRecord sent = game.record;
+    setUpBoard(cx);
+    game.record = GameRecord();
+    openGameText(cx, shell.clipboard.toUtf8());
+    EXPECT_EQ(game.record.moves, sent.moves);
+}
+
+// A send that went out says so in the status bar, not in a box that needs OK.
+TEST_F(MailSend, ClipboardAndFileSendsSayWhatHappenedInTheStatusBar)
+{
+    const QString mailFile = scratch.path("mail.txt");
+    const struct {
+        MailMethod method;
+        QString status;
+    } rows[] = {
+        {MailMethod::Clipboard, "The mail is on the clipboard: paste it into your mail program."},
+        {MailMethod::File, "The mail was written to " + mailFile + "."},
+    };
+    for (const auto& row : rows) {
+        game.record.mailOptions.mailMethod = row.method;
+        game.record.mailOptions.mailFile = mailFile;
+        screen.statusMessage.clear();
+        shell.noteAnswers.push_back(NoteAnswer::send("Hi"));
+        mailSend(cx);
+        EXPECT_EQ(screen.statusMessage, row.status);
+        EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join('\n').toStdString();
+    }
 }
 
 // A first send needs what only the user can give: the account before Internet mail, and a
@@ -128,7 +219,7 @@ TEST_F(MailSend, SmtpFailureStillLaunchesTheProgram)
 
     const QStringList boxes = callsStartingWith("messageBox(");
     ASSERT_EQ(boxes.size(), 1) << shell.calls.join('\n').toStdString();
-    EXPECT_TRUE(boxes[0].startsWith("messageBox(Exclamation)"));
+    EXPECT_TRUE(boxes[0].startsWith("messageBox(Exclamation"));
     EXPECT_EQ(shell.calls.last(), "startProgram(mailer)");
     EXPECT_TRUE(shell.clipboard.isEmpty());
 }
@@ -174,12 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"CancelMailButton", "", false, NoteAnswer::cancelMail(), false, ""},
         NoteCase{"TypedCancelMailCancels", "", false, NoteAnswer::send("cancel mail"), false, ""},
         NoteCase{"OtherLetterCaseIsANote", "", false, NoteAnswer::send("Cancel Mail"), true,
-                 "Cancel Mail\r\n"},
+                 "Cancel Mail\n"},
         NoteCase{"CloseBoxAtFirstSendSendsEmptyNote", "", false, NoteAnswer::closeBox(), true,
-                 "\r\n"},
+                 "\n"},
         NoteCase{"CloseBoxAfterCancelledSendCancels", "", true, NoteAnswer::closeBox(), false, ""},
         NoteCase{"CloseBoxAfterSendReusesTheNote", "Check!", false, NoteAnswer::closeBox(), true,
-                 "Check!\r\n"}),
+                 "Check!\n"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
@@ -313,9 +404,9 @@ TEST_F(ReceivedGame, OptionsThatHandTheGameToAnotherProgramAreShownBeforeTheFirs
             shell.messageAnswers.push_back(MsgAnswer::Yes); // the launch question at Open
         open(row.options);
         MailOptionsValues seen;
-        shell.mailOptionsScript = [&seen](const MailOptionsValues& initial, const auto&) {
-            seen = initial;
-            return std::optional<MailOptionsValues>(initial);
+        shell.mailOptionsScript = [&seen](const MailOptionsRequest& request) {
+            seen = request.initial;
+            return std::optional<MailOptionsValues>(request.initial);
         };
         shell.noteAnswers = {NoteAnswer::cancelMail(), NoteAnswer::cancelMail()};
         mailSend(cx);
@@ -334,7 +425,7 @@ TEST_F(ReceivedGame, CancelOfTheShownOptionsSendsAndStartsNothing)
 {
     shell.messageAnswers.push_back(MsgAnswer::Yes);
     open("2,\"\",\"" + scratch.path("reply.txt") + "\",1,\"mailer\",0,0,0,0");
-    shell.mailOptionsScript = [](const MailOptionsValues&, const auto&) {
+    shell.mailOptionsScript = [](const MailOptionsRequest&) {
         return std::optional<MailOptionsValues>();
     };
     mailSend(cx);
@@ -351,8 +442,8 @@ TEST_F(ReceivedGame, MailFileAimedAtAFileOfTheUsersIsWrittenOnlyAfterYes)
     writeFile(bashrc, "alias ls='ls -F'\n");
     for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
         open("2,\"\",\"" + bashrc + "\",0,\"\",1,0,0,0");
-        shell.mailOptionsScript = [](const MailOptionsValues& initial, const auto&) {
-            return std::optional<MailOptionsValues>(initial); // OK without a look
+        shell.mailOptionsScript = [](const MailOptionsRequest& request) {
+            return std::optional<MailOptionsValues>(request.initial); // OK without a look
         };
         shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
         shell.messageAnswers.push_back(answer);
@@ -406,7 +497,7 @@ TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
     game.record.mailOptions = {
         MailMethod::Clipboard, "old@example.org", "", true, "trusted-mailer", false, false, false,
         Notation::Algebraic};
-    shell.mailOptionsScript = [](const MailOptionsValues&, const auto&) {
+    shell.mailOptionsScript = [](const MailOptionsRequest&) {
         return std::optional<MailOptionsValues>(); // Cancel
     };
     // A received game whose launch choice cannot be read names another program.

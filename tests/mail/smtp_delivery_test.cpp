@@ -1,4 +1,5 @@
 #include "delivery/direct_delivery.h"
+#include "mail/error_codes.h"
 #include "mail/mail_send.h"
 #include "mail/send_internet_mail.h"
 #include "scratch.h"
@@ -384,20 +385,81 @@ TEST_F(SendMail, TellsOfSuccessWithTheTitleAsSubject)
     EXPECT_TRUE(text(received[0], "message_id").endsWith("@example.org>"));
 }
 
-TEST_F(SendMail, FailureShowsNumberAndText)
+TEST_F(SendMail, FailureShowsItsCauseThenNumberAndText)
 {
     game.record.mailOptions.mailTo = QStringLiteral("bob@example.net");
     game.mailSetup.smtpServer =
         QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("refuse-rcpt")));
     sendInternetMail(cx, QStringLiteral("x\r\n"));
-    EXPECT_EQ(
-        shell.calls,
-        QStringList({progress("refuse-rcpt"),
-                     "messageBox(Exclamation): 212 - Destination e-mail address is invalid."}));
+    EXPECT_EQ(shell.calls,
+              QStringList({progress("refuse-rcpt"),
+                           "messageBox(Exclamation): The server refused the recipient's address.\n"
+                           "212 - Destination e-mail address is invalid."}));
     // The server's own words and the step stay at hand behind the message.
     EXPECT_EQ(shell.details.last(),
               "The send failed at: RCPT TO\nThe server replied: 550 5.1.1 No such user");
     EXPECT_FALSE(screen.busy);
+}
+
+// Each kind of failure says its cause first, in words, and offers Mail Setup where a change there
+// can put it right.
+TEST_F(SendMail, HeadlineNamesTheCauseAndMailSetupIsOfferedWhereItHelps)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 closed = probe.serverPort();
+    probe.close();
+    const struct {
+        const char* mode; // a listener of the test server, or "" for a closed port
+        SmtpSecurity security;
+        const char* password; // "" for no login
+        QString headline;
+        qint16 code;
+        bool mailSetup;
+    } rows[] = {
+        {"self-signed", SmtpSecurity::Tls, "",
+         "The server's certificate is not trusted: it is self-signed.", 1013, false},
+        {"tls", SmtpSecurity::Tls, "",
+         "The server's certificate is not trusted: its issuer is not known to this computer.", 1013,
+         false},
+        {"auth-plain", SmtpSecurity::None, "wrong",
+         "The server refused the login name or password.", 530, true},
+        {"", SmtpSecurity::None, "",
+         QStringLiteral("No server answers at 127.0.0.1:%1.").arg(closed), 61, true},
+        {"plain", SmtpSecurity::StartTls, "",
+         "The server does not offer STARTTLS, and nothing goes out unencrypted: check the "
+         "security in Mail Setup.",
+         1013, true},
+    };
+    for (const auto& row : rows) {
+        shell.calls.clear();
+        const quint16 port = *row.mode ? server.port(QString::fromLatin1(row.mode)) : closed;
+        game.mailSetup.smtpServer = QStringLiteral("127.0.0.1:%1").arg(port);
+        game.mailSetup.mailSecurity = row.security;
+        game.mailSetup.mailLogin = *row.password ? SmtpTestServer::kLogin : QString();
+        if (*row.password)
+            shell.passwordAnswers = {QString::fromLatin1(row.password)};
+        EXPECT_EQ(sendInternetMail(cx, QStringLiteral("x\r\n")), SendOutcome::Failed) << row.mode;
+        EXPECT_EQ(shell.calls.filter("messageBox").value(0),
+                  QStringLiteral("messageBox(Exclamation%1): %2\n%3")
+                      .arg(row.mailSetup ? QStringLiteral(", Mail Setup...") : QString(),
+                           row.headline, errorCodeMessage(row.code)))
+            << row.mode;
+    }
+    EXPECT_TRUE(server.received().isEmpty());
+}
+
+// The box's Mail Setup... button opens Mail Setup.
+TEST_F(SendMail, MailSetupButtonOpensMailSetup)
+{
+    game.mailSetup.smtpServer = QStringLiteral("no-such-host.invalid");
+    shell.extraButtonAnswers = {MsgAnswer::Extra};
+    shell.mailSetupAnswers = {std::nullopt};
+    sendInternetMail(cx, QStringLiteral("x\r\n"));
+    EXPECT_EQ(shell.calls.filter("messageBox").value(0),
+              "messageBox(Exclamation, Mail Setup...): No server called \"no-such-host.invalid\" "
+              "can be found.\n1001 - Host not found.");
+    EXPECT_EQ(shell.calls.last(), "mailSetupDialog");
 }
 
 TEST_F(SendMail, OutsideTextWithLineBreaksIsRefusedBeforeConnecting)
@@ -407,14 +469,21 @@ TEST_F(SendMail, OutsideTextWithLineBreaksIsRefusedBeforeConnecting)
         const char* message;
     } rows[] = {
         {[](Game& g, Screen&) { g.record.title = "Game 1\r\nBcc: eve@example.com"; },
-         "214 - Cannot send e-mail data."},
+         "messageBox(Exclamation): The game's title cannot be the mail's subject: it holds a line "
+         "break.\n214 - Cannot send e-mail data."},
         {[](Game& g, Screen&) { g.record.mailOptions.mailTo += "\r\nRCPT TO:<eve@example.com>"; },
-         "212 - Destination e-mail address is invalid."},
+         "messageBox(Exclamation): The recipient's address cannot be used: it must be one mail "
+         "address, such as name@example.org.\n212 - Destination e-mail address is invalid."},
         {[](Game& g, Screen&) { g.mailSetup.userName += "\nBcc: eve@example.com"; },
-         "211 - Originating e-mail address is invalid."},
+         "messageBox(Exclamation, Mail Setup...): Your address or name in Mail Setup cannot be "
+         "used: the address must be one mail address, such as name@example.org, and neither may "
+         "hold a line break.\n211 - Originating e-mail address is invalid."},
         {[](Game& g, Screen&) { g.mailSetup.mailDomain += "\r\nMAIL FROM:<eve@example.com>"; },
-         "213 - Domain name provided to SMTP is invalid."},
-        {[](Game& g, Screen&) { g.mailSetup.smtpServer.clear(); }, "1001 - Host not found."},
+         "messageBox(Exclamation, Mail Setup...): The domain in Mail Setup cannot be used.\n213 - "
+         "Domain name provided to SMTP is invalid."},
+        {[](Game& g, Screen&) { g.mailSetup.smtpServer.clear(); },
+         "messageBox(Exclamation, Mail Setup...): The server in Mail Setup is no host name (host "
+         "or host:port).\n1001 - Host not found."},
     };
     for (const auto& row : rows) {
         SetUp();
@@ -422,8 +491,7 @@ TEST_F(SendMail, OutsideTextWithLineBreaksIsRefusedBeforeConnecting)
         game.mailSetup.mailLogin = SmtpTestServer::kLogin; // no password is asked for a doomed send
         row.edit(game, screen);
         sendInternetMail(cx, QStringLiteral("x\r\n"));
-        EXPECT_EQ(shell.calls, QStringList({QStringLiteral("messageBox(Exclamation): ") +
-                                            QString::fromLatin1(row.message)}));
+        EXPECT_EQ(shell.calls, QStringList({QString::fromLatin1(row.message)}));
         EXPECT_FALSE(screen.busy);
     }
     EXPECT_TRUE(server.received().isEmpty());
@@ -447,7 +515,9 @@ TEST_F(SendMail, AsksForThePasswordAndDropsARefusedOne)
                            progress("auth-plain"),
                            QStringLiteral("forgetSmtpPassword(%1@%2)")
                                .arg(game.mailSetup.mailLogin, game.mailSetup.smtpServer),
-                           "messageBox(Exclamation): 530 - Not logged into remote host.", asked,
+                           "messageBox(Exclamation, Mail Setup...): The server refused the login "
+                           "name or password.\n530 - Not logged into remote host.",
+                           asked,
                            "messageBox(Exclamation): The mail was not sent: no password was "
                            "given for the login \"player\"."}));
     EXPECT_EQ(server.received().size(), 1);

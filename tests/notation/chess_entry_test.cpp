@@ -59,14 +59,24 @@ TEST_F(ChessEntry, TypedMovesAreMadeOrSayWhyNot)
     }
 }
 
-// A typed promotion names its piece; the dialog is not asked.
-TEST_F(ChessEntry, TypedPromotionTakesItsPiece)
+// A typed promotion that names its piece takes it; one without its piece asks for it, as a
+// drag does.
+TEST_F(ChessEntry, TypedPromotionTakesItsPieceOrAsksForIt)
 {
-    placePieces(cx, "Ke1 ke8 Pb7 ra8");
-    EXPECT_TRUE(enterTypedMove(cx, "bxa8=N"));
-    EXPECT_EQ(game.board[0].piece, piece("N"));
-    EXPECT_EQ(game.record.moves.last().half[0].promotion, piece("N"));
-    EXPECT_TRUE(shell.calls.filter("askPromotion").isEmpty());
+    const struct {
+        const char* typed;
+        bool asks;
+    } rows[] = {{"bxa8=N", false}, {"bxa8", true}, {"b7a8", true}, {"bxa8+", true}};
+    for (const auto& row : rows) {
+        placePieces(cx, "Ke1 ke8 Pb7 ra8");
+        game.record.moves.resize(1);
+        shell.calls.clear();
+        shell.promotionAnswers = {PieceKind::Knight};
+        EXPECT_TRUE(enterTypedMove(cx, row.typed)) << row.typed;
+        EXPECT_EQ(game.board[0].piece, piece("N")) << row.typed;
+        EXPECT_EQ(game.record.moves.last().half[0].promotion, piece("N")) << row.typed;
+        EXPECT_EQ(shell.calls.filter("askPromotion").size(), row.asks ? 1 : 0) << row.typed;
+    }
 }
 
 // A move the movement rules allow and chess refuses asks first: No changes nothing, Yes makes it
@@ -77,7 +87,7 @@ TEST_F(ChessEntry, ChessIsAskedBeforeAMoveItRefuses)
     shell.messageAnswers.push_back(MsgAnswer::No);
     drag(cx, "e7", "e6"); // Black is in check from b5, and e7-e6 does not answer it
     EXPECT_EQ(shell.calls.filter("messageBox").join(""),
-              "messageBox(Question): This move is not allowed in chess: it leaves your king in "
+              "messageBox(Question): This move breaks the rules of chess: it leaves your king in "
               "check. Make it anyway?");
     EXPECT_EQ(game.board[12].piece, piece("p"));
     EXPECT_EQ(game.sideToMove, Side::Black);

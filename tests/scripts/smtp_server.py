@@ -21,17 +21,17 @@ import threading
 
 from aiosmtpd.smtp import SMTP, AuthResult
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from test_ca import make_certificates  # noqa: E402
+from test_ca import make_certificates, make_self_signed  # noqa: E402
 
 LOGIN = b"player"
 PASSWORD = "s\u00e9cret 1".encode()
 SERVER_NAME = "mail.zugpost.test"
 
 
-def tls_context(folder):
-    """The server side of TLS, with a certificate from a throw-away CA."""
+def tls_context(folder, make=make_certificates):
+    """The server side of TLS, with a certificate from a throw-away CA (or none)."""
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-    context.load_cert_chain(*make_certificates(folder, SERVER_NAME))
+    context.load_cert_chain(*make(folder, SERVER_NAME))
     return context
 
 
@@ -185,6 +185,7 @@ def main():
         ("login-only", smtp("login-only", tls_context=tls, require_starttls=True,
                             auth_exclude_mechanism=["PLAIN"]), None),
         ("tls", smtp("tls", auth_require_tls=False), tls),
+        ("self-signed", smtp("self-signed"), tls_context(args.dir, make_self_signed)),
         ("auth-plain", smtp("auth-plain", auth_require_tls=False), None),
         ("helo-only", smtp("helo-only", Refusing), None),
         ("refuse-ehlo", smtp("refuse-ehlo", Refusing), None),

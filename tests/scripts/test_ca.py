@@ -22,3 +22,14 @@ def make_certificates(folder, server_name):
     run("x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
         "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext")
     return os.path.join(folder, "server.pem"), os.path.join(folder, "server.key")
+
+
+def make_self_signed(folder, server_name):
+    """A certificate for `server_name` and 127.0.0.1 that no authority signed; returns the
+    paths of the certificate and its key."""
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                    "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "self-signed.key",
+                    "-out", "self-signed.pem", "-days", "2", "-subj", "/CN=" + server_name,
+                    "-addext", "subjectAltName=DNS:%s,IP:127.0.0.1" % server_name],
+                   cwd=folder, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return os.path.join(folder, "self-signed.pem"), os.path.join(folder, "self-signed.key")

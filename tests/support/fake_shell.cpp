@@ -40,14 +40,22 @@ QStringList FakeShell::messages() const
 }
 
 MsgAnswer FakeShell::messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                                const QString& detail)
+                                const QString& detail, const QString& extraButton)
 {
     if (answerChessQuestions &&
-        text.startsWith(QLatin1String("This move is not allowed in chess:")))
+        text.startsWith(QLatin1String("This move breaks the rules of chess:")))
         return *answerChessQuestions;
-    calls << QStringLiteral("messageBox(%1): %2").arg(QLatin1String(iconName(icon)), text);
+    calls << (extraButton.isEmpty()
+                  ? QStringLiteral("messageBox(%1): %2").arg(QLatin1String(iconName(icon)), text)
+                  : QStringLiteral("messageBox(%1, %2): %3")
+                        .arg(QLatin1String(iconName(icon)), extraButton, text));
     m_messages << text;
     details << detail;
+    if (!extraButton.isEmpty() && !extraButtonAnswers.empty()) {
+        const MsgAnswer answer = extraButtonAnswers.front();
+        extraButtonAnswers.pop_front();
+        return answer;
+    }
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
     return take(messageAnswers, QStringLiteral("message box: ") + text, MsgAnswer::Cancel);
@@ -90,9 +98,10 @@ PieceKind FakeShell::askPromotion(Side side)
     return take(promotionAnswers, QStringLiteral("promotion"), PieceKind::Queen);
 }
 
-NoteAnswer FakeShell::askNote()
+NoteAnswer FakeShell::askNote(const QString& offered)
 {
-    calls << QStringLiteral("askNote");
+    calls << (offered.isEmpty() ? QStringLiteral("askNote")
+                                : QStringLiteral("askNote(%1)").arg(offered));
     return take(noteAnswers, QStringLiteral("note"), NoteAnswer::closeBox());
 }
 
@@ -102,17 +111,20 @@ std::optional<MailSetupValues> FakeShell::mailSetupDialog(const MailSetupValues&
     return take(mailSetupAnswers, QStringLiteral("mail setup"), std::optional<MailSetupValues>());
 }
 
-std::optional<MailOptionsValues>
-FakeShell::mailOptionsDialog(const MailOptionsValues& initial, const QString& recipientNote,
-                             const std::function<void(const MailOptionsValues&)>& makeDefault)
+std::optional<MailOptionsValues> FakeShell::mailOptionsDialog(const MailOptionsRequest& request)
 {
-    calls << QStringLiteral("mailOptionsDialog");
-    recipientNotes << recipientNote;
+    calls << (request.heading.isEmpty()
+                  ? QStringLiteral("mailOptionsDialog")
+                  : QStringLiteral("mailOptionsDialog(%1)").arg(request.heading));
     if (!mailOptionsScript) {
         ADD_FAILURE() << "unscripted mail options dialog";
         return std::nullopt;
     }
-    return mailOptionsScript(initial, makeDefault);
+    const std::optional<MailOptionsValues> confirmed = mailOptionsScript(request);
+    if (confirmed && request.problem && !request.problem(*confirmed).isEmpty())
+        ADD_FAILURE() << "Mail Options confirmed with a problem: "
+                      << request.problem(*confirmed).toStdString();
+    return confirmed;
 }
 
 std::optional<QString> FakeShell::smtpPassword(const QString& login, const QString& server)

@@ -16,18 +16,18 @@ public:
     QStringList calls;
 
     std::deque<MsgAnswer> messageAnswers;
+    // Answers for boxes with an extra button; when none is queued, such an OK box gives OK.
+    std::deque<MsgAnswer> extraButtonAnswers;
     // Tests of the movement rules play moves chess refuses: when set, its question ("This move
-    // is not allowed in chess: ...") gets this answer, and is neither queued nor recorded.
+    // breaks the rules of chess: ...") gets this answer, and is neither queued nor recorded.
     std::optional<MsgAnswer> answerChessQuestions;
     std::deque<std::optional<QString>> fileAnswers; // open and save dialogs alike
     std::deque<PieceKind> promotionAnswers;
     std::deque<NoteAnswer> noteAnswers;
     std::deque<std::optional<MailSetupValues>> mailSetupAnswers;
-    // Plays the Mail Options dialog: gets the initial values and the Make Default action.
-    std::function<std::optional<MailOptionsValues>(
-        const MailOptionsValues&, const std::function<void(const MailOptionsValues&)>&)>
-        mailOptionsScript;
-    QStringList recipientNotes; // beside the recipient, at each opening of Mail Options
+    // Plays the Mail Options dialog. Values it confirms must pass the request's check, as the
+    // dialog's OK lets nothing else through.
+    std::function<std::optional<MailOptionsValues>(const MailOptionsRequest&)> mailOptionsScript;
     std::deque<std::optional<QString>> passwordAnswers;
     std::deque<std::optional<QString>> titleAnswers;
     std::deque<std::optional<int>> itemChoices;
@@ -48,18 +48,17 @@ public:
     QStringList details;
 
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
-                         const QString& detail = QString()) override;
+                         const QString& detail = QString(),
+                         const QString& extraButton = QString()) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
     std::optional<int> chooseItem(const QString& question, const QStringList& items) override;
     std::optional<QString> askTitle(const QString& proposed) override;
     PieceKind askPromotion(Side side) override;
-    NoteAnswer askNote() override;
+    NoteAnswer askNote(const QString& offered) override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
-    std::optional<MailOptionsValues>
-    mailOptionsDialog(const MailOptionsValues& initial, const QString& recipientNote,
-                      const std::function<void(const MailOptionsValues&)>& makeDefault) override;
+    std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest& request) override;
     // The linked delivery, to the test's own servers on loopback; not recorded among the calls.
     Delivery& delivery() override { return m_delivery; }
     std::optional<QString> smtpPassword(const QString& login, const QString& server) override;

@@ -7,12 +7,13 @@ namespace zugpost::test {
 
 ScratchEnvironment::ScratchEnvironment()
     : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME")),
-      m_oldCwd(QDir::currentPath())
+      m_oldCache(qgetenv("XDG_CACHE_HOME")), m_oldCwd(QDir::currentPath())
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("home"));
     QDir(m_dir.path()).mkpath(QStringLiteral("config"));
     qputenv("HOME", m_dir.filePath(QStringLiteral("home")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", m_dir.filePath(QStringLiteral("cache")).toLocal8Bit());
     QDir::setCurrent(m_dir.path());
 }
 
@@ -20,10 +21,13 @@ ScratchEnvironment::~ScratchEnvironment()
 {
     QDir::setCurrent(m_oldCwd);
     qputenv("HOME", m_oldHome);
-    if (m_oldConfig.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    for (const auto& [name, old] :
+         {std::pair{"XDG_CONFIG_HOME", m_oldConfig}, std::pair{"XDG_CACHE_HOME", m_oldCache}}) {
+        if (old.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, old);
+    }
 }
 
 QString ScratchEnvironment::settingsFile() const

@@ -27,8 +27,8 @@ inline void PrintTo(const Piece& piece, std::ostream* os)
 
 namespace zugpost::test {
 
-// A scratch HOME, XDG_CONFIG_HOME and working directory for one test; the user's own
-// settings and files are never touched.
+// A scratch HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME and working directory for one test; the
+// user's own settings and files are never touched.
 class ScratchEnvironment {
 public:
     ScratchEnvironment();
@@ -38,7 +38,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_oldHome, m_oldConfig;
+    QByteArray m_oldHome, m_oldConfig, m_oldCache;
     QString m_oldCwd;
 };
 

@@ -40,7 +40,8 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(px(3600), px(120), px(855), px(375));
+    // Under the text it closes, at the right, as the eye reads.
+    ok->setGeometry(px(3600), px(2010), px(855), px(375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -233,13 +233,19 @@ private:
 
 class MailOptionsDialog : public CentredDialog {
 public:
-    MailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
-                      const QString& recipientNote,
-                      std::function<void(const MailOptionsValues&)> makeDefault)
-        : CentredDialog(parent, kDialogFlags), m_makeDefault(std::move(makeDefault))
+    MailOptionsDialog(QWidget* parent, const MailOptionsRequest& request)
+        : CentredDialog(parent, kDialogFlags), m_makeDefault(request.makeDefault),
+          m_problem(request.problem)
     {
         setWindowTitle(QStringLiteral("Mail Options For The Current Game"));
         setObjectName(QStringLiteral("frmOptions"));
+
+        // Why the dialog opened, or what OK could not take.
+        m_message = named(new QLabel(request.heading, this), "lblMessage");
+        m_message->setTextFormat(Qt::PlainText); // it may quote a recipient from a file
+        m_message->setWordWrap(true);
+        m_message->setContentsMargins(0, 0, 0, m_message->fontMetrics().height() / 2);
+        m_message->setVisible(!request.heading.isEmpty());
 
         auto* send =
             named(new QGroupBox(QStringLiteral("How Would You Like To Send Your Mail"), this),
@@ -256,6 +262,13 @@ public:
         // They stand beside option buttons, which cannot name them: a screen reader would
         // call both after the frame.
         m_mailTo->setAccessibleName(QStringLiteral("Recipient for Internet Mail"));
+        m_mailTo->setPlaceholderText(QStringLiteral("opponent@example.org"));
+        auto* recipientLabel =
+            named(new QLabel(QStringLiteral("&Recipient:"), send), "lblRecipient");
+        recipientLabel->setBuddy(m_mailTo);
+        auto* recipient = new QHBoxLayout;
+        recipient->addWidget(recipientLabel);
+        recipient->addWidget(m_mailTo, 1);
         m_file->setAccessibleName(QStringLiteral("File to write the mail to"));
         auto* browse = named(new QPushButton(QStringLiteral("&Browse"), send), "cmdBrowse");
         connect(browse, &QPushButton::clicked, this, [this] { browseForApplication(); });
@@ -269,16 +282,16 @@ public:
             case MailMethod::Smtp:
                 button =
                     optionButton(m_method, QStringLiteral("Internet Mail (SMTP)"), "optMail", row);
-                if (recipientNote.isEmpty()) {
-                    sendGrid->addWidget(m_mailTo, row, 1, 1, 2);
+                if (request.recipientNote.isEmpty()) {
+                    sendGrid->addLayout(recipient, row, 1, 1, 2);
                 } else {
                     // What came with a received game about its recipient, under the field, so
                     // that the user sees both addresses before anything goes out.
-                    auto* note = named(new QLabel(recipientNote, send), "lblRecipientNote");
+                    auto* note = named(new QLabel(request.recipientNote, send), "lblRecipientNote");
                     note->setTextFormat(Qt::PlainText);
                     note->setWordWrap(true);
                     auto* column = new QVBoxLayout;
-                    column->addWidget(m_mailTo);
+                    column->addLayout(recipient);
                     column->addWidget(note);
                     sendGrid->addLayout(column, row, 1, 1, 2);
                 }
@@ -345,18 +358,16 @@ public:
                 m_makeDefault(values());
         });
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        connect(ok, &QPushButton::clicked, this, [this] {
-            if (readyToAccept(this, mailOptionsProblem(values()), m_mailTo))
-                accept();
-        });
+        connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
 
         auto* layout = new QVBoxLayout;
+        layout->addWidget(m_message);
         layout->addWidget(send);
         layout->addWidget(include);
         layout->addWidget(notation);
         layout->addLayout(buttonRow({makeDefaultButton, cancel, ok}));
 
-        fill(initial);
+        fill(request.initial);
         tabToChosenOnly(m_method);
         tabToChosenOnly(m_notation);
         tabInScreenOrder({m_method->button(0), m_mailTo, m_method->button(1), m_method->button(2),
@@ -370,7 +381,7 @@ public:
     {
         MailOptionsValues v;
         v.mailMethod = *choiceOfNumber<MailMethod>(m_method->checkedId());
-        v.mailTo = fileSafeText(m_mailTo->text());
+        v.mailTo = fileSafeText(m_mailTo->text()).trimmed();
         v.mailFile = fileSafeText(m_file->text());
         v.launchAfterSend = m_launch->isChecked();
         v.launchApp = fileSafeText(m_app->text());
@@ -382,6 +393,24 @@ public:
     }
 
 private:
+    // OK: the values are taken only when nothing stands in their way; otherwise the dialog says
+    // what to fix and goes to the recipient, the one field a problem is about.
+    void confirm()
+    {
+        const QString problem = m_problem ? m_problem(values()) : QString();
+        if (problem.isEmpty()) {
+            accept();
+            return;
+        }
+        m_message->setText(problem);
+        QFont bold = m_message->font();
+        bold.setBold(true); // not to be taken for the reason the dialog opened
+        m_message->setFont(bold);
+        m_message->show();
+        m_mailTo->setFocus(Qt::OtherFocusReason);
+        m_mailTo->selectAll();
+    }
+
     void fill(const MailOptionsValues& v)
     {
         m_method->button(storedNumber(v.mailMethod))->setChecked(true);
@@ -412,6 +441,8 @@ private:
     }
 
     std::function<void(const MailOptionsValues&)> m_makeDefault;
+    std::function<QString(const MailOptionsValues&)> m_problem;
+    QLabel* m_message;
     QButtonGroup* m_method;
     QLineEdit* m_mailTo;
     QLineEdit* m_file;
@@ -435,12 +466,10 @@ std::optional<MailSetupValues> runMailSetupDialog(QWidget* parent, const MailSet
     return dialog.values();
 }
 
-std::optional<MailOptionsValues>
-runMailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
-                     const QString& recipientNote,
-                     const std::function<void(const MailOptionsValues&)>& makeDefault)
+std::optional<MailOptionsValues> runMailOptionsDialog(QWidget* parent,
+                                                      const MailOptionsRequest& request)
 {
-    MailOptionsDialog dialog(parent, initial, recipientNote, makeDefault);
+    MailOptionsDialog dialog(parent, request);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.values();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/mail_values.h"
+#include "core/shell.h"
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -12,11 +11,10 @@ namespace zugpost {
 // Mail Setup: the confirmed values, or none when cancelled.
 std::optional<MailSetupValues> runMailSetupDialog(QWidget* parent, const MailSetupValues& initial);
 
-// Mail Options For The Current Game, with `recipientNote` beside the recipient when it is not
-// empty: the confirmed values, or none when cancelled.
-std::optional<MailOptionsValues>
-runMailOptionsDialog(QWidget* parent, const MailOptionsValues& initial,
-                     const QString& recipientNote,
-                     const std::function<void(const MailOptionsValues&)>& makeDefault);
+// Mail Options For The Current Game: the confirmed values, or none when cancelled. OK with a
+// problem shows it at the dialog's top and keeps the dialog open; the request's recipient note
+// stands under the recipient.
+std::optional<MailOptionsValues> runMailOptionsDialog(QWidget* parent,
+                                                      const MailOptionsRequest& request);
 
 } // namespace zugpost

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace zugpost {
@@ -17,7 +18,7 @@ enum NoteResult { ClosedByCloseBox = QDialog::Rejected, Confirmed = QDialog::Acc
 
 class NoteDialog : public CentredDialog {
 public:
-    explicit NoteDialog(QWidget* parent)
+    NoteDialog(QWidget* parent, const QString& offered)
         : CentredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     {
@@ -29,6 +30,9 @@ public:
         m_note->setAccessibleName(QStringLiteral("Comments"));
         m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_note->setTabChangesFocus(true);
+        m_note->setPlainText(
+            QString(offered).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        m_note->moveCursor(QTextCursor::End);
         const QFontMetrics metrics = m_note->fontMetrics();
         m_note->setFixedSize(metrics.averageCharWidth() * 60, metrics.lineSpacing() * 10);
 
@@ -39,6 +43,11 @@ public:
         ok->setDefault(true); // not Cancel Mail, which as the first button would be
         connect(cancel, &QPushButton::clicked, this, [this] { done(CancelMail); });
         connect(ok, &QPushButton::clicked, this, [this] { done(Confirmed); });
+        // Return makes a new line of the note; Ctrl+Return sends it.
+        for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto* send = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+            connect(send, &QShortcut::activated, ok, &QPushButton::click);
+        }
 
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
@@ -72,9 +81,9 @@ private:
 
 } // namespace
 
-NoteAnswer runNoteDialog(QWidget* parent)
+NoteAnswer runNoteDialog(QWidget* parent, const QString& offered)
 {
-    NoteDialog dialog(parent);
+    NoteDialog dialog(parent, offered);
     switch (dialog.exec()) {
     case Confirmed:
         return NoteAnswer::send(dialog.note());

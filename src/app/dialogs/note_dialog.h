@@ -6,7 +6,7 @@ class QWidget;
 
 namespace zugpost {
 
-// The comments dialog `frmNote`.
-NoteAnswer runNoteDialog(QWidget* parent);
+// The comments dialog `frmNote`, its field holding `offered`.
+NoteAnswer runNoteDialog(QWidget* parent, const QString& offered = QString());
 
 } // namespace zugpost

@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zugpost {
@@ -25,18 +27,27 @@ QHash<QString, QString>& passwordsThisRun()
     return passwords;
 }
 
+// After the player stopped waiting for the keyring's window, the time its dismissal may take.
+constexpr int kDismissWaitMs = 3000;
+
 // Runs one keyring call behind the progress window; no value when it did not answer within
-// `waitMs` or the user stopped waiting. An answer that comes later is dropped.
+// `waitMs` (-1: no limit) or the user stopped waiting. An answer that comes later is dropped.
+// `onCancel`, where given, is told of Cancel instead, and the wait goes on.
 template <typename Result>
-std::optional<Result> askKeyring(QWidget* parent, int waitMs,
-                                 const std::function<void(std::function<void(Result)>)>& start)
+std::optional<Result>
+askKeyring(QWidget* parent, int waitMs,
+           const std::function<void(std::function<void(Result)>)>& start,
+           const QString& text = QStringLiteral("Waiting for the keyring ..."),
+           const std::function<void(ProgressWait&)>& onCancel = {})
 {
     struct Pending {
         ProgressWait* wait = nullptr;
         std::optional<Result> result;
     };
     auto pending = std::make_shared<Pending>();
-    ProgressWait wait(parent, QStringLiteral("Waiting for the keyring ..."));
+    ProgressWait wait(parent, text);
+    if (onCancel)
+        wait.setCancelHandler([&wait, &onCancel] { onCancel(wait); });
     pending->wait = &wait;
     start([pending](Result result) {
         if (!pending->wait)
@@ -47,6 +58,52 @@ std::optional<Result> askKeyring(QWidget* parent, int waitMs,
     const WaitEnd end = wait.wait(waitMs);
     pending->wait = nullptr;
     return end == WaitEnd::Finished ? pending->result : std::nullopt;
+}
+
+// The keyring's own window, which creates or unlocks it: waited for as long as it is up, since
+// the player is answering it; Cancel takes it away. True when the keyring became ready.
+bool prepareKeyring(QWidget* parent, Keyring& keyring)
+{
+    QObject timer;
+    return askKeyring<bool>(
+               parent, -1, [&](auto done) { keyring.prepare(done); },
+               QStringLiteral("Waiting for the keyring's window: answer it to go on ..."),
+               [&keyring, &timer](ProgressWait& wait) {
+                   keyring.dismissPrompt();
+                   QTimer::singleShot(kDismissWaitMs, &timer, [&wait] { wait.finish(); });
+               })
+        .value_or(false);
+}
+
+bool keepInKeyringAgreed(QWidget* parent, KeyringReadiness readiness)
+{
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("boxKeyring"));
+    box.setWindowTitle(QStringLiteral("Zugpost"));
+    box.setIcon(QMessageBox::Question);
+    box.setText(readiness == KeyringReadiness::NeedsNew
+                    ? QStringLiteral("Keep the password in the desktop keyring? It will ask you "
+                                     "to create one.")
+                    : QStringLiteral("Keep the password in the desktop keyring? It will ask you "
+                                     "to unlock it."));
+    keepOnOneLine(box);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// A keyring whose storing would show a window of its own stores only after the player agreed,
+// and the window then shows before the write, never behind one that gives up on it.
+void keepInKeyring(QWidget* parent, Keyring& keyring, KeyringReadiness readiness,
+                   const QString& key, const QString& password, int waitMs)
+{
+    if (readiness != KeyringReadiness::Ready &&
+        (!keepInKeyringAgreed(parent, readiness) || !prepareKeyring(parent, keyring)))
+        return;
+    // A keyring that does not answer in time leaves the password in memory only.
+    askKeyring<bool>(parent, waitMs,
+                     [&](auto done) { keyring.write(key, password, [done] { done(true); }); });
 }
 
 } // namespace
@@ -96,17 +153,21 @@ std::optional<QString> smtpPasswordFor(QWidget* parent, Keyring& keyring, const 
     auto& known = passwordsThisRun();
     if (const auto found = known.constFind(key); found != known.constEnd())
         return *found;
-    std::optional<QString> password =
-        askKeyring<std::optional<QString>>(parent, keyringWaitMs, [&](auto done) {
-            keyring.read(key, done);
-        }).value_or(std::nullopt);
+    // A keyring that does not say how it stands is not used at all: it would hang anyway.
+    const std::optional<KeyringReadiness> readiness = askKeyring<KeyringReadiness>(
+        parent, keyringWaitMs, [&](auto done) { keyring.readiness(done); });
+    // A locked or missing keyring is not read: that would show its window unasked.
+    std::optional<QString> password;
+    if (readiness == KeyringReadiness::Ready)
+        password = askKeyring<std::optional<QString>>(parent, keyringWaitMs, [&](auto done) {
+                       keyring.read(key, done);
+                   }).value_or(std::nullopt);
     if (!password) {
         password = askPassword(parent, login, server);
         if (!password)
             return std::nullopt;
-        // A keyring that does not answer in time leaves the password in memory only.
-        askKeyring<bool>(parent, keyringWaitMs,
-                         [&](auto done) { keyring.write(key, *password, [done] { done(true); }); });
+        if (readiness)
+            keepInKeyring(parent, keyring, *readiness, key, *password, keyringWaitMs);
     }
     known.insert(key, *password);
     return password;

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -107,6 +109,20 @@ void centreOnScreen(QWidget* window)
         if (auto* watch = dynamic_cast<FrameWatch*>(child))
             delete watch;
     (new FrameWatch(window))->centreNow();
+}
+
+void keepOnOneLine(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || label->text().contains(u'\n'))
+        return;
+    label->ensurePolished(); // the font it shows the text in
+    const QFontMetrics metrics = label->fontMetrics();
+    const int line = metrics.horizontalAdvance(label->text()) + metrics.averageCharWidth();
+    const QWidget* owner = box.parentWidget() ? box.parentWidget() : &box;
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen && line <= screen->availableGeometry().width() / 2)
+        label->setMinimumWidth(line);
 }
 
 int twipsToPixels(int twips, const QWidget* widget)

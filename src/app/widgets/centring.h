@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QMessageBox;
 class QWidget;
 
 namespace zugpost {
@@ -10,6 +11,10 @@ namespace zugpost {
 // frame is not known yet (not shown, or not yet framed by the window manager) is centred
 // again once it is.
 void centreOnScreen(QWidget* window);
+
+// Qt wraps a message box's text beyond 500 pixels; a sentence and its question read better on
+// one line where the screen has room for it. Call once the text is set.
+void keepOnOneLine(QMessageBox& box);
 
 // Pixels for a length in twips at the widget's logical dpi (15 twips a pixel at 96 dpi).
 int twipsToPixels(int twips, const QWidget* widget);
