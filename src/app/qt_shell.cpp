@@ -203,15 +203,16 @@ Delivery& QtShell::delivery()
     return m_delivery;
 }
 
-std::optional<QString> QtShell::smtpPassword(const QString& login, const QString& server)
+std::optional<QString> QtShell::password(ServerKind kind, const QString& login,
+                                         const QString& server)
 {
     repaint();
-    return smtpPasswordFor(m_window, *m_keyring, login, server);
+    return passwordFor(m_window, *m_keyring, {kind, login, server});
 }
 
-void QtShell::forgetSmtpPassword(const QString& login, const QString& server)
+void QtShell::forgetPassword(ServerKind kind, const QString& login, const QString& server)
 {
-    forgetSmtpPasswordFor(*m_keyring, login, server);
+    forgetPasswordFor(*m_keyring, {kind, login, server});
 }
 
 void QtShell::runInBackground(const std::function<void()>& work, const QString& text,

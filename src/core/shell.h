@@ -115,11 +115,14 @@ public:
     // Mail delivery: the module the program loads, or the linked code in tests.
     virtual Delivery& delivery() = 0;
 
-    // The SMTP password for `login` at `server`: from the desktop keyring, or asked once per run.
-    virtual std::optional<QString> smtpPassword(const QString& login, const QString& server) = 0;
-    // The server refused that password: it is dropped, and the next send asks again.
-    virtual void forgetSmtpPassword(const QString& login, const QString& server)
+    // The password for `login` at the SMTP or IMAP `server`: from the desktop keyring, or asked
+    // once per run.
+    virtual std::optional<QString> password(ServerKind kind, const QString& login,
+                                            const QString& server) = 0;
+    // The server refused that password: it is dropped, and the next send or check asks again.
+    virtual void forgetPassword(ServerKind kind, const QString& login, const QString& server)
     {
+        Q_UNUSED(kind);
         Q_UNUSED(login);
         Q_UNUSED(server);
     }

@@ -88,7 +88,7 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
     const qint16 code = validateSmtpRequest(request);
     if (code == 0 && !request.login.isEmpty()) {
         const std::optional<QString> password =
-            cx.shell.smtpPassword(request.login, cx.game.mailSetup.smtpServer);
+            cx.shell.password(ServerKind::Smtp, request.login, cx.game.mailSetup.smtpServer);
         if (!password) {
             cx.shell.messageBox(QStringLiteral("The mail was not sent: no password was given "
                                                "for the login \"%1\".")
@@ -132,7 +132,7 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
                                  outcome.fault == SmtpFault::Refused &&
                                  outcome.replyCode / 100 == 5;
     if (passwordRefused)
-        cx.shell.forgetSmtpPassword(request.login, cx.game.mailSetup.smtpServer);
+        cx.shell.forgetPassword(ServerKind::Smtp, request.login, cx.game.mailSetup.smtpServer);
     if (outcome.cancelled) {
         cx.shell.messageBox(QStringLiteral("The mail was not sent: sending was cancelled."),
                             MsgIcon::Information, MsgButtons::Ok);

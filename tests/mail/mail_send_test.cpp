@@ -516,7 +516,7 @@ TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
         MailMethod::Smtp,   "bob@example.net", "", true, "trusted-mailer", false, false, false,
         Notation::Algebraic};
     game.mailOptionsSet = true;
-    game.mailSetup = {"Ann", "ann@example.org", "127.0.0.1:1", "", SmtpSecurity::None, "ann"};
+    game.mailSetup = {"Ann", "ann@example.org", "127.0.0.1:1", "", SmtpSecurity::None, "ann", {}};
     game.record.title = "Club game";
     shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
     shell.passwordAnswers.push_back(std::nullopt);
