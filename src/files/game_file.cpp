@@ -3,7 +3,6 @@
 #include "core/report_error.h"
 #include "core/text_rules.h"
 #include "core/whole_file.h"
-#include "files/game_format.h"
 #include "files/games_folder.h"
 #include "files/received_text.h"
 #include "notation/replay.h"
@@ -22,55 +21,6 @@ constexpr qint64 kMaxGameFileSize = 64 * 1024 * 1024;
 QString captionFor(const QString& path)
 {
     return QStringLiteral("Zugpost (") + QFileInfo(path).fileName() + u')';
-}
-
-// Compares the opened record with a saved copy of the same title, half-move by half-move.
-// Empty text when the opened game goes on from the copy (or equals it); otherwise why not.
-QString comparedWithSavedCopy(const QVector<MoveRow>& opened, const QVector<MoveRow>& saved)
-{
-    const auto halfMoves = [](const QVector<MoveRow>& moves) {
-        QVector<const HalfMove*> list;
-        for (int i = 1; i < moves.size(); ++i)
-            for (const HalfMove& h : moves[i].half)
-                if (h.fromSquare != -1)
-                    list << &h;
-        return list;
-    };
-    const QVector<const HalfMove*> ours = halfMoves(saved);
-    const QVector<const HalfMove*> theirs = halfMoves(opened);
-    for (int i = 0; i < ours.size() && i < theirs.size(); ++i) {
-        const HalfMove& a = *ours[i];
-        const HalfMove& b = *theirs[i];
-        if (a.fromSquare != b.fromSquare || a.toSquare != b.toSquare || a.piece != b.piece ||
-            (a.promotion && b.promotion && a.promotion != b.promotion))
-            return QStringLiteral("This game differs from your saved copy from move %1 on.")
-                .arg(i / 2 + 1);
-    }
-    if (theirs.size() < ours.size())
-        return QStringLiteral("This game is older than your saved copy: %1 half-moves against %2.")
-            .arg(theirs.size())
-            .arg(ours.size());
-    return QString();
-}
-
-// The game may answer a mail: when it names the user as its recipient, the reply goes to the
-// message's sender; without a sender the recipient is left for the user to give.
-void findReplyAddress(Game& game, const ReceivedText& received)
-{
-    QString& recipient = game.record.mailOptions.mailTo;
-    const QString own = game.mailSetup.userAddress.trimmed();
-    const bool toUs =
-        recipient.trimmed().isEmpty() ||
-        (!own.isEmpty() && recipient.trimmed().compare(own, Qt::CaseInsensitive) == 0);
-    if (!toUs || (!received.isMail && recipient.trimmed().isEmpty()))
-        return;
-    if (received.isMail && !received.from.isEmpty() &&
-        received.from.compare(own, Qt::CaseInsensitive) != 0) {
-        recipient = fileSafeText(received.from);
-    } else {
-        recipient.clear();
-        game.mailOptionsSet = false;
-    }
 }
 
 // A program named in a file from elsewhere is never started without the user's consent. A
@@ -127,49 +77,46 @@ bool chooseTitle(Context& cx, ReceivedText& received)
     if (!chosen || *chosen < 0 || *chosen >= received.titles.size())
         return false;
     cx.screen.busy = true;
-    const ReceivedTitle& t = received.titles.at(*chosen);
-    received.game = t.game;
-    received.from = t.message.from;
-    received.fromName = t.message.fromName;
-    received.recipients = t.message.recipients;
-    received.subject = t.message.subject;
+    received = withTitle(received, *chosen);
     return true;
 }
 
 // Opens the game found in `bytes`, read from the file `path` (empty for pasted text).
-void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
+OpenOutcome openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
 {
     ReceivedText received = readReceivedText(bytes);
-    if (!chooseTitle(cx, received))
-        return;
+    if (!chooseTitle(cx, received)) {
+        cx.screen.busy = false;
+        return OpenOutcome::Declined;
+    }
     // An item the file lacks keeps the current game's value.
-    GameRecord read = cx.game.record;
-    const GameFileReading reading =
-        received.game ? readGameFile(received.game->block, read) : GameFileReading();
+    const ReceivedGameReading r = readReceivedGame(std::move(received), cx.game.record);
+    const GameRecord& read = r.record;
+    const GameFileReading& reading = r.reading;
     if (!reading.valid) {
         cx.screen.busy = false;
         cx.shell.messageBox(QStringLiteral("Data file is not valid."), MsgIcon::Exclamation,
                             MsgButtons::Ok);
-        return;
+        return OpenOutcome::Failed;
     }
 
     // A plain game file is the game's home; a mail or a letter never is, since Save would write
     // the game over the message. A game received that goes on from a saved copy lives there.
-    QString home = path.isEmpty() || received.holdsMore ? QString() : path;
+    QString home = path.isEmpty() || r.received.holdsMore ? QString() : path;
     bool newerThanHome = false;
     if (home.isEmpty() && reading.problems.isEmpty()) {
-        if (const std::optional<SavedGame> saved =
-                findSavedGame(gamesFolder(cx.shell), fileSafeText(read.title))) {
-            const QString conflict = comparedWithSavedCopy(read.moves, saved->record.moves);
-            if (conflict.isEmpty()) {
-                home = saved->path;
-                newerThanHome = read.moves != saved->record.moves;
-            } else if (cx.shell.messageBox(conflict + QStringLiteral(" Open it anyway?"),
-                                           MsgIcon::Question,
-                                           MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes) {
-                cx.screen.busy = false;
-                return;
-            }
+        GameRecord titled = read;
+        titled.title = fileSafeText(read.title);
+        const SavedCopyMatch saved = matchSavedCopy(gamesFolder(cx.shell), titled);
+        if (saved.copy) {
+            home = saved.copy->path;
+            newerThanHome = read.moves != saved.copy->record.moves;
+        } else if (!saved.conflict.isEmpty() &&
+                   cx.shell.messageBox(saved.conflict + QStringLiteral(" Open it anyway?"),
+                                       MsgIcon::Question,
+                                       MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes) {
+            cx.screen.busy = false;
+            return OpenOutcome::Declined;
         }
     }
 
@@ -184,10 +131,11 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     g.mailOptionsFromFile = reading.mailOptionsRead;
     // A mail of ours (a copy sent to ourselves) names no opponent.
     const bool fromOpponent =
-        received.isMail &&
-        received.from.compare(g.mailSetup.userAddress.trimmed(), Qt::CaseInsensitive) != 0;
-    g.opponentName = fromOpponent ? fileSafeText(received.fromName).trimmed() : QString();
-    findReplyAddress(g, received);
+        r.received.isMail &&
+        r.received.from.compare(g.mailSetup.userAddress.trimmed(), Qt::CaseInsensitive) != 0;
+    g.opponentName = fromOpponent ? fileSafeText(r.received.fromName).trimmed() : QString();
+    if (!answerTheSender(g.record.mailOptions, g.mailSetup.userAddress, r.received))
+        g.mailOptionsSet = false;
 
     // What is left of a damaged file is kept apart from it: Save would otherwise write the
     // shortened game over the only copy of the rest, so only Save As can store it.
@@ -196,7 +144,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
     g.gamePath = home;
     cx.screen.caption = home.isEmpty() ? QStringLiteral("Zugpost") : captionFor(home);
     // A game from a mail has no home yet: its Save works as Save As.
-    cx.screen.menuSaveEnabled = !home.isEmpty() || received.isMail;
+    cx.screen.menuSaveEnabled = !home.isEmpty() || r.received.isMail;
     if (!reading.problems.isEmpty()) {
         const QString name = path.isEmpty() ? QStringLiteral("The pasted text")
                                             : u'"' + QFileInfo(path).fileName() + u'"';
@@ -208,6 +156,7 @@ void openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
         reportError(cx.shell, description, LoggedProcedure::Load);
     }
     askLaunchConsent(cx, reading);
+    return OpenOutcome::Opened;
 }
 
 } // namespace
@@ -242,7 +191,7 @@ bool saveGame(Context& cx, const QString& path)
     return true;
 }
 
-void loadGame(Context& cx, const QString& path)
+OpenOutcome loadGame(Context& cx, const QString& path)
 {
     cx.screen.busy = true;
     QByteArray bytes;
@@ -252,9 +201,9 @@ void loadGame(Context& cx, const QString& path)
         cx.screen.busy = false;
         reportError(cx.shell, QStringLiteral("Cannot read \"%1\": %2").arg(path, failure),
                     LoggedProcedure::Load);
-        return;
+        return OpenOutcome::Failed;
     }
-    openGameFrom(cx, bytes, path);
+    return openGameFrom(cx, bytes, path);
 }
 
 void openGameText(Context& cx, const QByteArray& text)

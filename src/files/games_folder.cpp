@@ -76,18 +76,71 @@ QList<GameSummary> listGames(const QString& folder)
     return games;
 }
 
-std::optional<SavedGame> findSavedGame(const QString& folder, const QString& title)
+QList<SavedGame> findSavedGames(const QString& folder, const QString& title)
 {
-    std::optional<SavedGame> found;
+    QList<SavedGame> found;
     if (title.trimmed().isEmpty())
         return found;
     forEachGameFile(folder, [&](const QFileInfo& info, const GameRecord& record) {
-        if (record.title != title)
-            return true;
-        found = SavedGame{info.filePath(), record};
-        return false;
+        if (record.title == title)
+            found.append({info.filePath(), record});
+        return true;
     });
     return found;
+}
+
+HalfMoveComparison compareHalfMoves(const QVector<MoveRow>& later, const QVector<MoveRow>& earlier)
+{
+    const auto halfMoves = [](const QVector<MoveRow>& moves) {
+        QVector<const HalfMove*> list;
+        for (int i = 1; i < moves.size(); ++i)
+            for (const HalfMove& h : moves[i].half)
+                if (h.fromSquare != -1)
+                    list << &h;
+        return list;
+    };
+    const QVector<const HalfMove*> ours = halfMoves(earlier);
+    const QVector<const HalfMove*> theirs = halfMoves(later);
+    HalfMoveComparison c;
+    for (; c.agreed < ours.size() && c.agreed < theirs.size(); ++c.agreed) {
+        const HalfMove& a = *ours[c.agreed];
+        const HalfMove& b = *theirs[c.agreed];
+        // The notation may differ (another style, a check mark): the move is what counts.
+        if (a.fromSquare != b.fromSquare || a.toSquare != b.toSquare || a.piece != b.piece ||
+            (a.promotion && b.promotion && a.promotion != b.promotion)) {
+            c.conflict = QStringLiteral("This game differs from your saved copy from move %1 on.")
+                             .arg(c.agreed / 2 + 1);
+            return c;
+        }
+    }
+    if (theirs.size() < ours.size()) {
+        c.conflict =
+            QStringLiteral("This game is older than your saved copy: %1 half-moves against %2.")
+                .arg(theirs.size())
+                .arg(ours.size());
+        return c;
+    }
+    c.goesOn = true;
+    return c;
+}
+
+SavedCopyMatch matchSavedCopy(const QString& folder, const GameRecord& game)
+{
+    SavedCopyMatch match;
+    int closest = -1;
+    for (SavedGame& saved : findSavedGames(folder, game.title)) {
+        const HalfMoveComparison c = compareHalfMoves(game.moves, saved.record.moves);
+        if (c.goesOn) {
+            if (!match.copy || saved.record.halfMoveCount() > match.copy->record.halfMoveCount())
+                match.copy = std::move(saved);
+        } else if (c.agreed > closest) {
+            closest = c.agreed;
+            match.conflict = c.conflict;
+        }
+    }
+    if (match.copy)
+        match.conflict.clear();
+    return match;
 }
 
 } // namespace zugpost

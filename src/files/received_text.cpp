@@ -311,4 +311,50 @@ ReceivedText readReceivedText(const QByteArray& bytes)
     return result;
 }
 
+ReceivedText withTitle(const ReceivedText& received, qsizetype index)
+{
+    ReceivedText chosen = received;
+    const ReceivedTitle& t = received.titles.at(index);
+    chosen.game = t.game;
+    chosen.from = t.message.from;
+    chosen.fromName = t.message.fromName;
+    chosen.recipients = t.message.recipients;
+    chosen.subject = t.message.subject;
+    return chosen;
+}
+
+ReceivedGameReading readReceivedGame(ReceivedText received, const GameRecord& base)
+{
+    ReceivedGameReading r;
+    r.received = std::move(received);
+    r.record = base;
+    if (r.received.game)
+        r.reading = readGameFile(r.received.game->block, r.record);
+    return r;
+}
+
+ReceivedGameReading readReceivedGame(const QByteArray& bytes, const GameRecord& base)
+{
+    return readReceivedGame(readReceivedText(bytes), base);
+}
+
+bool answerTheSender(MailOptionsValues& options, const QString& ownAddress,
+                     const ReceivedText& received)
+{
+    QString& recipient = options.mailTo;
+    const QString own = ownAddress.trimmed();
+    const bool toUs =
+        recipient.trimmed().isEmpty() ||
+        (!own.isEmpty() && recipient.trimmed().compare(own, Qt::CaseInsensitive) == 0);
+    if (!toUs || (!received.isMail && recipient.trimmed().isEmpty()))
+        return true;
+    if (received.isMail && !received.from.isEmpty() &&
+        received.from.compare(own, Qt::CaseInsensitive) != 0) {
+        recipient = fileSafeText(received.from);
+        return true;
+    }
+    recipient.clear();
+    return false;
+}
+
 } // namespace zugpost

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mail_values.h"
+#include "files/game_format.h"
 #include "files/mail_reader.h"
 
 #include <QByteArray>
@@ -45,5 +47,25 @@ struct ReceivedText {
 // different titles are different games, listed in `titles`. When no game is found, the headers
 // are those of the last message.
 ReceivedText readReceivedText(const QByteArray& bytes);
+
+// The same text with the game of `titles[index]` chosen, and the headers of its message.
+ReceivedText withTitle(const ReceivedText& received, qsizetype index);
+
+// The game a received text chose, read as Open reads it. Items the game lacks keep their values
+// from `base`; `reading.valid` is false when no game was found.
+struct ReceivedGameReading {
+    ReceivedText received;
+    GameRecord record;
+    GameFileReading reading;
+};
+ReceivedGameReading readReceivedGame(ReceivedText received, const GameRecord& base);
+// The same for the game that readReceivedText chooses in `bytes`.
+ReceivedGameReading readReceivedGame(const QByteArray& bytes, const GameRecord& base);
+
+// A game that answers a mail goes back to the mail's sender: when the game names the user
+// (`ownAddress`) or nobody as its recipient, the sender becomes the recipient. Without a sender
+// it is left empty for the user to give; false then, since the options must be asked for.
+bool answerTheSender(MailOptionsValues& options, const QString& ownAddress,
+                     const ReceivedText& received);
 
 } // namespace zugpost

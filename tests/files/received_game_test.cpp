@@ -54,8 +54,9 @@ protected:
         return buildSmtpMessage(r);
     }
 
-    // Anna's saved copy of the game after `moves`.
-    void saveCopy(const QString& moves, const QString& title = "Club game")
+    // Anna's saved copy of the game after `moves`, in the file `name` (the title when empty).
+    void saveCopy(const QString& moves, const QString& title = "Club game",
+                  const QString& name = QString())
     {
         Game mine;
         Screen mineScreen;
@@ -66,7 +67,7 @@ protected:
         playMoves(m, moves);
         mine.record.title = title;
         QDir().mkpath(scratch.path("games"));
-        ASSERT_TRUE(saveGame(m, scratch.path("games/" + title + ".zgp")));
+        ASSERT_TRUE(saveGame(m, scratch.path("games/" + (name.isEmpty() ? title : name) + ".zgp")));
     }
 };
 
@@ -203,6 +204,47 @@ TEST_F(ReceivedGame, IsComparedWithTheSavedCopy)
         EXPECT_EQ(halfMoves, row.halfMoves) << row.name;
         EXPECT_EQ(game.gameModified, row.halfMoves == 5 && *row.path) << row.name;
         EXPECT_EQ(readFile(saved), before) << row.name;
+    }
+}
+
+// Of several saved games of one title, the received game belongs to the one it goes on from,
+// the longest of them; only when it goes on from none is the user asked, about the one it
+// agrees with longest.
+TEST_F(ReceivedGame, OfSeveralCopiesOfItsTitleIsTiedToTheOneItGoesOnFrom)
+{
+    saveCopy("e2e4 e7e5", "Club game", "A club game");
+    saveCopy("e2e4 c7c5 g1f3", "Club game", "B club game");
+    saveCopy("e2e4 c7c5 b1c3", "Club game", "C club game");
+    saveCopy("e2e4 e7e5 g1f3", "Club game", "D club game");
+    const struct {
+        const char* moves;
+        const char* tiedTo;
+        const char* question;
+    } rows[] = {
+        {"e2e4 e7e5 d2d4", "A club game", ""},
+        {"e2e4 e7e5 g1f3 b8c6", "D club game", ""},
+        {"e2e4 c7c5 g1f3 d7d6", "B club game", ""},
+        {"e2e4 c7c5 b1c3", "C club game", ""},
+        {"e2e4 c7c5 d2d4", "",
+         "This game differs from your saved copy from move 2 on. Open it anyway?"},
+    };
+    for (const auto& row : rows) {
+        setUpBoard(cx);
+        game.gamePath.clear();
+        shell.calls.clear();
+        const QString eml = scratch.path("received.eml");
+        writeFile(eml, mailFromPeter(QString::fromLatin1(row.moves)));
+        if (*row.question)
+            shell.messageAnswers.push_back(MsgAnswer::No);
+        loadGame(cx, eml);
+        EXPECT_EQ(shell.calls.filter("messageBox").join(""),
+                  *row.question ? "messageBox(Question): " + QString::fromLatin1(row.question)
+                                : QString())
+            << row.moves;
+        EXPECT_EQ(game.gamePath,
+                  *row.tiedTo ? scratch.path("games/" + QString::fromLatin1(row.tiedTo) + ".zgp")
+                              : QString())
+            << row.moves;
     }
 }
 
