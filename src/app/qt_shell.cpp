@@ -1,5 +1,6 @@
 #include "app/qt_shell.h"
 
+#include "app/desktop_notification.h"
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/file_dialog.h"
 #include "app/dialogs/games_dialog.h"
@@ -328,6 +329,14 @@ void QtShell::showAbout()
 {
     AboutDialog about(m_window);
     about.exec();
+}
+
+void QtShell::notify(const QString& summary, const QString& body)
+{
+    // A user at any window of ours sees the news there.
+    if (QApplication::activeWindow())
+        return;
+    showDesktopNotification(summary, body);
 }
 
 QDate QtShell::today()

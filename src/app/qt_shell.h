@@ -54,6 +54,7 @@ public:
     bool startProgram(const QString& commandLine, QString* error) override;
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;
+    void notify(const QString& summary, const QString& body) override;
     QDate today() override;
 
 private:

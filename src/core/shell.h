@@ -62,7 +62,7 @@ struct MailOptionsRequest {
     std::function<QString(const MailOptionsValues&)> problem;
 };
 
-// One game of the games folder, as the Games window lists it.
+// One game of the games folder, or one that arrived by mail, as the Games window lists it.
 struct GameSummary {
     QString path;
     QString title;
@@ -70,6 +70,15 @@ struct GameSummary {
     int halfMoves = 0;
     bool yourMove = false;
     QDateTime lastChange;
+
+    // What arrived by mail: a move written into the saved game, a game no saved game goes on
+    // from, or one that changed no file because it is older than or differs from its saved
+    // copy, or is damaged.
+    enum class Arrival { None, NewMove, NewGame, Warning };
+    Arrival arrival = Arrival::None;
+    QString from;     // who sent it: the name, else the address
+    QString lastMove; // "23... Qxd4"
+    QString warning;  // why an arrival changed no file
 };
 
 // Everything the procedures need from the desktop and the operating system. The window
@@ -146,6 +155,10 @@ public:
 
     virtual void showHelpContents(const QString& helpFile) = 0;
     virtual void showAbout() = 0;
+
+    // Says that a move arrived, as a desktop notification, when the user is away from the main
+    // window (it is not the active window); nothing where no notification service runs.
+    virtual void notify(const QString& summary, const QString& body) = 0;
 
     virtual QDate today() = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/text_rules.h"
 #include "core/whole_file.h"
 #include "files/games_folder.h"
+#include "files/inbox_state.h"
 #include "files/received_text.h"
 #include "notation/replay.h"
 
@@ -203,7 +204,10 @@ OpenOutcome loadGame(Context& cx, const QString& path)
                     LoggedProcedure::Load);
         return OpenOutcome::Failed;
     }
-    return openGameFrom(cx, bytes, path);
+    const OpenOutcome outcome = openGameFrom(cx, bytes, path);
+    if (outcome == OpenOutcome::Opened)
+        clearNewMoveMark(path);
+    return outcome;
 }
 
 void openGameText(Context& cx, const QByteArray& text)

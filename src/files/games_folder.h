@@ -13,6 +13,21 @@ QString gamesFolder(Shell& shell);
 // most recently changed. Files that hold no game are left out.
 QList<GameSummary> listGames(const QString& folder);
 
+// The Games window's list, the inbox: the games of `folder` and what arrived by mail. First
+// the games with a move not opened yet and the arrivals, newest first; then those where it is
+// the user's move; then those waiting for the opponent; each most recently changed first. An
+// arrival that goes on from a saved game stands in that game's place.
+QList<GameSummary> listInbox(const QString& folder);
+
+// What the Games window says of a game: "New move from Bob: 23... Qxd4, 2 h ago", "New game
+// from Bob: 1. e4, 5 min ago", "From Bob, yesterday: <why it changed no file>", "Your move" or
+// "Their move"; `now` is now.
+QString inboxText(const GameSummary& game, const QDateTime& now);
+
+// The last half-move with its number, as the Games window says it: "23... Qxd4", "24. e5";
+// empty before the first.
+QString lastMoveText(const GameRecord& record);
+
 // The game files in `folder` whose title is `title`, each with its record.
 struct SavedGame {
     QString path;

@@ -236,6 +236,11 @@ void FakeShell::showAbout()
     calls << QStringLiteral("showAbout");
 }
 
+void FakeShell::notify(const QString& summary, const QString& body)
+{
+    calls << QStringLiteral("notify(%1: %2)").arg(summary, body);
+}
+
 QDate FakeShell::today()
 {
     return date;

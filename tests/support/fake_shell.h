@@ -77,6 +77,8 @@ public:
     bool startProgram(const QString& commandLine, QString* error) override;
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;
+    // Recorded as "notify(summary: body)".
+    void notify(const QString& summary, const QString& body) override;
     QDate today() override;
 
 private:
