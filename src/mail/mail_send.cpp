@@ -2,7 +2,9 @@
 
 #include "core/whole_file.h"
 #include "files/file_commands.h"
+#include "files/game_file.h"
 #include "files/game_format.h"
+#include "files/games_folder.h"
 #include "mail/compose.h"
 #include "mail/mail_program.h"
 #include "mail/send_internet_mail.h"
@@ -130,6 +132,21 @@ void launchApplication(Context& cx)
     }
 }
 
+// A game sent is saved into its file, as Save does, so that the games folder says whose move it
+// is and no save question follows; a game without a file gets one in the games folder, named
+// after its title. A failed save is reported as Save reports it, and the game stays unsaved.
+void saveSentGame(Context& cx)
+{
+    QString path = cx.game.gamePath;
+    if (path.isEmpty()) {
+        const QString folder = gamesFolder(cx.shell);
+        if (folder.isEmpty())
+            return;
+        path = newGameFilePath(folder, cx.game.record.title);
+    }
+    saveGame(cx, path);
+}
+
 // Options that write a file or start a program, as a received game brought them: the user sees
 // them in Mail Options before anything acts on them.
 bool needsConfirmation(const Game& game)
@@ -180,6 +197,8 @@ void mailSend(Context& cx)
     const SendOutcome outcome = deliver(cx, composeMessage(cx));
     // A note that did not go out is not lost: the next send offers it again.
     cx.interaction.unsentNote = outcome == SendOutcome::Sent ? QString() : cx.interaction.noteText;
+    if (outcome == SendOutcome::Sent)
+        saveSentGame(cx);
     // Only options confirmed in this run start a program, and a cancelled send starts none.
     if (outcome != SendOutcome::Cancelled && cx.game.record.mailOptions.launchAfterSend &&
         !cx.game.mailOptionsFromFile)

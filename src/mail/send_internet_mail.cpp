@@ -139,8 +139,13 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
         return SendOutcome::Cancelled;
     }
     if (outcome.code == 0) {
-        cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
-                            MsgButtons::Ok, detail);
+        // Said in the status bar, so that a move cycle needs no click more; an odd goodbye
+        // from the server is worth its box and the details.
+        if (detail.isEmpty())
+            cx.screen.statusMessage = QStringLiteral("Mail Sent Successfully");
+        else
+            cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
+                                MsgButtons::Ok, detail);
         return SendOutcome::Sent;
     }
     tellFailure(cx,

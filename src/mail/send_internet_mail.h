@@ -23,8 +23,9 @@ void tellSent(Context& cx, const QString& text);
 void tellFailure(Context& cx, const ServerFailure& failure, const QString& detail = QString());
 
 // Delivers `message` (lines ended by CR LF) to `mailTo` through `smtpServer`, the game's title
-// as subject, and tells the user the outcome: "Mail Sent Successfully", the error number and
-// its text, or that the send was cancelled (at the password prompt or in the progress window).
+// as subject, and tells the user the outcome: "Mail Sent Successfully" in the status bar (in a
+// box when the server's goodbye was odd), the error number and its text, or that the send was
+// cancelled (at the password prompt or in the progress window).
 // The network part runs off the window thread behind a progress window with a Cancel button.
 SendOutcome sendInternetMail(Context& cx, const QString& message);
 

@@ -91,7 +91,8 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
         EXPECT_TRUE(shell.messages().isEmpty()) << row.title;
         const QStringList args = arguments();
         ASSERT_GE(args.size(), 7) << row.title;
-        EXPECT_EQ(args.mid(0, 3), QStringList({"--utf8", "--subject", game.record.title}))
+        EXPECT_EQ(args.mid(0, 3),
+                  QStringList({"--utf8", "--subject", QString::fromUtf8(row.title)}))
             << row.title;
         EXPECT_EQ(args[3], "--body");
         EXPECT_TRUE(args[4].startsWith(QString::fromUtf8(row.note).replace("\r\n", "\n") + "\n"))
