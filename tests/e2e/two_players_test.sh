@@ -84,22 +84,24 @@ corner() { # cell side
     import -window root -crop 1x1+$(($(square_x "$1" "$2") + 3))+$(($(square_y "$1" "$2") + 3)) \
         -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]*' | head -1
 }
-send_mail() { # note
+send_mail() { # note, the message the server then stores
     menu f e
     note=$(find_window '^Would You Like To Add Any Comments\?$') || fail "no note dialog"
     xdotool windowfocus --sync "$note"
     xdotool type --delay 20 "$1"
     xdotool key alt+o
-    box=$(find_box) || fail "no word on the send"
-    xdotool windowfocus --sync "$box"
-    xdotool key Return
+    # Success is told in the status bar; the game is saved with it.
+    for _ in $(seq 100); do [ -f "$2" ] && break; sleep 0.1; done
+    [ -f "$2" ] || fail "the server has no message $2"
     sleep 0.3
 }
-quit_saving() { # answer to the exit question: y or n
+quit_saving() { # answer to the exit question: y or n; none when the game is saved
     menu f x
-    box=$(find_box) || fail "the exit question did not appear"
-    xdotool windowfocus --sync "$box"
-    xdotool key "alt+$1"
+    if [ "$1" != none ]; then
+        box=$(find_box) || fail "the exit question did not appear"
+        xdotool windowfocus --sync "$box"
+        xdotool key "alt+$1"
+    fi
     for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
     kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
     wait "$app_pid" || fail "the program ended with an error"
@@ -116,10 +118,10 @@ printf '"zugpost file starts here:"\r\n"Club game"\r\n0\r\n0\r\n0,"peter@example
 start_as anna "$work/anna/games/Club game.zgp"
 main_window '^Zugpost \(Club game\.zgp\)$'
 drag 52 36 white # e2-e4
-send_mail "Your move, Peter."
-[ -f "$work/mail/plain-1.eml" ] || fail "the server has no message from Anna"
+send_mail "Your move, Peter." "$work/mail/plain-1.eml"
 grep -q '^To: peter@example.net' "$work/mail/plain-1.eml" || fail "Anna's mail is not to Peter"
-quit_saving y
+# The send saved the game: no question at the exit.
+quit_saving none
 grep -qF '52,36,"P","","False","e4"' "$work/anna/games/Club game.zgp" || fail "Anna's move was not saved"
 
 # Peter opens the message as the server stored it: Black to move, and e2 and e4 are tinted.
@@ -129,10 +131,10 @@ sleep 0.5
 [ "$(corner 36 black)" != "$(corner 34 black)" ] || fail "Peter does not see e4 tinted"
 [ "$(corner 52 black)" != "$(corner 50 black)" ] || fail "Peter does not see e2 tinted"
 drag 12 28 black # e7-e5
-send_mail "Thanks, Anna."
-[ -f "$work/mail/plain-2.eml" ] || fail "the server has no reply from Peter"
+send_mail "Thanks, Anna." "$work/mail/plain-2.eml"
 grep -q '^To: anna@example.org' "$work/mail/plain-2.eml" || fail "Peter's reply is not to Anna"
-quit_saving n
+quit_saving none
+[ -f "$work/peter/games/Club game.zgp" ] || fail "Peter's game was not saved with his send"
 
 # Anna's mail program quotes Peter's message in her reply; she opens that text.
 {
