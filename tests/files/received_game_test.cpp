@@ -2,9 +2,8 @@
 #include "files/file_commands.h"
 #include "files/game_file.h"
 #include "files/game_format.h"
-#include "mail/compose.h"
 #include "mail/mail_send.h"
-#include "mail/smtp_message.h"
+#include "received_mail.h"
 #include "scratch.h"
 
 #include <QDir>
@@ -27,47 +26,12 @@ protected:
         game.mailSetup.userAddress = "anna@example.org";
     }
 
-    // Peter's game after `moves`, sent to Anna as his copy writes it: the block addressed to
-    // her, in a whole message from him, quoted-printable, as her mail client saves it.
-    QByteArray mailFromPeter(const QString& moves, const QString& title = "Club game")
-    {
-        Game peter;
-        Screen peterScreen;
-        FakeShell peterShell;
-        Interaction peterInteraction;
-        Context p{peter, peterInteraction, peterScreen, peterShell};
-        setUpBoard(p);
-        playMoves(p, moves);
-        peter.mailSetup.userAddress = "peter@example.net";
-        peter.record.mailOptions.mailTo = "anna@example.org";
-        peter.record.mailOptions.includeData = true;
-        peterInteraction.noteText = "Your move, Anna.";
-        peter.record.title = title;
-        SmtpRequest r;
-        r.senderAddress = "peter@example.net";
-        r.senderName = "Peter M\u00fcller";
-        r.recipient = "anna@example.org";
-        r.subject = title;
-        r.body = composeMessage(p);
-        r.date = QDateTime(QDate(2026, 12, 23), QTime(12, 0));
-        r.messageId = "1@example.net";
-        return buildSmtpMessage(r);
-    }
-
     // Anna's saved copy of the game after `moves`, in the file `name` (the title when empty).
     void saveCopy(const QString& moves, const QString& title = "Club game",
                   const QString& name = QString())
     {
-        Game mine;
-        Screen mineScreen;
-        FakeShell mineShell;
-        Interaction mineInteraction;
-        Context m{mine, mineInteraction, mineScreen, mineShell};
-        setUpBoard(m);
-        playMoves(m, moves);
-        mine.record.title = title;
-        QDir().mkpath(scratch.path("games"));
-        ASSERT_TRUE(saveGame(m, scratch.path("games/" + (name.isEmpty() ? title : name) + ".zgp")));
+        test::saveCopy(scratch.path("games/" + (name.isEmpty() ? title : name) + ".zgp"), moves,
+                       title);
     }
 };
 
