@@ -403,8 +403,11 @@ MailCheckReport finishMailCheck(Context& cx, MailCheck& check)
     report = filing.report;
     report.failed = false;
     if (report.newMoves + report.newGames + report.warnings == 0) {
-        if (check.byHand)
-            cx.screen.statusMessage = QStringLiteral("No new moves.");
+        if (check.byHand) {
+            QString& status = cx.screen.statusMessage;
+            status += (status.isEmpty() ? QString() : QStringLiteral(" ")) +
+                      QStringLiteral("No new moves.");
+        }
         return report;
     }
     notifyNews(cx, filing.news);

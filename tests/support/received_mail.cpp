@@ -11,8 +11,7 @@
 
 namespace zugpost::test {
 
-QByteArray mailFromPeter(const QString& moves, const QString& title,
-                         const std::function<void(Game&)>& adjust)
+QByteArray mailFromPeter(const QString& moves, const QString& title)
 {
     Game peter;
     Screen peterScreen;
@@ -26,8 +25,6 @@ QByteArray mailFromPeter(const QString& moves, const QString& title,
     peter.record.mailOptions.includeData = true;
     peterInteraction.noteText = "Your move, Anna.";
     peter.record.title = title;
-    if (adjust)
-        adjust(peter);
     SmtpRequest r;
     r.senderAddress = "peter@example.net";
     r.senderName = "Peter M\u00fcller";
