@@ -401,6 +401,14 @@ void MainWindow::start(const QString& file)
     // icon's pixels.
     useProgramIcon();
     m_title->setFocus(); // typing a title must not reach the buttons
+    m_autoCheck.follow(m_game.mailSetup.incoming, /*startUp=*/true);
+}
+
+bool MainWindow::quiet() const
+{
+    return m_commandsRunning == 0 && isVisible() && !QApplication::activeModalWidget() &&
+           !QApplication::activePopupWidget() && !m_interaction.hand.holding &&
+           m_screen.dragImage < 0 && !m_interaction.replay.running;
 }
 
 void MainWindow::command(Command command)
@@ -409,7 +417,14 @@ void MainWindow::command(Command command)
         close();
         return;
     }
+    if (command == Command::CheckMail) {
+        m_autoCheck.abandon();
+        m_autoCheck.resume();
+    }
+    ++m_commandsRunning;
     runCommand(m_cx, command);
+    --m_commandsRunning;
+    m_autoCheck.follow(m_game.mailSetup.incoming);
     sync();
 }
 
