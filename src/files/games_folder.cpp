@@ -59,8 +59,8 @@ constexpr qint64 kMaxArrivalSize = 64 * 1024 * 1024;
 
 // An arrival as the list shows it, judged against the saved games as they are now: `continued`
 // gets the saved game it goes on from, whose place it takes.
-std::optional<GameSummary> arrivalSummary(const QString& folder, const ArrivalFile& file,
-                                          QString* continued)
+std::optional<GameSummary> arrivalSummary(const QString& folder, const QString& ownAddress,
+                                          const ArrivalFile& file, QString* continued)
 {
     const PlainFileReading bytes = readPlainFile(file.path, kMaxArrivalSize);
     if (!bytes.failure.isEmpty())
@@ -70,7 +70,7 @@ std::optional<GameSummary> arrivalSummary(const QString& folder, const ArrivalFi
         return std::nullopt;
     GameRecord record = r.record;
     record.title = fileSafeText(record.title);
-    answerTheSender(record.mailOptions, QString(), r.received);
+    answerTheSender(record.mailOptions, ownAddress, r.received);
     GameSummary g = summaryOf(file.path, record, file.at);
     g.from = r.received.fromName.isEmpty() ? r.received.from : r.received.fromName;
     if (!r.reading.problems.isEmpty()) {
@@ -135,13 +135,13 @@ QList<GameSummary> listGames(const QString& folder)
     return games;
 }
 
-QList<GameSummary> listInbox(const QString& folder)
+QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress)
 {
     QList<GameSummary> arrived;
     QSet<QString> replaced;
     for (const ArrivalFile& file : arrivalFiles()) {
         QString continued;
-        if (std::optional<GameSummary> g = arrivalSummary(folder, file, &continued)) {
+        if (std::optional<GameSummary> g = arrivalSummary(folder, ownAddress, file, &continued)) {
             arrived << *g;
             if (!continued.isEmpty())
                 replaced.insert(continued);

@@ -16,8 +16,9 @@ QList<GameSummary> listGames(const QString& folder);
 // The Games window's list, the inbox: the games of `folder` and what arrived by mail. First
 // the games with a move not opened yet and the arrivals, newest first; then those where it is
 // the user's move; then those waiting for the opponent; each most recently changed first. An
-// arrival that goes on from a saved game stands in that game's place.
-QList<GameSummary> listInbox(const QString& folder);
+// arrival that goes on from a saved game stands in that game's place; an arrival's opponent is
+// its sender, as when it is opened by a user of `ownAddress`.
+QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress);
 
 // What the Games window says of a game: "New move from Bob: 23... Qxd4, 2 h ago", "New game
 // from Bob: 1. e4, 5 min ago", "From Bob, yesterday: <why it changed no file>", "Your move" or

@@ -162,6 +162,7 @@ start_as peter
 main_window '^Zugpost [0-9]'
 check_mail
 main_window '^Zugpost \(Club game\.zgp\)$'
+sleep 0.5
 tinted 52 36 black || fail "Peter does not see e2-e4 tinted"
 drag 12 28 black # e7-e5
 send_mail "Thanks, Anna." "$work/mail/plain-2.eml"
@@ -174,6 +175,7 @@ start_as anna
 main_window '^Zugpost [0-9]'
 check_mail
 main_window '^Zugpost \(Club game\.zgp\)$'
+sleep 0.5
 tinted 12 28 white || fail "Anna does not see e7-e5 tinted"
 drag 62 45 white # g1-f3
 send_mail "Your move again." "$work/mail/plain-3.eml"
@@ -185,6 +187,7 @@ start_as peter
 main_window '^Zugpost [0-9]'
 check_mail
 main_window '^Zugpost \(Club game\.zgp\)$'
+sleep 0.5
 tinted 62 45 black || fail "Peter does not see g1-f3 tinted"
 grep -qF '62,45,"N","","False","Nf3"' "$work/peter/games/Club game.zgp" ||
     fail "Peter's copy lacks Anna's second move: $(cat "$work/peter/games/Club game.zgp")"

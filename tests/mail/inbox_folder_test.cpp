@@ -116,7 +116,8 @@ TEST_F(FolderInbox, AMoveIsWrittenIntoItsSavedGameAndCountsOnce)
     shell.gameChoices = {savedGame()};
     showGames(cx);
     EXPECT_EQ(game.gamePath, savedGame());
-    EXPECT_EQ(listInbox(games()).constFirst().arrival, GameSummary::Arrival::None);
+    EXPECT_EQ(listInbox(games(), "anna@example.org").constFirst().arrival,
+              GameSummary::Arrival::None);
 }
 
 // A game that no saved game goes on from waits, once, until it is opened: then it is saved into
@@ -131,10 +132,11 @@ TEST_F(FolderInbox, ANewGameWaitsUntilOpenedAndIsThenSaved)
     deliver(mailFromPeter("e2e4 e7e5 g1f3", "Winter cup"));
     check();
 
-    const QList<GameSummary> listed = listInbox(games());
+    const QList<GameSummary> listed = listInbox(games(), "anna@example.org");
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].arrival, GameSummary::Arrival::NewGame);
     EXPECT_EQ(listed[0].halfMoves, 3);
+    EXPECT_EQ(listed[0].opponent, "peter@example.net"); // not the game's "anna@example.org"
     EXPECT_EQ(inboxText(listed[0], QDateTime::currentDateTime()),
               "New game from Peter M\u00fcller: 2. Nf3, just now");
 
@@ -162,7 +164,7 @@ TEST_F(FolderInbox, OlderOrDifferentGamesAreListedWithTheirWarningAndChangeNoFil
     EXPECT_TRUE(check().contains("chooseGame"));
     EXPECT_EQ(readFile(savedGame()), before);
     QStringList texts;
-    for (const GameSummary& g : listInbox(games()))
+    for (const GameSummary& g : listInbox(games(), "anna@example.org"))
         texts << inboxText(g, QDateTime::currentDateTime());
     EXPECT_EQ(texts.size(), 3);
     EXPECT_TRUE(texts.contains("From Peter M\u00fcller, just now: This game is older than your "
@@ -279,7 +281,7 @@ TEST_F(FolderInbox, AMoveForTheGameOnTheBoardIsShownOnItUnlessTheUserIsChangingI
     deliver(mailFromPeter("e2e4 e7e5 g1f3 b8c6"));
     check();
     EXPECT_EQ(readFile(savedGame()), before);
-    const QList<GameSummary> listed = listInbox(games());
+    const QList<GameSummary> listed = listInbox(games(), "anna@example.org");
     ASSERT_EQ(listed.size(), 1); // the arrival stands in the saved game's place
     EXPECT_EQ(listed[0].arrival, GameSummary::Arrival::NewMove);
 

@@ -4,11 +4,13 @@
 #include "files/games_folder.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -65,7 +67,11 @@ public:
         }
         m_list->header()->setStretchLastSection(true);
         const int width = m_list->header()->length() + 2 * m_list->frameWidth() + 24;
-        m_list->setMinimumSize(qBound(480, width, 900), m_list->fontMetrics().height() * 16);
+        // Never wider than the screen leaves room for: the columns scroll then.
+        const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const int widest = qMin(900, screen->availableGeometry().width() * 9 / 10 - 40);
+        m_list->setMinimumSize(qBound(qMin(480, widest), width, widest),
+                               m_list->fontMetrics().height() * 16);
         if (m_list->topLevelItemCount() > 0)
             m_list->setCurrentItem(m_list->topLevelItem(0));
 
