@@ -294,6 +294,20 @@ TEST_F(FolderInbox, AMoveForTheGameOnTheBoardIsShownOnItUnlessTheUserIsChangingI
     EXPECT_TRUE(filesIn(arrivalsFolder()).isEmpty());
 }
 
+// Without incoming mail a check could only fail: Mail Setup is offered first, and its Cancel
+// checks nothing.
+TEST_F(FolderInbox, CheckMailWithoutIncomingMailOffersMailSetupFirst)
+{
+    game.mailSetup.incoming = {};
+    shell.mailSetupAnswers = {std::nullopt};
+    checkMail(cx);
+    EXPECT_EQ(shell.calls,
+              QStringList({"messageBox(Information): Choose where your mail comes in (an IMAP "
+                           "account, or a mail folder on this computer) before checking mail.",
+                           "mailSetupDialog"}));
+    EXPECT_FALSE(QFileInfo::exists(inboxStatePath()));
+}
+
 TEST_F(FolderInbox, AFolderThatCannotBeReadIsToldAndChangesNothing)
 {
     QDir().mkpath(scratch.path("plain folder"));
