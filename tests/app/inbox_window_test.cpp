@@ -25,13 +25,6 @@ using namespace zugpost::test;
 
 namespace {
 
-int halfMovesIn(const QString& path)
-{
-    GameRecord record;
-    readGameFile(readFile(path), record);
-    return record.halfMoveCount();
-}
-
 // Anna's home: her saved game, a Maildir with Peter's answer, and her settings.
 class InboxWindow : public ::testing::Test {
 protected:

@@ -18,30 +18,13 @@ using namespace zugpost::test;
 
 namespace {
 
-// One dovecot for the whole program: starting it takes longer than most cases.
-ImapTestServer* server = nullptr;
-
-class Dovecot : public ::testing::Environment {
-public:
-    void SetUp() override { server = new ImapTestServer; }
-    void TearDown() override
-    {
-        delete server;
-        server = nullptr;
-    }
-};
-::testing::Environment* const dovecot = ::testing::AddGlobalTestEnvironment(new Dovecot);
-
 class ImapFetch : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (!server->startError().isEmpty())
             FAIL() << server->startError().toStdString();
-        // A fresh inbox for every case.
-        user = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                   .toLower();
-        server->addUser(user);
+        user = server->addUserForThisCase();
     }
 
     ImapRequest requestTo(const QString& peer, SmtpSecurity security = SmtpSecurity::None) const

@@ -41,12 +41,8 @@ mail_uid=$(value "$ready" uid)
 mail_gid=$(value "$ready" gid)
 password=$'s\xc3\xa9cret 1' # every login's password at the test server
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "${BASH_SOURCE[0]}")/x_driver.sh"
+start_display
 
 # A home of its own for each player: the account, the inbox at the test server, the games.
 make_home() { # name address
@@ -90,28 +86,6 @@ start_as() { # name [file]
     app_pid=$!
     pids+=("$app_pid")
 }
-source "$(dirname "${BASH_SOURCE[0]}")/x_driver.sh"
-main_window() { # sets wid, client_x, client_y for the window named $1
-    wid=$(find_window "$1") || fail "the main window \"$1\" did not appear"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    # The client area (409 pixels high) lies between the menu bar and the status bar (22).
-    client_x=$X
-    client_y=$((Y + HEIGHT - 409 - 22))
-}
-# Squares are 32 pixels apart from a8 at 80, 108; from Black's side the board is turned.
-square_x() { local k=$1; [ "$2" = black ] && k=$((63 - k)); echo $((client_x + 80 + 32 * (k % 8))); }
-square_y() { local k=$1; [ "$2" = black ] && k=$((63 - k)); echo $((client_y + 108 + 32 * (k / 8))); }
-drag() { # from-cell to-cell side
-    xdotool mousemove --sync $(($(square_x "$1" "$3") + 16)) $(($(square_y "$1" "$3") + 16)) mousedown 1
-    xdotool mousemove --sync $(($(square_x "$2" "$3") + 16)) $(($(square_y "$2" "$3") + 16))
-    sleep 0.2
-    xdotool mousemove --sync $(($(square_x "$2" "$3") + 17)) $(($(square_y "$2" "$3") + 17)) mouseup 1
-    sleep 0.3
-}
-corner() { # the colour of an empty corner of a square, where the last move's tint shows
-    import -window root -crop 1x1+$(($(square_x "$1" "$2") + 3))+$(($(square_y "$1" "$2") + 3)) \
-        -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]*' | head -1
-}
 tinted() { # from-cell to-cell side: both squares of the last move differ from the square of
     # their colour two files left of them
     [ "$(corner "$1" "$3")" != "$(corner $(($1 - 2)) "$3")" ] &&
@@ -140,6 +114,14 @@ send_mail() { # note, the message the server then stores
     [ -f "$2" ] || fail "the server has no message $2"
     sleep 0.3
 }
+receive() { # name from-cell to-cell side: the player's copy starts, checks and opens the news
+    start_as "$1"
+    main_window '^Zugpost [0-9]'
+    check_mail
+    main_window '^Zugpost \(Club game\.zgp\)$'
+    sleep 0.5
+    tinted "$2" "$3" "$4" || fail "$1 does not see the move that came tinted"
+}
 quit() { # the games are saved with their sends: no question at the exit
     menu f x
     for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
@@ -158,12 +140,7 @@ quit
 deliver "$work/mail/plain-1.eml" peter
 
 # Peter: Check Mail, Enter on the new game, 1... e5, Send.
-start_as peter
-main_window '^Zugpost [0-9]'
-check_mail
-main_window '^Zugpost \(Club game\.zgp\)$'
-sleep 0.5
-tinted 52 36 black || fail "Peter does not see e2-e4 tinted"
+receive peter 52 36 black
 drag 12 28 black # e7-e5
 send_mail "Thanks, Anna." "$work/mail/plain-2.eml"
 grep -q '^To: anna@example.org' "$work/mail/plain-2.eml" || fail "Peter's reply is not to Anna"
@@ -171,24 +148,14 @@ quit
 deliver "$work/mail/plain-2.eml" anna
 
 # Anna: Check Mail, Enter on the new move, 2. Nf3, Send.
-start_as anna
-main_window '^Zugpost [0-9]'
-check_mail
-main_window '^Zugpost \(Club game\.zgp\)$'
-sleep 0.5
-tinted 12 28 white || fail "Anna does not see e7-e5 tinted"
+receive anna 12 28 white
 drag 62 45 white # g1-f3
 send_mail "Your move again." "$work/mail/plain-3.eml"
 quit
 deliver "$work/mail/plain-3.eml" peter
 
 # Peter's check files Anna's move into his saved game.
-start_as peter
-main_window '^Zugpost [0-9]'
-check_mail
-main_window '^Zugpost \(Club game\.zgp\)$'
-sleep 0.5
-tinted 62 45 black || fail "Peter does not see g1-f3 tinted"
+receive peter 62 45 black
 grep -qF '62,45,"N","","False","Nf3"' "$work/peter/games/Club game.zgp" ||
     fail "Peter's copy lacks Anna's second move: $(cat "$work/peter/games/Club game.zgp")"
 grep -qF '12,28,"p","","False","e5"' "$work/anna/games/Club game.zgp" ||

@@ -28,12 +28,8 @@ read -r -t 30 ready <&"${SMTP[0]}" || fail "the SMTP server did not start"
 port=$(tr ' ' '\n' <<<"$ready" | sed -n 's/^plain=//p')
 [ -n "$port" ] || fail "no plain listener in: $ready"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "${BASH_SOURCE[0]}")/x_driver.sh"
+start_display
 
 # A home of its own for each player: the account, and the games folder.
 make_home() { # name address
@@ -60,29 +56,6 @@ start_as() { # name file
         exec "$program" "$2") &
     app_pid=$!
     pids+=("$app_pid")
-}
-source "$(dirname "${BASH_SOURCE[0]}")/x_driver.sh"
-main_window() { # sets wid, client_x, client_y for the window named $1
-    wid=$(find_window "$1") || fail "the main window \"$1\" did not appear"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    # The client area (409 pixels high) lies between the menu bar and the status bar (22).
-    client_x=$X
-    client_y=$((Y + HEIGHT - 409 - 22))
-}
-# Squares are 32 pixels apart from a8 at 80, 108; from Black's side the board is turned.
-square_x() { local k=$1; [ "$2" = black ] && k=$((63 - k)); echo $((client_x + 80 + 32 * (k % 8))); }
-square_y() { local k=$1; [ "$2" = black ] && k=$((63 - k)); echo $((client_y + 108 + 32 * (k / 8))); }
-drag() { # from-cell to-cell side
-    xdotool mousemove --sync $(($(square_x "$1" "$3") + 16)) $(($(square_y "$1" "$3") + 16)) mousedown 1
-    xdotool mousemove --sync $(($(square_x "$2" "$3") + 16)) $(($(square_y "$2" "$3") + 16))
-    sleep 0.2
-    xdotool mousemove --sync $(($(square_x "$2" "$3") + 17)) $(($(square_y "$2" "$3") + 17)) mouseup 1
-    sleep 0.3
-}
-# The colour of an empty corner of a square, where the last move's tint shows.
-corner() { # cell side
-    import -window root -crop 1x1+$(($(square_x "$1" "$2") + 3))+$(($(square_y "$1" "$2") + 3)) \
-        -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]*' | head -1
 }
 send_mail() { # note, the message the server then stores
     menu f e

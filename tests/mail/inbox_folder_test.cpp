@@ -48,26 +48,7 @@ protected:
         return name;
     }
 
-    // File > Check Mail; the Games window, if it opens, is closed. What the shell was asked.
-    QStringList check()
-    {
-        shell.calls.clear();
-        shell.gameChoices = {std::nullopt};
-        screen.statusMessage.clear();
-        checkMail(cx);
-        const bool listed = shell.calls.contains("chooseGame");
-        EXPECT_EQ(shell.gameChoices.empty(), listed);
-        shell.gameChoices.clear();
-        return shell.calls;
-    }
-
-    // The half-moves of the game file at `path`.
-    static int halfMovesIn(const QString& path)
-    {
-        GameRecord record;
-        readGameFile(readFile(path), record);
-        return record.halfMoveCount();
-    }
+    QStringList check() { return checkMailByHand(cx, shell); }
 
     static QStringList filesIn(const QString& folder)
     {

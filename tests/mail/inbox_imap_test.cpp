@@ -17,20 +17,6 @@ using namespace zugpost::test;
 
 namespace {
 
-// One dovecot for the whole program: starting it takes longer than most cases.
-ImapTestServer* server = nullptr;
-
-class Dovecot : public ::testing::Environment {
-public:
-    void SetUp() override { server = new ImapTestServer; }
-    void TearDown() override
-    {
-        delete server;
-        server = nullptr;
-    }
-};
-::testing::Environment* const dovecot = ::testing::AddGlobalTestEnvironment(new Dovecot);
-
 // Anna's copy with an IMAP account at the test server, an inbox of its own for each case.
 class ImapInbox : public LogicTest {
 protected:
@@ -38,9 +24,7 @@ protected:
     {
         if (!server->startError().isEmpty())
             FAIL() << server->startError().toStdString();
-        user = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                   .toLower();
-        server->addUser(user);
+        user = server->addUserForThisCase();
         writeFile(scratch.settingsFile(), ("[files]\ngamesFolder=" + games() + "\n").toUtf8());
         QDir().mkpath(games());
         setUpBoard(cx);
@@ -62,23 +46,11 @@ protected:
     QString games() const { return scratch.path("games"); }
     QString gameFile(const QString& title) const { return games() + "/" + title + ".zgp"; }
 
-    // File > Check Mail with `password`; the Games window, if it opens, is closed.
+    // File > Check Mail with `password`.
     QStringList check(const QString& password = ImapTestServer::kPassword)
     {
-        shell.calls.clear();
         shell.passwordAnswers = {password};
-        shell.gameChoices = {std::nullopt};
-        screen.statusMessage.clear();
-        checkMail(cx);
-        shell.gameChoices.clear();
-        return shell.calls;
-    }
-
-    static int halfMovesIn(const QString& path)
-    {
-        GameRecord record;
-        readGameFile(readFile(path), record);
-        return record.halfMoveCount();
+        return checkMailByHand(cx, shell);
     }
 
     QByteArray stateFile() const { return readFile(inboxStatePath()); }

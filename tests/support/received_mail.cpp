@@ -2,7 +2,9 @@
 
 #include "board_fixture.h"
 #include "files/game_file.h"
+#include "files/game_format.h"
 #include "mail/compose.h"
+#include "mail/inbox.h"
 #include "mail/smtp_message.h"
 
 #include <QDir>
@@ -48,6 +50,23 @@ void saveCopy(const QString& path, const QString& moves, const QString& title)
     mine.record.title = title;
     QDir().mkpath(QFileInfo(path).absolutePath());
     ASSERT_TRUE(saveGame(m, path));
+}
+
+int halfMovesIn(const QString& path)
+{
+    GameRecord record;
+    readGameFile(readFile(path), record);
+    return record.halfMoveCount();
+}
+
+QStringList checkMailByHand(Context& cx, FakeShell& shell)
+{
+    shell.calls.clear();
+    shell.gameChoices = {std::nullopt};
+    cx.screen.statusMessage.clear();
+    checkMail(cx);
+    shell.gameChoices.clear();
+    return shell.calls;
 }
 
 } // namespace zugpost::test

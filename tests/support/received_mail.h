@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/context.h"
+#include "fake_shell.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace zugpost::test {
 
@@ -13,5 +17,12 @@ QByteArray mailFromPeter(const QString& moves, const QString& title = QStringLit
 // Anna's copy of the game after `moves`, saved at `path` as Save writes it.
 void saveCopy(const QString& path, const QString& moves,
               const QString& title = QStringLiteral("Club game"));
+
+// The half-moves of the game file at `path`.
+int halfMovesIn(const QString& path);
+
+// File > Check Mail by hand; the Games window, should it open, is closed. What the shell was
+// asked during the check.
+QStringList checkMailByHand(Context& cx, FakeShell& shell);
 
 } // namespace zugpost::test
