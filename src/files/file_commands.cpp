@@ -31,8 +31,6 @@ void openGame(Context& cx)
 
 namespace {
 
-constexpr qint64 kMaxArrivalSize = 64 * 1024 * 1024;
-
 // Opens a game that arrived by mail as Open opens a saved mail. One that goes on from a saved
 // game is written into it; a new one is saved into the games folder under its title; one that
 // is older, differs or is damaged is only opened, as the user wished. Then it is no arrival any
@@ -40,10 +38,9 @@ constexpr qint64 kMaxArrivalSize = 64 * 1024 * 1024;
 void openArrival(Context& cx, const QString& path)
 {
     const QString folder = gamesFolder(cx.shell);
-    const ReceivedGameReading arrived =
-        readReceivedGame(readPlainFile(path, kMaxArrivalSize).bytes, GameRecord());
-    const bool newGame = arrived.reading.problems.isEmpty() &&
-                         findSavedGames(folder, fileSafeText(arrived.record.title)).isEmpty();
+    const std::optional<ReceivedGameReading> arrived = readArrival(path);
+    const bool newGame = arrived && arrived->reading.problems.isEmpty() &&
+                         findSavedGames(folder, fileSafeText(arrived->record.title)).isEmpty();
     const OpenOutcome outcome = loadGame(cx, path);
     if (outcome == OpenOutcome::Failed)
         return;

@@ -54,28 +54,22 @@ GameSummary summaryOf(const QString& path, const GameRecord& record, const QDate
     return g;
 }
 
-// A received game's limit, as for opening one.
-constexpr qint64 kMaxArrivalSize = 64 * 1024 * 1024;
-
 // An arrival as the list shows it, judged against the saved games as they are now: `continued`
 // gets the saved game it goes on from, whose place it takes.
 std::optional<GameSummary> arrivalSummary(const QString& folder, const QString& ownAddress,
                                           const ArrivalFile& file, QString* continued)
 {
-    const PlainFileReading bytes = readPlainFile(file.path, kMaxArrivalSize);
-    if (!bytes.failure.isEmpty())
+    const std::optional<ReceivedGameReading> r = readArrival(file.path);
+    if (!r)
         return std::nullopt;
-    const ReceivedGameReading r = readReceivedGame(bytes.bytes, GameRecord());
-    if (!r.reading.valid)
-        return std::nullopt;
-    GameRecord record = r.record;
+    GameRecord record = r->record;
     record.title = fileSafeText(record.title);
-    answerTheSender(record.mailOptions, ownAddress, r.received);
+    answerTheSender(record.mailOptions, ownAddress, r->received);
     GameSummary g = summaryOf(file.path, record, file.at);
-    g.from = r.received.fromName.isEmpty() ? r.received.from : r.received.fromName;
-    if (!r.reading.problems.isEmpty()) {
+    g.from = r->received.fromName.isEmpty() ? r->received.from : r->received.fromName;
+    if (!r->reading.problems.isEmpty()) {
         g.arrival = GameSummary::Arrival::Warning;
-        g.warning = QStringLiteral("This game is damaged. ") + r.reading.problems.constFirst();
+        g.warning = QStringLiteral("This game is damaged. ") + r->reading.problems.constFirst();
         return g;
     }
     const SavedCopyMatch match = matchSavedCopy(folder, record);

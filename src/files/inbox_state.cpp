@@ -15,6 +15,8 @@ namespace zugpost {
 
 namespace {
 
+// As large as a game file may be.
+constexpr qint64 kMaxArrivalSize = 64 * 1024 * 1024;
 // A folder of fifty thousand messages keeps a few megabytes of names; anything far beyond is no
 // state of ours.
 constexpr qint64 kMaxStateFileSize = 32 * 1024 * 1024;
@@ -166,6 +168,17 @@ QList<ArrivalFile> arrivalFiles()
     for (const QFileInfo& info : infos)
         files.append({info.filePath(), info.lastModified()});
     return files;
+}
+
+std::optional<ReceivedGameReading> readArrival(const QString& path)
+{
+    const PlainFileReading bytes = readPlainFile(path, kMaxArrivalSize);
+    if (!bytes.failure.isEmpty())
+        return std::nullopt;
+    ReceivedGameReading r = readReceivedGame(bytes.bytes, GameRecord());
+    if (!r.reading.valid)
+        return std::nullopt;
+    return r;
 }
 
 QString addArrival(const QByteArray& message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/imap_values.h"
+#include "files/received_text.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -62,6 +63,9 @@ struct ArrivalFile {
     QDateTime at;
 };
 QList<ArrivalFile> arrivalFiles();
+// The game an arrival holds, read as Open reads it; none when the file cannot be read or holds
+// no game.
+std::optional<ReceivedGameReading> readArrival(const QString& path);
 // Keeps a message that holds a game received as a new arrival, written whole or not at all.
 // Empty text, or why it could not be kept.
 QString addArrival(const QByteArray& message);

@@ -22,8 +22,6 @@ namespace zugpost {
 
 namespace {
 
-constexpr qint64 kMaxArrivalSize = 64 * 1024 * 1024;
-
 QString serverText(const QString& host, quint16 port)
 {
     return (host.contains(u':') ? u'[' + host + u']' : host) + u':' + QString::number(port);
@@ -76,9 +74,9 @@ public:
 
     void file(const QByteArray& mail);
 
-    MailCheckReport report;
     QHash<QString, NewMoveMark> marks;
-    QList<News> news;
+    QList<News> news; // new moves and new games
+    int warnings = 0; // games older than, or differing from, their saved copy, or damaged
     QStringList failures;
 
 private:
@@ -86,7 +84,7 @@ private:
               GameSummary::Arrival kind);
     bool knownArrival(const GameRecord& record, QString* replaced) const;
     bool pastOfASavedGame(const GameRecord& record) const;
-    void count(GameSummary::Arrival kind, const GameRecord& record, const QString& from);
+    void tell(GameSummary::Arrival kind, const GameRecord& record, const QString& from);
 
     Context& m_cx;
     QString m_folder;
@@ -94,21 +92,13 @@ private:
     QDateTime m_now = QDateTime::currentDateTime();
 };
 
-void Filing::count(GameSummary::Arrival kind, const GameRecord& record, const QString& from)
+void Filing::tell(GameSummary::Arrival kind, const GameRecord& record, const QString& from)
 {
-    switch (kind) {
-    case GameSummary::Arrival::NewMove:
-        ++report.newMoves;
-        break;
-    case GameSummary::Arrival::NewGame:
-        ++report.newGames;
-        break;
-    default:
-        ++report.warnings;
-        return;
-    }
-    news.append({from, record.title,
-                 kind == GameSummary::Arrival::NewGame ? QString() : lastMoveText(record)});
+    if (kind == GameSummary::Arrival::Warning)
+        ++warnings;
+    else
+        news.append({from, record.title,
+                     kind == GameSummary::Arrival::NewGame ? QString() : lastMoveText(record)});
 }
 
 // Whether a kept arrival of the same title already holds all of `record`'s half-moves (it is
@@ -116,15 +106,12 @@ void Filing::count(GameSummary::Arrival kind, const GameRecord& record, const QS
 bool Filing::knownArrival(const GameRecord& record, QString* replaced) const
 {
     for (const ArrivalFile& file : arrivalFiles()) {
-        const PlainFileReading bytes = readPlainFile(file.path, kMaxArrivalSize);
-        if (!bytes.failure.isEmpty())
+        const std::optional<ReceivedGameReading> kept = readArrival(file.path);
+        if (!kept || fileSafeText(kept->record.title) != record.title)
             continue;
-        const ReceivedGameReading kept = readReceivedGame(bytes.bytes, GameRecord());
-        if (!kept.reading.valid || fileSafeText(kept.record.title) != record.title)
-            continue;
-        if (compareHalfMoves(kept.record.moves, record.moves).goesOn)
+        if (compareHalfMoves(kept->record.moves, record.moves).goesOn)
             return true;
-        if (compareHalfMoves(record.moves, kept.record.moves).goesOn)
+        if (compareHalfMoves(record.moves, kept->record.moves).goesOn)
             *replaced = file.path;
     }
     return false;
@@ -153,7 +140,7 @@ void Filing::keep(const QByteArray& mail, const GameRecord& record, const QStrin
     }
     if (!replaced.isEmpty())
         QFile::remove(replaced);
-    count(kind, record, from);
+    tell(kind, record, from);
 }
 
 void Filing::file(const QByteArray& mail)
@@ -200,7 +187,7 @@ void Filing::file(const QByteArray& mail)
     if (open)
         loadGame(m_cx, path); // the board shows the move that came
     marks.insert(gameFileKey(path), {from, m_now});
-    count(GameSummary::Arrival::NewMove, record, from);
+    tell(GameSummary::Arrival::NewMove, record, from);
 }
 
 // "The server replied" for an answer of the server, "Reason" for the socket's own.
@@ -334,32 +321,30 @@ void runMailCheck(MailCheck& check, Delivery& delivery)
     }
 }
 
-MailCheckReport finishMailCheck(Context& cx, MailCheck& check)
+void finishMailCheck(Context& cx, MailCheck& check)
 {
-    MailCheckReport report;
-    report.failed = true;
     const bool folder = check.method == IncomingMethod::Folder;
     const ImapOutcome& o = check.imapOutcome;
     if (!check.unavailable.isEmpty()) {
         reportError(cx.shell, check.unavailable, LoggedProcedure::CheckMail);
-        return report;
+        return;
     }
     if (!folder && o.loginRefused)
         cx.shell.forgetPassword(ServerKind::Imap, check.imap.login,
                                 cx.game.mailSetup.incoming.server);
     if (folder ? check.folderReading.cancelled : o.cancelled) {
         tell(cx, check, QStringLiteral("The mail was not checked: checking was cancelled."));
-        return report;
+        return;
     }
     if (folder && !check.folderReading.failure.isEmpty()) {
         tell(cx, check,
              QStringLiteral("The mail folder \"%1\" could not be read: %2.")
                  .arg(check.where, check.folderReading.failure));
-        return report;
+        return;
     }
     if (!folder && o.code != 0) {
         tell(cx, check, checkFailure(check, o), o.loginRefused);
-        return report;
+        return;
     }
 
     const bool history =
@@ -400,19 +385,16 @@ MailCheckReport finishMailCheck(Context& cx, MailCheck& check)
     for (const QString& failure : filing.failures)
         reportError(cx.shell, failure, LoggedProcedure::CheckMail);
 
-    report = filing.report;
-    report.failed = false;
-    if (report.newMoves + report.newGames + report.warnings == 0) {
+    if (filing.news.isEmpty() && filing.warnings == 0) {
         if (check.byHand) {
             QString& status = cx.screen.statusMessage;
             status += (status.isEmpty() ? QString() : QStringLiteral(" ")) +
                       QStringLiteral("No new moves.");
         }
-        return report;
+        return;
     }
     notifyNews(cx, filing.news);
     showGames(cx);
-    return report;
 }
 
 void checkMail(Context& cx)

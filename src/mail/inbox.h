@@ -36,20 +36,12 @@ std::unique_ptr<MailCheck> prepareMailCheck(Context& cx, bool byHand);
 // the shell, and ends soon after `check.cancel` is raised.
 void runMailCheck(MailCheck& check, Delivery& delivery);
 
-// What a check filed.
-struct MailCheckReport {
-    bool failed = false;
-    int newMoves = 0; // written into their saved games (or kept, when that game is being changed)
-    int newGames = 0; // kept until they are first opened
-    int warnings = 0; // older than, or differing from, their saved copy, or damaged
-};
-
 // Back on the window thread: a failure is shown as Mail Send shows one (a refused login also
 // forgets the password); otherwise each game found is filed as File > Open would read it,
 // where the check stopped is stored, and news is told: a desktop notification when the user is
 // away, the Games window with the news first. A check that ran by itself tells of failures and
 // of "no news" in the status bar only.
-MailCheckReport finishMailCheck(Context& cx, MailCheck& check);
+void finishMailCheck(Context& cx, MailCheck& check);
 
 // File > Check Mail: the three steps, the look behind the progress window with its Cancel.
 void checkMail(Context& cx);
