@@ -144,7 +144,7 @@ void MainWindow::buildMenus()
         {"menu_f", "menu_fdash1", "-", Command::Exit, {}},
         {"menu_f", "menu_fm", "&Mail Setup", Command::MailSetup, {}},
         {"menu_f", "menu_fe", "Mail S&end", Command::MailSend, {}},
-        {"menu_f", "menu_fc", "&Check Mail", Command::CheckMail, QKeySequence(Qt::Key_F5)},
+        {"menu_f", "menu_fc", "&Check Mail", Command::CheckMail, {QKeySequence(Qt::Key_F5)}},
         {"menu_f", "menu_fdash2", "-", Command::Exit, {}},
         {"menu_f", "menu_fx", "E&xit", Command::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
         // Ctrl+Z as well, the undo key of every other program.

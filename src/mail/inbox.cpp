@@ -10,12 +10,12 @@
 #include "files/received_text.h"
 #include "mail/error_codes.h"
 #include "mail/imap_request.h"
+#include "mail/send_internet_mail.h"
 #include "mail/smtp_request.h"
 #include "settings/mail_commands.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <exception>
 
 namespace zugpost {
@@ -80,6 +80,7 @@ public:
     QStringList failures;
 
 private:
+    void fileGame(const QByteArray& mail, ReceivedText received);
     void keep(const QByteArray& mail, const GameRecord& record, const QString& from,
               GameSummary::Arrival kind);
     bool knownArrival(const GameRecord& record, QString* replaced) const;
@@ -90,6 +91,7 @@ private:
     QString m_folder;
     bool m_history;
     QDateTime m_now = QDateTime::currentDateTime();
+    bool m_kept = false; // the message being filed is kept already, for another of its games
 };
 
 void Filing::tell(GameSummary::Arrival kind, const GameRecord& record, const QString& from)
@@ -129,9 +131,15 @@ bool Filing::pastOfASavedGame(const GameRecord& record) const
 void Filing::keep(const QByteArray& mail, const GameRecord& record, const QString& from,
                   GameSummary::Arrival kind)
 {
+    // A message that holds games of several titles is kept once; opening it asks for the game.
+    if (m_kept) {
+        tell(kind, record, from);
+        return;
+    }
     QString replaced;
     if (knownArrival(record, &replaced))
         return;
+    m_kept = true;
     const QString failure = addArrival(mail);
     if (!failure.isEmpty()) {
         failures << QStringLiteral("The game \"%1\" from %2 could not be kept in \"%3\": %4")
@@ -145,7 +153,20 @@ void Filing::keep(const QByteArray& mail, const GameRecord& record, const QStrin
 
 void Filing::file(const QByteArray& mail)
 {
-    const ReceivedGameReading r = readReceivedGame(mail, GameRecord());
+    ReceivedText received = readReceivedText(mail);
+    m_kept = false;
+    if (received.titles.size() < 2) {
+        fileGame(mail, std::move(received));
+        return;
+    }
+    // Games of different titles are different games.
+    for (qsizetype i = 0; i < received.titles.size(); ++i)
+        fileGame(mail, withTitle(received, i));
+}
+
+void Filing::fileGame(const QByteArray& mail, ReceivedText received)
+{
+    const ReceivedGameReading r = readReceivedGame(std::move(received), GameRecord());
     if (!r.reading.valid)
         return;
     GameRecord record = r.record;
@@ -190,28 +211,25 @@ void Filing::file(const QByteArray& mail)
     tell(GameSummary::Arrival::NewMove, record, from);
 }
 
-// "The server replied" for an answer of the server, "Reason" for the socket's own.
-QString checkFailure(const MailCheck& check, const ImapOutcome& o)
+// The step and the server's answer (or the socket's reason), behind the failure's box.
+QString checkDetail(const ImapOutcome& o)
 {
-    static const QRegularExpression response(QStringLiteral("^(Z\\d+|\\*) "));
-    QString text =
-        errorCodeMessage(o.code) + QStringLiteral("\n\nChecking the mail at %1 failed at: %2.")
-                                       .arg(check.where, imapStageName(o.stage));
+    QString detail = QStringLiteral("The check failed at: %1").arg(imapStageName(o.stage));
     if (!o.detail.isEmpty())
-        text += (response.match(o.detail).hasMatch() ? QStringLiteral("\nThe server replied: ")
-                                                     : QStringLiteral("\nReason: ")) +
-                o.detail;
-    if (o.loginRefused)
-        text += QStringLiteral("\n\nThe password was forgotten: the next check asks for it.");
-    return text;
+        detail += QStringLiteral("\n") +
+                  (o.fault == SmtpFault::Refused || o.fault == SmtpFault::Malformed
+                       ? QStringLiteral("The server replied: ")
+                       : QStringLiteral("Reason: ")) +
+                  o.detail;
+    return detail;
 }
 
-void tell(Context& cx, const MailCheck& check, const QString& text, bool alwaysBox = false)
+void tell(Context& cx, const MailCheck& check, const QString& text)
 {
-    if (check.byHand || alwaysBox)
+    if (check.byHand)
         cx.shell.messageBox(text, MsgIcon::Exclamation, MsgButtons::Ok);
     else
-        cx.screen.statusMessage = QStringLiteral("Check Mail: ") + text.section(u'\n', 0, 0);
+        cx.screen.statusMessage = QStringLiteral("Check Mail: ") + text;
 }
 
 void notifyNews(Context& cx, const QList<News>& news)
@@ -343,7 +361,16 @@ void finishMailCheck(Context& cx, MailCheck& check)
         return;
     }
     if (!folder && o.code != 0) {
-        tell(cx, check, checkFailure(check, o), o.loginRefused);
+        const ServerFailure failure{o.code,         o.fault,         o.certificate,
+                                    o.loginRefused, check.imap.host, check.imap.port};
+        // A check by itself tells only in the status bar, unless the password went.
+        if (check.byHand || o.loginRefused)
+            tellFailure(cx, failure, checkDetail(o),
+                        o.loginRefused ? QStringLiteral("The password was forgotten: the next "
+                                                        "check asks for it.")
+                                       : QString());
+        else
+            cx.screen.statusMessage = QStringLiteral("Check Mail: ") + failureHeadline(failure);
         return;
     }
 

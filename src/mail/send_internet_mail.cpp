@@ -51,10 +51,13 @@ void tellSent(Context& cx, const QString& text)
     cx.screen.statusMessage = text;
 }
 
-void tellFailure(Context& cx, const ServerFailure& failure, const QString& detail)
+void tellFailure(Context& cx, const ServerFailure& failure, const QString& detail,
+                 const QString& consequence)
 {
     const bool fixable = mailSetupCanFix(failure);
-    if (cx.shell.messageBox(failureMessage(failure), MsgIcon::Exclamation, MsgButtons::Ok, detail,
+    const QString text = failureMessage(failure) +
+                         (consequence.isEmpty() ? QString() : QStringLiteral("\n\n") + consequence);
+    if (cx.shell.messageBox(text, MsgIcon::Exclamation, MsgButtons::Ok, detail,
                             fixable ? QStringLiteral("Mail Setup...") : QString()) ==
         MsgAnswer::Extra)
         editMailSetup(cx);
@@ -142,7 +145,7 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
         // Said in the status bar, so that a move cycle needs no click more; an odd goodbye
         // from the server is worth its box and the details.
         if (detail.isEmpty())
-            cx.screen.statusMessage = QStringLiteral("Mail Sent Successfully");
+            tellSent(cx, QStringLiteral("Mail Sent Successfully"));
         else
             cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
                                 MsgButtons::Ok, detail);

@@ -95,6 +95,12 @@ public:
     }
     void write(const QString&, const QString&, std::function<void()> done) override { done(); }
     void remove(const QString&) override {}
+    void readiness(std::function<void(KeyringReadiness)> done) override
+    {
+        done(KeyringReadiness::Ready);
+    }
+    void prepare(std::function<void(bool)> done) override { done(true); }
+    void dismissPrompt() override {}
 };
 
 // An inbox whose check lasts until it is let go or cancelled, counting the checks that run at

@@ -277,9 +277,10 @@ TEST(PasswordStore, KeyringWindowComesOnlyWhenAgreedAndIsWaitedFor)
         keyring.state = row.state;
         keyring.answerMs = 600; // longer than the 200 ms a keyring call may take here
         keyring.answer = row.windowAnswer;
-        EXPECT_EQ(smtpPasswordFor(nullptr, keyring, QStringLiteral("ann"),
-                                  QString::fromLatin1(row.name) + QStringLiteral(".example.org"),
-                                  200),
+        EXPECT_EQ(passwordFor(nullptr, keyring,
+                              {ServerKind::Smtp, QStringLiteral("ann"),
+                               QString::fromLatin1(row.name) + QStringLiteral(".example.org")},
+                              200),
                   QStringLiteral("typed"))
             << row.name;
         qApp->removeEventFilter(&typer);
@@ -309,8 +310,9 @@ TEST(PasswordStore, CancelTakesTheKeyringsWindowAway)
     keyring.answerMs = -1; // the player leaves it standing
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(smtpPasswordFor(nullptr, keyring, QStringLiteral("ann"),
-                              QStringLiteral("dismiss.example.org")),
+    EXPECT_EQ(passwordFor(
+                  nullptr, keyring,
+                  {ServerKind::Smtp, QStringLiteral("ann"), QStringLiteral("dismiss.example.org")}),
               QStringLiteral("typed"));
     qApp->removeEventFilter(&typer);
     EXPECT_LT(clock.elapsed(), 3000);

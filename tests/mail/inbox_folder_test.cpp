@@ -183,7 +183,7 @@ TEST_F(FolderInbox, OptionsOfAReceivedGameActOnNothingUnasked)
     showGames(cx);
     EXPECT_TRUE(
         shell.messages().last().startsWith("This game asks to start the following program"));
-    shell.mailOptionsScript = [](const MailOptionsValues&, const auto&) {
+    shell.mailOptionsScript = [](const MailOptionsRequest&) {
         return std::optional<MailOptionsValues>();
     };
     playMoves(cx, "g1f3");

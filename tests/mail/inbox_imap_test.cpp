@@ -135,14 +135,16 @@ TEST_F(ImapInbox, AWrongPasswordIsRefusedForgottenAndFilesNothing)
     const QStringList calls = check("wrong");
     EXPECT_TRUE(
         calls.contains("forgetImapPassword(" + user + "@" + game.mailSetup.incoming.server + ")"));
-    ASSERT_EQ(shell.messages().size(), 1);
-    const QString told = shell.messages().constFirst();
-    EXPECT_TRUE(told.startsWith("530 - Not logged into remote host.\n\nChecking the mail at " +
-                                game.mailSetup.incoming.server +
-                                " failed at: the login.\nThe server replied: Z"))
-        << told.toStdString();
-    EXPECT_TRUE(told.contains("AUTHENTICATIONFAILED")) << told.toStdString();
-    EXPECT_TRUE(told.endsWith("The password was forgotten: the next check asks for it."));
+    // Worded as a send's failure: the cause, the number; the step and the server's answer
+    // behind the details.
+    EXPECT_EQ(shell.messages(),
+              QStringList({"The server refused the login name or password.\n530 - Not logged "
+                           "into remote host.\n\nThe password was forgotten: the next check "
+                           "asks for it."}));
+    EXPECT_TRUE(shell.details.constLast().startsWith("The check failed at: the login\nThe "
+                                                     "server replied: Z"))
+        << shell.details.constLast().toStdString();
+    EXPECT_TRUE(shell.details.constLast().contains("AUTHENTICATIONFAILED"));
     EXPECT_EQ(readFile(gameFile("Club game")), before);
     EXPECT_TRUE(arrivals().isEmpty());
     EXPECT_TRUE(stateFile().isEmpty());
@@ -165,8 +167,10 @@ TEST_F(ImapInbox, AServerThatHangsUpMidFetchLeavesNothingHalfWritten)
     useServer("cut");
     check();
     ASSERT_EQ(shell.messages().size(), 1);
-    EXPECT_TRUE(shell.messages().constFirst().contains("failed at: FETCH"))
+    EXPECT_TRUE(shell.messages().constFirst().startsWith("The server at 127.0.0.1:"))
         << shell.messages().constFirst().toStdString();
+    EXPECT_TRUE(shell.details.constLast().startsWith("The check failed at: FETCH"))
+        << shell.details.constLast().toStdString();
     EXPECT_EQ(readFile(gameFile("Club game")), club);
     EXPECT_EQ(readFile(gameFile("Cup game")), cup);
     EXPECT_TRUE(arrivals().isEmpty());
