@@ -29,7 +29,10 @@ public:
         return {};
     }
     Delivery& delivery() override { return m_delivery; }
-    std::optional<QString> smtpPassword(const QString&, const QString&) override { return {}; }
+    std::optional<QString> password(ServerKind, const QString&, const QString&) override
+    {
+        return {};
+    }
     void runInBackground(const std::function<void()>& work, const QString&, CancelFlag&) override
     {
         work();
@@ -42,6 +45,7 @@ public:
     bool startProgram(const QString&, QString* error) override;
     void showHelpContents(const QString&) override {}
     void showAbout() override {}
+    void notify(const QString&, const QString&) override {}
     QDate today() override { return QDate(2026, 12, 23); }
 
 private:

@@ -29,6 +29,7 @@ const char kHelp[] =
     "\n"
     "Files:\n"
     "  $XDG_CONFIG_HOME/zugpost/zugpost.ini  settings (~/.config/zugpost/zugpost.ini without it)\n"
+    "  $XDG_CONFIG_HOME/zugpost/inbox.json   what Check Mail has read\n"
     "  ~/Documents/Zugpost                   games folder (gamesFolder in section files)\n"
     "  ./zgperror.log                        error log, in the current folder\n"
     "\n"

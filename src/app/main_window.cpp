@@ -144,6 +144,7 @@ void MainWindow::buildMenus()
         {"menu_f", "menu_fdash1", "-", Command::Exit, {}},
         {"menu_f", "menu_fm", "&Mail Setup", Command::MailSetup, {}},
         {"menu_f", "menu_fe", "Mail S&end", Command::MailSend, {}},
+        {"menu_f", "menu_fc", "&Check Mail", Command::CheckMail, {QKeySequence(Qt::Key_F5)}},
         {"menu_f", "menu_fdash2", "-", Command::Exit, {}},
         {"menu_f", "menu_fx", "E&xit", Command::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
         // Ctrl+Z as well, the undo key of every other program.
@@ -216,11 +217,16 @@ void MainWindow::buildToolBar(QWidget* client)
         {"cmdCheck", "check", "Check Mark", "Mark or unmark check on the last move",
          Command::CheckMark},
         {"cmdExit", "exit", "Exit", "Exit Zugpost", Command::Exit},
+        {"cmdCheckMail", "checkmail", "Check Mail", "Check for moves that arrived by mail (F5)",
+         Command::CheckMail},
     };
     int left = 0;
     for (const Button& b : buttons) {
         auto* button = new QToolButton(panel);
         button->setObjectName(QString::fromLatin1(b.name));
+        // Apart from the others, which stand where they always stood.
+        if (b.command == Command::CheckMail)
+            left += px(kToolButtonGap);
         button->setGeometry(left, 0, px(kToolButton), px(kToolButton));
         button->setIconSize(QSize(px(480), px(480)));
         button->setIcon(pictureIcon(QString::fromLatin1(b.picture)));
@@ -395,6 +401,14 @@ void MainWindow::start(const QString& file)
     // icon's pixels.
     useProgramIcon();
     m_title->setFocus(); // typing a title must not reach the buttons
+    m_autoCheck.follow(m_game.mailSetup.incoming, /*startUp=*/true);
+}
+
+bool MainWindow::quiet() const
+{
+    return m_commandsRunning == 0 && isVisible() && !QApplication::activeModalWidget() &&
+           !QApplication::activePopupWidget() && !m_interaction.hand.holding &&
+           m_screen.dragImage < 0 && !m_interaction.replay.running;
 }
 
 void MainWindow::command(Command command)
@@ -403,7 +417,14 @@ void MainWindow::command(Command command)
         close();
         return;
     }
+    if (command == Command::CheckMail) {
+        m_autoCheck.abandon();
+        m_autoCheck.resume();
+    }
+    ++m_commandsRunning;
     runCommand(m_cx, command);
+    --m_commandsRunning;
+    m_autoCheck.follow(m_game.mailSetup.incoming);
     sync();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/auto_check.h"
 #include "app/qt_shell.h"
 #include "app/widgets/board_widgets.h"
 #include "core/context.h"
@@ -65,6 +66,8 @@ private:
     // The square image under the pointer, -1 for none (kHand never counts).
     int squareAt(const QPoint& globalPos) const;
     int px(int twips) const;
+    // Nothing is under way that a check by itself would interrupt.
+    bool quiet() const;
 
     int m_dpi = 96;
     int m_squarePixels = 0;
@@ -73,6 +76,8 @@ private:
     Screen m_screen;
     QtShell m_shell;
     Context m_cx{m_game, m_interaction, m_screen, m_shell};
+    AutoCheck m_autoCheck{m_cx, [this] { return quiet(); }, [this] { sync(); }};
+    int m_commandsRunning = 0;
 
     QWidget* m_client = nullptr;
     std::array<SquareImage*, kCellCount> m_squares{};

@@ -1,5 +1,6 @@
 #include "app/qt_shell.h"
 
+#include "app/desktop_notification.h"
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/file_dialog.h"
 #include "app/dialogs/games_dialog.h"
@@ -220,15 +221,16 @@ Delivery& QtShell::delivery()
     return m_delivery;
 }
 
-std::optional<QString> QtShell::smtpPassword(const QString& login, const QString& server)
+std::optional<QString> QtShell::password(ServerKind kind, const QString& login,
+                                         const QString& server)
 {
     repaint();
-    return smtpPasswordFor(m_window, *m_keyring, login, server);
+    return passwordFor(m_window, *m_keyring, {kind, login, server});
 }
 
-void QtShell::forgetSmtpPassword(const QString& login, const QString& server)
+void QtShell::forgetPassword(ServerKind kind, const QString& login, const QString& server)
 {
-    forgetSmtpPasswordFor(*m_keyring, login, server);
+    forgetPasswordFor(*m_keyring, {kind, login, server});
 }
 
 void QtShell::runInBackground(const std::function<void()>& work, const QString& text,
@@ -344,6 +346,14 @@ void QtShell::showAbout()
 {
     AboutDialog about(m_window);
     about.exec();
+}
+
+void QtShell::notify(const QString& summary, const QString& body)
+{
+    // A user at any window of ours sees the news there.
+    if (QApplication::activeWindow())
+        return;
+    showDesktopNotification(summary, body);
 }
 
 QDate QtShell::today()

@@ -40,8 +40,9 @@ public:
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
     std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest& request) override;
     Delivery& delivery() override;
-    std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
-    void forgetSmtpPassword(const QString& login, const QString& server) override;
+    std::optional<QString> password(ServerKind kind, const QString& login,
+                                    const QString& server) override;
+    void forgetPassword(ServerKind kind, const QString& login, const QString& server) override;
     void runInBackground(const std::function<void()>& work, const QString& text,
                          CancelFlag& cancel) override;
     void startDragTimer() override;
@@ -53,6 +54,7 @@ public:
     bool startProgram(const QString& commandLine, QString* error) override;
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;
+    void notify(const QString& summary, const QString& body) override;
     QDate today() override;
 
 private:

@@ -53,7 +53,8 @@ public:
     // looks only at the messages after `request.since`, asks the server's search for the
     // marker, reads the new messages' structure, and fetches with BODY.PEEK the headers and the
     // text parts and attached game files of the messages the search found, and of those whose
-    // parts it may not have seen into (encoded text, attachments). Never stores a flag, moves
+    // parts it may not have seen into (attachments; encoded text too, unless the whole inbox is
+    // new, when the search is trusted with it). Never stores a flag, moves
     // or deletes a message. Blocks until it ends, within the request's time-outs, or soon after
     // its cancel flag is raised. Safe to call off the window thread. Throws as sendSmtp does.
     virtual ImapOutcome fetchImap(const ImapRequest& request) = 0;

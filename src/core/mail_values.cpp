@@ -42,4 +42,43 @@ int storedNumber(Notation notation)
     return -1;
 }
 
+int storedNumber(IncomingMethod method)
+{
+    switch (method) {
+    case IncomingMethod::None:
+        return 0;
+    case IncomingMethod::Imap:
+        return 1;
+    case IncomingMethod::Folder:
+        return 2;
+    }
+    return -1;
+}
+
+QString storedWord(IncomingMethod method)
+{
+    switch (method) {
+    case IncomingMethod::None:
+        return QStringLiteral("none");
+    case IncomingMethod::Imap:
+        return QStringLiteral("imap");
+    case IncomingMethod::Folder:
+        return QStringLiteral("folder");
+    }
+    return QString();
+}
+
+QString storedWord(SmtpSecurity security)
+{
+    switch (security) {
+    case SmtpSecurity::None:
+        return QStringLiteral("none");
+    case SmtpSecurity::StartTls:
+        return QStringLiteral("starttls");
+    case SmtpSecurity::Tls:
+        return QStringLiteral("tls");
+    }
+    return QString();
+}
+
 } // namespace zugpost

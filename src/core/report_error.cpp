@@ -37,6 +37,8 @@ QString loggedName(LoggedProcedure procedure)
         return QStringLiteral("exportPgn");
     case LoggedProcedure::PgnImport:
         return QStringLiteral("importPgn");
+    case LoggedProcedure::CheckMail:
+        return QStringLiteral("CheckMail");
     }
     return QString();
 }

@@ -19,6 +19,7 @@ enum class LoggedProcedure {
     InternetMail,  // sendInternetMail
     PgnExport,     // exportPgn
     PgnImport,     // importPgn
+    CheckMail,     // finishMailCheck
 };
 
 // The name the log writes for a procedure.

@@ -40,6 +40,7 @@ constexpr int kClientWidth = 8085;
 constexpr int kClientHeight = 6135;
 constexpr int kToolbarHeight = 615;
 constexpr int kToolButton = 600;
+constexpr int kToolButtonGap = 240; // before Check Mail, the button after Exit
 constexpr int kSquareSize = 495;
 constexpr int kSquareStep = 480;
 constexpr int kBoardLeft = 1200;

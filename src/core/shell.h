@@ -65,7 +65,7 @@ struct MailOptionsRequest {
     std::function<QString(const MailOptionsValues&)> problem;
 };
 
-// One game of the games folder, as the Games window lists it.
+// One game of the games folder, or one that arrived by mail, as the Games window lists it.
 struct GameSummary {
     QString path;
     QString title;
@@ -73,6 +73,15 @@ struct GameSummary {
     int halfMoves = 0;
     bool yourMove = false;
     QDateTime lastChange;
+
+    // What arrived by mail: a move written into the saved game, a game no saved game goes on
+    // from, or one that changed no file because it is older than or differs from its saved
+    // copy, or is damaged.
+    enum class Arrival { None, NewMove, NewGame, Warning };
+    Arrival arrival = Arrival::None;
+    QString from;     // who sent it: the name, else the address
+    QString lastMove; // "23... Qxd4"
+    QString warning;  // why an arrival changed no file
 };
 
 // Everything the procedures need from the desktop and the operating system. The window
@@ -118,11 +127,14 @@ public:
     // Mail delivery: the module the program loads, or the linked code in tests.
     virtual Delivery& delivery() = 0;
 
-    // The SMTP password for `login` at `server`: from the desktop keyring, or asked once per run.
-    virtual std::optional<QString> smtpPassword(const QString& login, const QString& server) = 0;
-    // The server refused that password: it is dropped, and the next send asks again.
-    virtual void forgetSmtpPassword(const QString& login, const QString& server)
+    // The password for `login` at the SMTP or IMAP `server`: from the desktop keyring, or asked
+    // once per run.
+    virtual std::optional<QString> password(ServerKind kind, const QString& login,
+                                            const QString& server) = 0;
+    // The server refused that password: it is dropped, and the next send or check asks again.
+    virtual void forgetPassword(ServerKind kind, const QString& login, const QString& server)
     {
+        Q_UNUSED(kind);
         Q_UNUSED(login);
         Q_UNUSED(server);
     }
@@ -146,6 +158,10 @@ public:
 
     virtual void showHelpContents(const QString& helpFile) = 0;
     virtual void showAbout() = 0;
+
+    // Says that a move arrived, as a desktop notification, when the user is away from the main
+    // window (it is not the active window); nothing where no notification service runs.
+    virtual void notify(const QString& summary, const QString& body) = 0;
 
     virtual QDate today() = 0;
 };

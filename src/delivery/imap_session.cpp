@@ -50,15 +50,19 @@ bool isGameFile(const ImapBodyPart& part)
 
 // The parts that may hold a game: the text parts of a message the server's search found the
 // marker in, the encoded text parts of any other (its search may not have seen into them), and
-// attached game files. A reader of received games reads no HTML.
-QList<ImapBodyPart> partsToFetch(const QList<ImapBodyPart>& parts, bool found)
+// attached game files. A reader of received games reads no HTML. When the whole inbox is new (a
+// first check, or one numbered anew), the search is trusted with encoded text, which most
+// servers decode: most mail is encoded, and fetching the text of every message of a full inbox
+// would take longer than a check may, so that no check would ever end.
+QList<ImapBodyPart> partsToFetch(const QList<ImapBodyPart>& parts, bool found, bool wholeInbox)
 {
     QList<ImapBodyPart> chosen;
     for (const ImapBodyPart& part : parts) {
         const bool text = part.type.startsWith("text/") && part.type != "text/html";
         const bool plain =
             part.encoding == "7bit" || part.encoding == "8bit" || part.encoding == "binary";
-        if (part.size <= kMaxPartBytes && (isGameFile(part) || (text && (found || !plain))))
+        if (part.size <= kMaxPartBytes &&
+            (isGameFile(part) || (text && (found || (!plain && !wholeInbox)))))
             chosen << part;
     }
     return chosen;
@@ -445,7 +449,7 @@ ImapOutcome Session::run()
         for (const NewMessage& message : messages) {
             m_outcome.state.lastUid = qMax(m_outcome.state.lastUid, message.uid);
             const QList<ImapBodyPart> parts =
-                partsToFetch(message.parts, found.contains(message.uid));
+                partsToFetch(message.parts, found.contains(message.uid), !sameMailbox);
             if (!parts.isEmpty() && !fetchParts(message, parts))
                 return false;
         }

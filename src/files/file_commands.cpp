@@ -5,8 +5,12 @@
 #include "files/game_file.h"
 #include "files/game_format.h"
 #include "files/games_folder.h"
+#include "files/inbox_state.h"
 #include "files/mail_reader.h"
 #include "files/received_text.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace zugpost {
 
@@ -27,12 +31,42 @@ void openGame(Context& cx)
         loadGame(cx, *path);
 }
 
+namespace {
+
+// Opens a game that arrived by mail as Open opens a saved mail. One that goes on from a saved
+// game is written into it; a new one is saved into the games folder under its title; one that
+// is older, differs or is damaged is only opened, as the user wished. Then it is no arrival any
+// more, unless it could not be stored.
+void openArrival(Context& cx, const QString& path)
+{
+    const QString folder = gamesFolder(cx.shell);
+    const std::optional<ReceivedGameReading> arrived = readArrival(path);
+    const bool newGame = arrived && arrived->reading.problems.isEmpty() &&
+                         findSavedGames(folder, fileSafeText(arrived->record.title)).isEmpty();
+    const OpenOutcome outcome = loadGame(cx, path);
+    if (outcome == OpenOutcome::Failed)
+        return;
+    bool stored = true;
+    if (outcome == OpenOutcome::Opened && !cx.game.gamePath.isEmpty() && cx.game.gameModified)
+        stored = saveGame(cx, cx.game.gamePath);
+    else if (outcome == OpenOutcome::Opened && cx.game.gamePath.isEmpty() && newGame)
+        stored = ensureTitle(cx) && saveGame(cx, newGameFilePath(folder, cx.game.record.title));
+    if (stored)
+        QFile::remove(path);
+}
+
+} // namespace
+
 void showGames(Context& cx)
 {
-    const std::optional<QString> chosen = cx.shell.chooseGame(listGames(gamesFolder(cx.shell)));
+    const std::optional<QString> chosen =
+        cx.shell.chooseGame(listInbox(gamesFolder(cx.shell), cx.game.mailSetup.userAddress));
     if (!chosen || chosen->isEmpty() || !askToSaveFirst(cx))
         return;
-    loadGame(cx, *chosen);
+    if (isArrival(*chosen))
+        openArrival(cx, *chosen);
+    else
+        loadGame(cx, *chosen);
 }
 
 void pasteGame(Context& cx)
@@ -183,6 +217,20 @@ bool askToSaveFirst(Context& cx)
 bool saveOffered(const Game& game, const Screen& screen)
 {
     return screen.menuSaveEnabled || game.record.halfMoveCount() > 0;
+}
+
+QString newGameFilePath(const QString& folder, const QString& title)
+{
+    QString name = proposedFileName(title);
+    const QString extension = u'.' + kGameFileExtension;
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        name.chop(extension.size());
+    if (name.isEmpty())
+        name = QStringLiteral("Game");
+    QString path = folder + u'/' + name + extension;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QStringLiteral("%1/%2 (%3)%4").arg(folder, name).arg(n).arg(extension);
+    return path;
 }
 
 QString proposedFileName(const QString& title)

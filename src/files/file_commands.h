@@ -46,6 +46,10 @@ bool askToSaveFirst(Context& cx);
 // with moves, whose Save then works as Save As.
 bool saveOffered(const Game& game, const Screen& screen);
 
+// A file in `folder` for a game that has none yet, named after its title as Save As proposes
+// it; "<title> (2).zgp" and so on when that name is taken, since nothing is written over.
+QString newGameFilePath(const QString& folder, const QString& title);
+
 // The title as a file name for Save As: no "/" or control characters, and ".zgp" added when
 // the dialog would take a dot in the title for the start of an extension.
 QString proposedFileName(const QString& title);

@@ -14,15 +14,21 @@ constexpr qint64 kMaxGameFileSize = 64 * 1024 * 1024;
 // written.
 bool saveGame(Context& cx, const QString& path);
 
+enum class OpenOutcome {
+    Opened,
+    Declined, // the user did not want a game that is older than or differs from its saved copy
+    Failed,   // no game could be read; reported
+};
+
 // Reads the game in `path`, a game file or a saved mail, letter or mbox, and makes it the current
 // game, rebuilding the position by the replay. A file that cannot be read or holds no game
 // leaves the current game, `gamePath`, the caption and `menuSaveEnabled` as they were. Only a
 // plain game file becomes the game's file; a game from a mail is tied to its saved copy in the
-// games folder when it goes on from it, and asks before it opens when it is older or differs.
-// Failures are reported under "LoadGame".
-void loadGame(Context& cx, const QString& path);
+// games folder when it goes on from it (of several copies of its title, the one it goes on
+// from), and asks before it opens when it goes on from none. Failures are reported under
+// "LoadGame".
+OpenOutcome loadGame(Context& cx, const QString& path);
 
 // The same for text from elsewhere, such as the clipboard; the game is tied to no file.
 void openGameText(Context& cx, const QByteArray& text);
-
 } // namespace zugpost

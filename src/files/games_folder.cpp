@@ -1,6 +1,9 @@
 #include "files/games_folder.h"
 
+#include "core/whole_file.h"
 #include "files/game_format.h"
+#include "files/inbox_state.h"
+#include "files/received_text.h"
 #include "settings/mail_settings.h"
 
 #include <QDir>
@@ -35,6 +38,66 @@ template <typename Visit> void forEachGameFile(const QString& folder, Visit visi
     }
 }
 
+// The summary of a record, as the list shows it.
+GameSummary summaryOf(const QString& path, const GameRecord& record, const QDateTime& changed)
+{
+    GameSummary g;
+    g.path = path;
+    g.title = record.title.isEmpty() ? QFileInfo(path).completeBaseName() : record.title;
+    g.opponent = record.mailOptions.mailTo;
+    g.halfMoves = record.halfMoveCount();
+    // The side to move is the one that has made fewer moves.
+    const Side toMove = g.halfMoves % 2 == 0 ? Side::White : Side::Black;
+    g.yourMove = toMove == record.sidePlayed;
+    g.lastChange = changed;
+    g.lastMove = lastMoveText(record);
+    return g;
+}
+
+// An arrival as the list shows it, judged against the saved games as they are now: `continued`
+// gets the saved game it goes on from, whose place it takes.
+std::optional<GameSummary> arrivalSummary(const QString& folder, const QString& ownAddress,
+                                          const ArrivalFile& file, QString* continued)
+{
+    const std::optional<ReceivedGameReading> r = readArrival(file.path);
+    if (!r)
+        return std::nullopt;
+    GameRecord record = r->record;
+    record.title = fileSafeText(record.title);
+    record.mailOptions.mailTo =
+        settleRecipient(record.mailOptions.mailTo, ownAddress, r->received).recipient;
+    GameSummary g = summaryOf(file.path, record, file.at);
+    g.from = r->received.fromName.isEmpty() ? r->received.from : r->received.fromName;
+    if (!r->reading.problems.isEmpty()) {
+        g.arrival = GameSummary::Arrival::Warning;
+        g.warning = QStringLiteral("This game is damaged. ") + r->reading.problems.constFirst();
+        return g;
+    }
+    const SavedCopyMatch match = matchSavedCopy(folder, record);
+    if (match.copy) {
+        g.arrival = GameSummary::Arrival::NewMove;
+        *continued = match.copy->path;
+    } else if (!match.conflict.isEmpty()) {
+        g.arrival = GameSummary::Arrival::Warning;
+        g.warning = match.conflict;
+    } else {
+        g.arrival = GameSummary::Arrival::NewGame;
+    }
+    return g;
+}
+
+QString ageText(const QDateTime& then, const QDateTime& now)
+{
+    const qint64 minutes = qMax<qint64>(0, then.secsTo(now) / 60);
+    if (minutes < 1)
+        return QStringLiteral("just now");
+    if (minutes < 60)
+        return QStringLiteral("%1 min ago").arg(minutes);
+    if (minutes < 48 * 60)
+        return QStringLiteral("%1 h ago").arg(minutes / 60);
+    return QStringLiteral("%1 days ago").arg(minutes / (24 * 60));
+}
+
 } // namespace
 
 QString gamesFolder(Shell& shell)
@@ -56,16 +119,7 @@ QList<GameSummary> listGames(const QString& folder)
 {
     QList<GameSummary> games;
     forEachGameFile(folder, [&games](const QFileInfo& info, const GameRecord& record) {
-        GameSummary g;
-        g.path = info.filePath();
-        g.title = record.title.isEmpty() ? info.completeBaseName() : record.title;
-        g.opponent = record.mailOptions.mailTo;
-        g.halfMoves = record.halfMoveCount();
-        // The side to move is the one that has made fewer moves.
-        const Side toMove = g.halfMoves % 2 == 0 ? Side::White : Side::Black;
-        g.yourMove = toMove == record.sidePlayed;
-        g.lastChange = info.lastModified();
-        games << g;
+        games << summaryOf(info.filePath(), record, info.lastModified());
         return true;
     });
     std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
@@ -76,18 +130,132 @@ QList<GameSummary> listGames(const QString& folder)
     return games;
 }
 
-std::optional<SavedGame> findSavedGame(const QString& folder, const QString& title)
+QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress)
 {
-    std::optional<SavedGame> found;
+    QList<GameSummary> arrived;
+    QSet<QString> replaced;
+    for (const ArrivalFile& file : arrivalFiles()) {
+        QString continued;
+        if (std::optional<GameSummary> g = arrivalSummary(folder, ownAddress, file, &continued)) {
+            arrived << *g;
+            if (!continued.isEmpty())
+                replaced.insert(continued);
+        }
+    }
+    const InboxState state = readInboxState();
+    QList<GameSummary> games;
+    for (GameSummary& g : listGames(folder)) {
+        if (replaced.contains(g.path))
+            continue;
+        if (const auto mark = state.newMoves.constFind(gameFileKey(g.path));
+            mark != state.newMoves.constEnd()) {
+            g.arrival = GameSummary::Arrival::NewMove;
+            g.from = mark->from;
+            g.lastChange = mark->at;
+            arrived << g;
+        } else {
+            games << g;
+        }
+    }
+    std::stable_sort(
+        arrived.begin(), arrived.end(),
+        [](const GameSummary& a, const GameSummary& b) { return a.lastChange > b.lastChange; });
+    return arrived + games;
+}
+
+QString inboxText(const GameSummary& game, const QDateTime& now)
+{
+    const QString age = ageText(game.lastChange, now);
+    const QString move = game.lastMove.isEmpty() ? QString() : QStringLiteral(": ") + game.lastMove;
+    switch (game.arrival) {
+    case GameSummary::Arrival::NewMove:
+        return QStringLiteral("New move from %1%2, %3").arg(game.from, move, age);
+    case GameSummary::Arrival::NewGame:
+        return QStringLiteral("New game from %1%2, %3").arg(game.from, move, age);
+    case GameSummary::Arrival::Warning:
+        return QStringLiteral("From %1, %2: %3").arg(game.from, age, game.warning);
+    case GameSummary::Arrival::None:
+        break;
+    }
+    return game.yourMove ? QStringLiteral("Your move") : QStringLiteral("Their move");
+}
+
+QString lastMoveText(const GameRecord& record)
+{
+    const int row = record.upperBound();
+    if (row < 1)
+        return QString();
+    const bool black = record.moves[row].half[1].fromSquare != -1;
+    return QStringLiteral("%1%2 %3").arg(QString::number(row),
+                                         black ? QStringLiteral("...") : QStringLiteral("."),
+                                         record.moves[row].half[black ? 1 : 0].notation.trimmed());
+}
+
+QList<SavedGame> findSavedGames(const QString& folder, const QString& title)
+{
+    QList<SavedGame> found;
     if (title.trimmed().isEmpty())
         return found;
     forEachGameFile(folder, [&](const QFileInfo& info, const GameRecord& record) {
-        if (record.title != title)
-            return true;
-        found = SavedGame{info.filePath(), record};
-        return false;
+        if (record.title == title)
+            found.append({info.filePath(), record});
+        return true;
     });
     return found;
+}
+
+HalfMoveComparison compareHalfMoves(const QVector<MoveRow>& later, const QVector<MoveRow>& earlier)
+{
+    const auto halfMoves = [](const QVector<MoveRow>& moves) {
+        QVector<const HalfMove*> list;
+        for (int i = 1; i < moves.size(); ++i)
+            for (const HalfMove& h : moves[i].half)
+                if (h.fromSquare != -1)
+                    list << &h;
+        return list;
+    };
+    const QVector<const HalfMove*> ours = halfMoves(earlier);
+    const QVector<const HalfMove*> theirs = halfMoves(later);
+    HalfMoveComparison c;
+    for (; c.agreed < ours.size() && c.agreed < theirs.size(); ++c.agreed) {
+        const HalfMove& a = *ours[c.agreed];
+        const HalfMove& b = *theirs[c.agreed];
+        // The notation may differ (another style, a check mark): the move is what counts.
+        if (a.fromSquare != b.fromSquare || a.toSquare != b.toSquare || a.piece != b.piece ||
+            (a.promotion && b.promotion && a.promotion != b.promotion)) {
+            c.conflict = QStringLiteral("This game differs from your saved copy from move %1 on.")
+                             .arg(c.agreed / 2 + 1);
+            return c;
+        }
+    }
+    if (theirs.size() < ours.size()) {
+        c.conflict =
+            QStringLiteral("This game is older than your saved copy: %1 half-moves against %2.")
+                .arg(theirs.size())
+                .arg(ours.size());
+        return c;
+    }
+    c.goesOn = true;
+    return c;
+}
+
+SavedCopyMatch matchSavedCopy(const QString& folder, const GameRecord& game)
+{
+    SavedCopyMatch match;
+    int closest = -1;
+    for (SavedGame& saved : findSavedGames(folder, game.title)) {
+        const HalfMoveComparison c = compareHalfMoves(game.moves, saved.record.moves);
+        if (c.goesOn) {
+            if (!match.copy || saved.record.halfMoveCount() > match.copy->record.halfMoveCount())
+                match.copy = std::move(saved);
+        } else if (c.agreed > closest) {
+            closest = c.agreed;
+            match.conflict = c.conflict;
+        }
+    }
+    if (match.copy)
+        match.conflict.clear();
+    return match;
 }
 
 } // namespace zugpost

@@ -13,12 +13,45 @@ QString gamesFolder(Shell& shell);
 // most recently changed. Files that hold no game are left out.
 QList<GameSummary> listGames(const QString& folder);
 
-// The game file in `folder` whose title is `title`, with its record; none when there is no
-// such file.
+// The Games window's list, the inbox: the games of `folder` and what arrived by mail. First
+// the games with a move not opened yet and the arrivals, newest first; then those where it is
+// the user's move; then those waiting for the opponent; each most recently changed first. An
+// arrival that goes on from a saved game stands in that game's place; an arrival's opponent is
+// its sender, as when it is opened by a user of `ownAddress`.
+QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress);
+
+// What the Games window says of a game: "New move from Bob: 23... Qxd4, 2 h ago", "New game
+// from Bob: 1. e4, 5 min ago", "From Bob, yesterday: <why it changed no file>", "Your move" or
+// "Their move"; `now` is now.
+QString inboxText(const GameSummary& game, const QDateTime& now);
+
+// The last half-move with its number, as the Games window says it: "23... Qxd4", "24. e5";
+// empty before the first.
+QString lastMoveText(const GameRecord& record);
+
+// The game files in `folder` whose title is `title`, each with its record.
 struct SavedGame {
     QString path;
     GameRecord record;
 };
-std::optional<SavedGame> findSavedGame(const QString& folder, const QString& title);
+QList<SavedGame> findSavedGames(const QString& folder, const QString& title);
+
+// How a game from elsewhere stands to the saved games of its title.
+struct SavedCopyMatch {
+    // The saved copy it goes on from, or equals; of several, the one with the most half-moves.
+    std::optional<SavedGame> copy;
+    // Why it goes on from none of them, said of the one it agrees with longest; empty when it
+    // goes on from one, or when no game of its title is saved.
+    QString conflict;
+};
+SavedCopyMatch matchSavedCopy(const QString& folder, const GameRecord& game);
+
+// Whether `later` has the half-moves of `earlier` first, and how many half-moves it has.
+struct HalfMoveComparison {
+    int agreed = 0;      // the half-moves both have alike, from the first on
+    bool goesOn = false; // `later` has all of `earlier`'s, and perhaps more
+    QString conflict;    // why not, when it does not
+};
+HalfMoveComparison compareHalfMoves(const QVector<MoveRow>& later, const QVector<MoveRow>& earlier);
 
 } // namespace zugpost

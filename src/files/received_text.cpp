@@ -1,5 +1,6 @@
 #include "files/received_text.h"
 
+#include "core/mail_address.h"
 #include "core/text_codec.h"
 #include "files/game_format.h"
 #include "files/mail_reader.h"
@@ -310,6 +311,91 @@ ReceivedText readReceivedText(const QByteArray& bytes)
             result.titles.append({c.title, c.game, c.message});
     result.holdsMore = result.isMail || (best ? !alone : !onlySpace(bytes));
     return result;
+}
+
+ReceivedText withTitle(const ReceivedText& received, qsizetype index)
+{
+    ReceivedText chosen = received;
+    const ReceivedTitle& t = received.titles.at(index);
+    chosen.game = t.game;
+    chosen.from = t.message.from;
+    chosen.fromName = t.message.fromName;
+    chosen.recipients = t.message.recipients;
+    chosen.replyTo = t.message.replyTo;
+    chosen.subject = t.message.subject;
+    return chosen;
+}
+
+ReceivedGameReading readReceivedGame(ReceivedText received, const GameRecord& base)
+{
+    ReceivedGameReading r;
+    r.received = std::move(received);
+    r.record = base;
+    if (r.received.game)
+        r.reading = readGameFile(r.received.game->block, r.record);
+    return r;
+}
+
+ReceivedGameReading readReceivedGame(const QByteArray& bytes, const GameRecord& base)
+{
+    return readReceivedGame(readReceivedText(bytes), base);
+}
+
+SettledRecipient settleRecipient(const QString& named, const QString& ownAddress,
+                                 const ReceivedText& received)
+{
+    SettledRecipient settled;
+    QStringList refused; // what Mail Options says under the recipient
+    const QString afterRefusal =
+        QStringLiteral(" Mail Send shows the mail options before anything is sent.");
+    QString game = named.trimmed();
+    if (!game.isEmpty() && !isMailbox(game)) {
+        refused << addressRefusal(QStringLiteral("The game's recipient"), game) +
+                       QStringLiteral(" It was left out.");
+        settled.refusals << refused.last() + afterRefusal;
+        game.clear();
+    }
+    QString sender;
+    if (received.isMail) {
+        const bool byReplyTo = !received.replyTo.isEmpty();
+        const QString field =
+            byReplyTo ? QStringLiteral("The Reply-To address") : QStringLiteral("The From address");
+        const QString given =
+            byReplyTo ? received.replyTo.join(QStringLiteral(", ")) : received.from;
+        const QString refusal = given.isEmpty() ? QString()
+                                : received.replyTo.size() > 1
+                                    ? QStringLiteral("%1 \"%2\" names more than one address.")
+                                          .arg(field, shownAddress(given))
+                                    : addressRefusal(field, given);
+        if (refusal.isEmpty()) {
+            sender = given;
+        } else {
+            refused << refusal + QStringLiteral(" The reply does not go there.");
+            settled.refusals << refused.last() + afterRefusal;
+        }
+    }
+
+    const QString own = ownAddress.trimmed();
+    const auto same = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    settled.note = refused.join(u'\n');
+    if (!game.isEmpty() && !same(game, own)) {
+        settled.recipient = game;
+        if (!sender.isEmpty() && !same(sender, game) && !same(sender, own)) {
+            settled.recipient = sender;
+            settled.note =
+                QStringLiteral("The game names %1; the mail came from %2").arg(game, sender);
+        }
+    } else if (!sender.isEmpty() && !same(sender, own)) {
+        settled.recipient = sender;
+    } else {
+        // The game names the user, or nobody, and no sender can be answered: the user gives
+        // the recipient, which Mail Send asks for first. A game file that names nobody keeps
+        // its options.
+        settled.askOptions = received.isMail || !game.isEmpty();
+    }
+    return settled;
 }
 
 } // namespace zugpost

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mail_values.h"
+#include "files/game_format.h"
 #include "files/mail_reader.h"
 
 #include <QByteArray>
@@ -46,5 +48,34 @@ struct ReceivedText {
 // different titles are different games, listed in `titles`. When no game is found, the headers
 // are those of the last message.
 ReceivedText readReceivedText(const QByteArray& bytes);
+
+// The same text with the game of `titles[index]` chosen, and the headers of its message.
+ReceivedText withTitle(const ReceivedText& received, qsizetype index);
+
+// The game a received text chose, read as Open reads it. Items the game lacks keep their values
+// from `base`; `reading.valid` is false when no game was found.
+struct ReceivedGameReading {
+    ReceivedText received;
+    GameRecord record;
+    GameFileReading reading;
+};
+ReceivedGameReading readReceivedGame(ReceivedText received, const GameRecord& base);
+// The same for the game that readReceivedText chooses in `bytes`.
+ReceivedGameReading readReceivedGame(const QByteArray& bytes, const GameRecord& base);
+
+// Whom a received game answers, settled from the recipient it names (`named`), the user's own
+// address and the mail it came in.
+struct SettledRecipient {
+    QString recipient;       // empty: the user gives it
+    QString note;            // what Mail Options shows under the recipient before the first send
+    QStringList refusals;    // a message for each address that was refused
+    bool askOptions = false; // the options must be asked for before the first send
+};
+// A game received by mail answers its sender (Reply-To, else From) when it names the user or
+// nobody; without a sender the recipient is left for the user to give. When it names someone
+// else, the sender takes its place and the note names both, as it names a recipient or sender
+// that was refused: the reply never goes, unseen, where the game says.
+SettledRecipient settleRecipient(const QString& named, const QString& ownAddress,
+                                 const ReceivedText& received);
 
 } // namespace zugpost

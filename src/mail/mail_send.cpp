@@ -2,7 +2,9 @@
 
 #include "core/whole_file.h"
 #include "files/file_commands.h"
+#include "files/game_file.h"
 #include "files/game_format.h"
+#include "files/games_folder.h"
 #include "mail/compose.h"
 #include "mail/mail_program.h"
 #include "mail/send_internet_mail.h"
@@ -130,6 +132,21 @@ void launchApplication(Context& cx)
     }
 }
 
+// A game sent is saved into its file, as Save does, so that the games folder says whose move it
+// is and no save question follows; a game without a file gets one in the games folder, named
+// after its title. A failed save is reported as Save reports it, and the game stays unsaved.
+void saveSentGame(Context& cx)
+{
+    // Through Save: a file that someone else wrote since is not overwritten unasked.
+    if (!cx.game.gamePath.isEmpty()) {
+        save(cx);
+        return;
+    }
+    const QString folder = gamesFolder(cx.shell);
+    if (!folder.isEmpty())
+        saveGame(cx, newGameFilePath(folder, cx.game.record.title));
+}
+
 // Options as a received game brought them that hand the game to anything but the user's own
 // SMTP account (a file, the mail program, a program to start), or whose recipient is not
 // simply the game's sender: the user sees them in Mail Options before anything acts on them.
@@ -184,6 +201,8 @@ void mailSend(Context& cx)
     const SendOutcome outcome = deliver(cx, composeMessage(cx));
     // A note that did not go out is not lost: the next send offers it again.
     cx.interaction.unsentNote = outcome == SendOutcome::Sent ? QString() : cx.interaction.noteText;
+    if (outcome == SendOutcome::Sent)
+        saveSentGame(cx);
     // Only options confirmed in this run start a program, and a cancelled send starts none.
     if (outcome != SendOutcome::Cancelled && cx.game.record.mailOptions.launchAfterSend &&
         !cx.game.mailOptionsFromFile)

@@ -51,10 +51,13 @@ void tellSent(Context& cx, const QString& text)
     cx.screen.statusMessage = text;
 }
 
-void tellFailure(Context& cx, const ServerFailure& failure, const QString& detail)
+void tellFailure(Context& cx, const ServerFailure& failure, const QString& detail,
+                 const QString& consequence)
 {
     const bool fixable = mailSetupCanFix(failure);
-    if (cx.shell.messageBox(failureMessage(failure), MsgIcon::Exclamation, MsgButtons::Ok, detail,
+    const QString text = failureMessage(failure) +
+                         (consequence.isEmpty() ? QString() : QStringLiteral("\n\n") + consequence);
+    if (cx.shell.messageBox(text, MsgIcon::Exclamation, MsgButtons::Ok, detail,
                             fixable ? QStringLiteral("Mail Setup...") : QString()) ==
         MsgAnswer::Extra)
         editMailSetup(cx);
@@ -88,7 +91,7 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
     const qint16 code = validateSmtpRequest(request);
     if (code == 0 && !request.login.isEmpty()) {
         const std::optional<QString> password =
-            cx.shell.smtpPassword(request.login, cx.game.mailSetup.smtpServer);
+            cx.shell.password(ServerKind::Smtp, request.login, cx.game.mailSetup.smtpServer);
         if (!password) {
             cx.shell.messageBox(QStringLiteral("The mail was not sent: no password was given "
                                                "for the login \"%1\".")
@@ -132,15 +135,20 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
                                  outcome.fault == SmtpFault::Refused &&
                                  outcome.replyCode / 100 == 5;
     if (passwordRefused)
-        cx.shell.forgetSmtpPassword(request.login, cx.game.mailSetup.smtpServer);
+        cx.shell.forgetPassword(ServerKind::Smtp, request.login, cx.game.mailSetup.smtpServer);
     if (outcome.cancelled) {
         cx.shell.messageBox(QStringLiteral("The mail was not sent: sending was cancelled."),
                             MsgIcon::Information, MsgButtons::Ok);
         return SendOutcome::Cancelled;
     }
     if (outcome.code == 0) {
-        cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
-                            MsgButtons::Ok, detail);
+        // Said in the status bar, so that a move cycle needs no click more; an odd goodbye
+        // from the server is worth its box and the details.
+        if (detail.isEmpty())
+            tellSent(cx, QStringLiteral("Mail Sent Successfully"));
+        else
+            cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
+                                MsgButtons::Ok, detail);
         return SendOutcome::Sent;
     }
     tellFailure(cx,

@@ -18,13 +18,16 @@ enum class SendOutcome { Sent, Failed, Cancelled };
 void tellSent(Context& cx, const QString& text);
 
 // How a send that failed says so: a box with the cause in words, the number and its text below,
-// `detail` behind a button, and a "Mail Setup..." button that opens Mail Setup where a change
-// there can put the failure right.
-void tellFailure(Context& cx, const ServerFailure& failure, const QString& detail = QString());
+// then `consequence` (what the failure led to, when it is worth saying), `detail` behind a
+// button, and a "Mail Setup..." button that opens Mail Setup where a change there can put the
+// failure right. The inbox check tells its failures the same way.
+void tellFailure(Context& cx, const ServerFailure& failure, const QString& detail = QString(),
+                 const QString& consequence = QString());
 
 // Delivers `message` (lines ended by CR LF) to `mailTo` through `smtpServer`, the game's title
-// as subject, and tells the user the outcome: "Mail Sent Successfully", the error number and
-// its text, or that the send was cancelled (at the password prompt or in the progress window).
+// as subject, and tells the user the outcome: "Mail Sent Successfully" in the status bar (in a
+// box when the server's goodbye was odd), the error number and its text, or that the send was
+// cancelled (at the password prompt or in the progress window).
 // The network part runs off the window thread behind a progress window with a Cancel button.
 SendOutcome sendInternetMail(Context& cx, const QString& message);
 

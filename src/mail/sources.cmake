@@ -6,4 +6,5 @@ target_sources(zugpost_logic PRIVATE
     src/mail/smtp_message.h src/mail/smtp_message.cpp
     src/mail/send_internet_mail.h src/mail/send_internet_mail.cpp
     src/mail/mail_program.h src/mail/mail_program.cpp
-    src/mail/mail_send.h src/mail/mail_send.cpp)
+    src/mail/mail_send.h src/mail/mail_send.cpp
+    src/mail/inbox.h src/mail/inbox.cpp)

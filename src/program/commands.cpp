@@ -4,6 +4,7 @@
 #include "files/file_commands.h"
 #include "files/new_game.h"
 #include "files/pgn_commands.h"
+#include "mail/inbox.h"
 #include "mail/mail_send.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
@@ -55,6 +56,9 @@ void runCommand(Context& cx, Command command)
         break;
     case Command::MailSend:
         mailSend(cx);
+        break;
+    case Command::CheckMail:
+        checkMail(cx);
         break;
     case Command::TakeBack:
         takeBack(cx);

@@ -16,6 +16,7 @@ enum class Command {
     CopyPgn,
     MailSetup,
     MailSend,
+    CheckMail,
     Exit,
     TakeBack,
     PasteGame,

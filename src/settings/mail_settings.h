@@ -6,7 +6,8 @@ namespace zugpost {
 
 class Shell;
 
-// Section "mail": the account (missing keys: empty texts, plain SMTP, no login).
+// Section "mail": the account (missing keys: empty texts, plain SMTP, no login), and section
+// "incoming": where received games come from (a missing section: nowhere).
 MailSetupValues readMailSetup(Shell& shell);
 void writeMailSetup(Shell& shell, const MailSetupValues& values);
 

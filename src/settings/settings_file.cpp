@@ -142,26 +142,35 @@ QString readSetting(Shell& shell, const QString& section, const QString& key, bo
 QStringList readSettings(Shell& shell, const QString& section, const QStringList& keys,
                          QVector<bool>* there)
 {
+    QList<SettingName> names;
+    for (const QString& key : keys)
+        names.append({section, key});
+    return readSettings(shell, names, there);
+}
+
+QStringList readSettings(Shell& shell, const QList<SettingName>& names, QVector<bool>* there)
+{
     QStringList values;
-    for (qsizetype i = 0; i < keys.size(); ++i)
+    for (qsizetype i = 0; i < names.size(); ++i)
         values << QString();
-    QVector<bool> found(keys.size(), false);
+    QVector<bool> found(names.size(), false);
     if (there)
         *there = found;
     QStringList lines;
     if (!readSettingsLines(shell, LoggedProcedure::ReadSettings, lines))
         return values;
-    bool inSection = false;
+    QString section;
     for (const QString& raw : lines) {
         const IniLine line = parseLine(raw);
         if (line.isSection) {
-            inSection = sameName(line.name, section);
+            section = line.name;
             continue;
         }
-        if (!inSection || line.name.isEmpty())
+        if (line.name.isEmpty())
             continue;
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            if (!found[i] && sameName(line.name, keys[i])) {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (!found[i] && sameName(section, names[i].section) &&
+                sameName(line.name, names[i].key)) {
                 values[i] = readLimit(line.value).trimmed();
                 found[i] = true;
             }
@@ -179,6 +188,14 @@ void writeSetting(Shell& shell, const QString& section, const QString& key, cons
 
 void writeSettings(Shell& shell, const QString& section,
                    const QList<QPair<QString, QString>>& values)
+{
+    QList<QPair<SettingName, QString>> named;
+    for (const auto& [key, value] : values)
+        named.append({{section, key}, value});
+    writeSettings(shell, named);
+}
+
+void writeSettings(Shell& shell, const QList<QPair<SettingName, QString>>& values)
 {
     const QString path = settingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -200,8 +217,8 @@ void writeSettings(Shell& shell, const QString& section,
     // Without the old lines the new file would hold nothing but these keys.
     if (!readSettingsLines(shell, LoggedProcedure::WriteSettings, lines))
         return;
-    for (const auto& [key, value] : values)
-        setKey(lines, section, key, value);
+    for (const auto& [name, value] : values)
+        setKey(lines, name.section, name.key, value);
     writeWholeFile(path, (lines.join(u'\n') + u'\n').toUtf8()); // a refusal is not reported
 }
 

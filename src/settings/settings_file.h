@@ -25,6 +25,14 @@ QString readSetting(Shell& shell, const QString& section, const QString& key,
 // `keys`, and in `found` whether each was there; a file that cannot be read is reported once.
 QStringList readSettings(Shell& shell, const QString& section, const QStringList& keys,
                          QVector<bool>* found = nullptr);
+// A key of a section.
+struct SettingName {
+    QString section;
+    QString key;
+};
+// The same for keys of several sections.
+QStringList readSettings(Shell& shell, const QList<SettingName>& names,
+                         QVector<bool>* found = nullptr);
 
 // Stores `value` under `key` in `section`, replacing the key or adding it, its section and the
 // file as needed. The file is read, changed and replaced whole under a lock beside it
@@ -36,6 +44,8 @@ void writeSetting(Shell& shell, const QString& section, const QString& key, cons
 // Stores several keys of one section in one replacement of the file.
 void writeSettings(Shell& shell, const QString& section,
                    const QList<QPair<QString, QString>>& values);
+// The same for keys of several sections.
+void writeSettings(Shell& shell, const QList<QPair<SettingName, QString>>& values);
 
 // A number as the settings file stores it: one blank before a non-negative number (" 2").
 QString settingNumberText(int number);

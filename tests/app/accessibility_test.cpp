@@ -63,7 +63,7 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasAName)
     const std::pair<const char*, const char*> names[] = {
         {"cmdOpen", "Open"},        {"cmdMail", "Mail Send"},  {"cmdMailOptions", "Mail Options"},
         {"cmdCheck", "Check Mark"}, {"cmdExit", "Exit"},       {"cmdTurnBoard", "Turn the board"},
-        {"txtTitle", "Title"},      {"lstMoves", "Move List"},
+        {"txtTitle", "Title"},      {"lstMoves", "Move List"}, {"cmdCheckMail", "Check Mail"},
     };
     for (const auto& [object, name] : names)
         EXPECT_EQ(spoken(control(object)), name) << object;

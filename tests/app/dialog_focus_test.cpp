@@ -47,10 +47,14 @@ protected:
 
 TEST_F(DialogFocus, TabFollowsTheScreenAndStopsOnTheChosenOptionOnly)
 {
-    writeFile(scratch.settingsFile(), "[mail]\noptSecurity= 2\n");
-    EXPECT_EQ(walk([this] { editMailSetup(cx); }, 9),
-              QStringList({"txtUserName", "txtUserAddress", "txtServer", "txtDomain",
-                           "optSecurity2", "txtLogin", "cmdCancel", "cmdOK", "txtUserName"}));
+    // The fields of the incoming method not chosen take no input, so Tab passes them by.
+    writeFile(scratch.settingsFile(),
+              "[mail]\noptSecurity= 2\n[incoming]\nmethod=imap\nsecurity=starttls\n");
+    EXPECT_EQ(
+        walk([this] { editMailSetup(cx); }, 14),
+        QStringList({"txtUserName", "txtUserAddress", "txtServer", "txtDomain", "optSecurity2",
+                     "txtLogin", "optIncoming1", "txtImapServer", "optImapSecurity1",
+                     "txtImapLogin", "spnCheckMinutes", "cmdCancel", "cmdOK", "txtUserName"}));
 
     game.mailOptionsSet = true;
     game.record.mailOptions.mailMethod = MailMethod::File;

@@ -11,29 +11,56 @@
 using namespace zugpost;
 using namespace zugpost::test;
 
-// The games, one row each with its columns; Return opens the selected one, the first at first.
+namespace {
+
+GameSummary summary(const char* path, const char* title, const char* opponent, int halfMoves,
+                    bool yourMove, const QDateTime& when,
+                    GameSummary::Arrival arrival = GameSummary::Arrival::None)
+{
+    GameSummary g;
+    g.path = path;
+    g.title = title;
+    g.opponent = opponent;
+    g.halfMoves = halfMoves;
+    g.yourMove = yourMove;
+    g.lastChange = when;
+    g.arrival = arrival;
+    g.from = "Peter";
+    g.lastMove = "12... Qxd4";
+    return g;
+}
+
+} // namespace
+
+// The games, one row each with its columns, news in bold; Return opens the selected one, the
+// first at first.
 TEST(GamesDialog, ListsTheGamesAndReturnOpensTheSelectedOne)
 {
-    const QDateTime when(QDate(2026, 12, 20), QTime(18, 30));
+    const QDateTime now = QDateTime::currentDateTime();
     const QList<GameSummary> games = {
-        {"/games/a.zgp", "Club final", "peter@example.net", 24, true, when},
-        {"/games/b.zgp", "Winter cup", "eva@example.org", 7, false, when},
+        summary("/games/a.zgp", "Club final", "peter@example.net", 24, true, now.addSecs(-7300),
+                GameSummary::Arrival::NewMove),
+        summary("/games/b.zgp", "Winter cup", "eva@example.org", 7, false, now.addDays(-3)),
     };
     QStringList rows;
-    whenModalOpens([&rows](QWidget* d) {
+    QList<bool> bold;
+    whenModalOpens([&](QWidget* d) {
         auto* list = d->findChild<QTreeWidget*>("lstGames");
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             QStringList cells;
             for (int c = 0; c < 4; ++c)
                 cells << list->topLevelItem(i)->text(c);
             rows << cells.join(" | ");
+            bold << list->topLevelItem(i)->font(0).bold();
         }
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
     });
     EXPECT_EQ(runGamesDialog(nullptr, games), QString("/games/b.zgp"));
-    EXPECT_EQ(rows, QStringList({"Club final | peter@example.net | 24 | Your move",
+    EXPECT_EQ(rows, QStringList({"Club final | peter@example.net | 24 | New move from Peter: "
+                                 "12... Qxd4, 2 h ago",
                                  "Winter cup | eva@example.org | 7 | Their move"}));
+    EXPECT_EQ(bold, QList<bool>({true, false}));
 
     whenModalOpens([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
     EXPECT_FALSE(runGamesDialog(nullptr, games));

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace zugpost;
@@ -91,41 +92,72 @@ const QByteArray kMailSection = "[mail]\n"
 
 TEST_F(MailDialogs, MailSetupShowsTheFileAndOkStoresAndApplies)
 {
-    writeFile(scratch.settingsFile(), kMailSection);
+    writeFile(scratch.settingsFile(), kMailSection + "[incoming]\n"
+                                                     "method=IMAP\n"
+                                                     "server=imap.example.org\n"
+                                                     "security=tls\n"
+                                                     "login=anna.s\n"
+                                                     "checkMinutes= 10\n");
     game.mailSetup.userName = "Changed since start"; // the dialog shows the file, not this
 
     QStringList shown;
     int shownSecurity = -1;
+    int shownIncoming = -1;
+    int shownImapSecurity = -1;
+    int shownMinutes = -1;
+    bool folderEnabledForImap = true;
+    bool imapEnabledForFolder = true;
     whenModalOpens([&](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "Mail Setup");
         EXPECT_EQ(d->objectName(), "frmMailSetup");
         expectTidy(d);
-        for (const char* name :
-             {"txtUserName", "txtUserAddress", "txtServer", "txtDomain", "txtLogin"})
+        for (const char* name : {"txtUserName", "txtUserAddress", "txtServer", "txtDomain",
+                                 "txtLogin", "txtImapServer", "txtImapLogin", "txtFolder"})
             shown << text(d, name);
         shownSecurity = selected(d, "optSecurity", 3);
+        shownIncoming = selected(d, "optIncoming", 3);
+        shownImapSecurity = selected(d, "optImapSecurity", 3);
+        shownMinutes = child<QSpinBox>(d, "spnCheckMinutes")->value();
+        folderEnabledForImap = child<QWidget>(d, "txtFolder")->isEnabled();
         EXPECT_EQ(child<QPushButton>(d, "cmdOK")->text(), "&OK");
         EXPECT_EQ(child<QPushButton>(d, "cmdCancel")->text(), "&Cancel");
         setText(d, "txtServer", "mail.example.net:587");
         setText(d, "txtDomain", "");
         click(d, "optSecurity1");
+        click(d, "optIncoming2");
+        imapEnabledForFolder = child<QWidget>(d, "txtImapServer")->isEnabled();
+        setText(d, "txtFolder", "/home/anna/Mail/inbox");
+        child<QSpinBox>(d, "spnCheckMinutes")->setValue(0);
         click(d, "cmdOK");
     });
     editMailSetup(cx);
 
     EXPECT_EQ(shown, QStringList({"Anna Schach", "anna@example.org", "smtp.example.org",
-                                  "example.org", "anna"}));
+                                  "example.org", "anna", "imap.example.org", "anna.s", ""}));
     EXPECT_EQ(shownSecurity, 2);
-    MailSetupValues expected{"Anna Schach",          "anna@example.org",
-                             "mail.example.net:587", "",
-                             SmtpSecurity::StartTls, "anna"};
+    EXPECT_EQ(shownIncoming, 1);
+    EXPECT_EQ(shownImapSecurity, 2);
+    EXPECT_EQ(shownMinutes, 10);
+    EXPECT_FALSE(folderEnabledForImap);
+    EXPECT_FALSE(imapEnabledForFolder);
+    const IncomingMailValues incoming{IncomingMethod::Folder,  "imap.example.org",
+                                      SmtpSecurity::Tls,       "anna.s",
+                                      "/home/anna/Mail/inbox", 0};
+    const MailSetupValues expected{"Anna Schach",
+                                   "anna@example.org",
+                                   "mail.example.net:587",
+                                   "",
+                                   SmtpSecurity::StartTls,
+                                   "anna",
+                                   incoming};
     EXPECT_EQ(readMailSetup(shell), expected);
-    EXPECT_EQ(game.mailSetup.userName, "Anna Schach");
-    EXPECT_EQ(game.mailSetup.userAddress, "anna@example.org");
-    EXPECT_EQ(game.mailSetup.smtpServer, "mail.example.net:587");
-    EXPECT_EQ(game.mailSetup.mailDomain, "");
-    EXPECT_EQ(game.mailSetup.mailSecurity, SmtpSecurity::StartTls);
-    EXPECT_EQ(game.mailSetup.mailLogin, "anna");
+    EXPECT_EQ(game.mailSetup, expected);
+    // The new section is written in words, as a person would edit it.
+    const QByteArray stored = readFile(scratch.settingsFile());
+    const QByteArray section = stored.mid(stored.indexOf("[incoming]\n"));
+    for (const char* line : {"method=folder\n", "security=tls\n", "checkMinutes= 0\n",
+                             "folder=/home/anna/Mail/inbox\n"})
+        EXPECT_TRUE(section.contains(line)) << line << stored.toStdString();
 }
 
 TEST_F(MailDialogs, MailSetupCancelAndCloseBoxStoreNothing)
@@ -146,16 +178,25 @@ TEST_F(MailDialogs, MailSetupCancelAndCloseBoxStoreNothing)
     }
 }
 
-TEST_F(MailDialogs, MailSetupWithoutSettingsFileOffersPlainSmtp)
+TEST_F(MailDialogs, MailSetupWithoutSettingsFileOffersPlainSmtpAndNoIncomingMail)
 {
     int security = -1;
-    whenModalOpens([&security](QWidget* d) {
+    int incoming = -1;
+    bool imapEnabled = true;
+    bool minutesEnabled = true;
+    whenModalOpens([&](QWidget* d) {
         security = selected(d, "optSecurity", 3);
+        incoming = selected(d, "optIncoming", 3);
+        imapEnabled = child<QWidget>(d, "txtImapServer")->isEnabled();
+        minutesEnabled = child<QWidget>(d, "spnCheckMinutes")->isEnabled();
         EXPECT_TRUE(text(d, "txtServer").isEmpty());
         click(d, "cmdCancel");
     });
     editMailSetup(cx);
     EXPECT_EQ(security, 0);
+    EXPECT_EQ(incoming, 0);
+    EXPECT_FALSE(imapEnabled);
+    EXPECT_FALSE(minutesEnabled);
     EXPECT_FALSE(QFileInfo::exists(scratch.settingsFile()));
 }
 

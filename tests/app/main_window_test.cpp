@@ -102,6 +102,8 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
         EXPECT_FALSE(button(name)->icon().isNull()) << name;
         left += 40;
     }
+    EXPECT_EQ(button("cmdCheckMail")->geometry(), QRect(216, 0, 40, 40));
+    EXPECT_FALSE(button("cmdCheckMail")->icon().isNull());
     EXPECT_EQ(window.findChild<QLabel*>("lblRank0")->text(), " 8");
     EXPECT_EQ(window.findChild<QLabel*>("lblFiles")->text(), fileLetters(Side::White));
     EXPECT_EQ(menuEntries(window.menuBar()), QStringList({"&File",
@@ -115,6 +117,7 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
                                                           "-",
                                                           "&Mail Setup",
                                                           "Mail S&end",
+                                                          "&Check Mail F5",
                                                           "-",
                                                           "E&xit Ctrl+Q",
                                                           "&Edit",

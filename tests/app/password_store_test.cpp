@@ -161,26 +161,39 @@ TEST(PasswordStore, WithoutAKeyringAsksOnceARunAndForgetsOnRequest)
     const std::unique_ptr<Keyring> keyring = DirectDelivery().keyring();
 
     typer.answers = {QStringLiteral("first s\u00e9cret")};
-    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server),
+    EXPECT_EQ(passwordFor(nullptr, *keyring, {ServerKind::Smtp, login, server}),
               QStringLiteral("first s\u00e9cret"));
-    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server),
+    EXPECT_EQ(passwordFor(nullptr, *keyring, {ServerKind::Smtp, login, server}),
               QStringLiteral("first s\u00e9cret"));
     EXPECT_EQ(typer.labels, QStringList({"Password for player at mail.example.org:587:"}));
 
     typer.answers = {std::nullopt};
-    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, QStringLiteral("other.example.org")),
+    EXPECT_EQ(passwordFor(nullptr, *keyring,
+                          {ServerKind::Smtp, login, QStringLiteral("other.example.org")}),
               std::nullopt);
     EXPECT_EQ(typer.labels.size(), 2);
 
-    forgetSmtpPasswordFor(*keyring, login, server);
-    typer.answers = {QStringLiteral("second")};
-    EXPECT_EQ(smtpPasswordFor(nullptr, *keyring, login, server), QStringLiteral("second"));
+    // The IMAP password of the same login and server is another, and forgetting it keeps the
+    // SMTP one.
+    typer.answers = {QStringLiteral("inbox")};
+    EXPECT_EQ(passwordFor(nullptr, *keyring, {ServerKind::Imap, login, server}),
+              QStringLiteral("inbox"));
+    forgetPasswordFor(*keyring, {ServerKind::Imap, login, server});
+    EXPECT_EQ(passwordFor(nullptr, *keyring, {ServerKind::Smtp, login, server}),
+              QStringLiteral("first s\u00e9cret"));
     EXPECT_EQ(typer.labels.size(), 3);
+
+    forgetPasswordFor(*keyring, {ServerKind::Smtp, login, server});
+    typer.answers = {QStringLiteral("second")};
+    EXPECT_EQ(passwordFor(nullptr, *keyring, {ServerKind::Smtp, login, server}),
+              QStringLiteral("second"));
+    EXPECT_EQ(typer.labels.size(), 4);
     EXPECT_TRUE(typer.allHidden);
 
     qApp->removeEventFilter(&typer);
     EXPECT_FALSE(anyFileHolds(scratch.path(QString()), "second"));
     EXPECT_FALSE(anyFileHolds(scratch.path(QString()), "first"));
+    EXPECT_FALSE(anyFileHolds(scratch.path(QString()), "inbox"));
 }
 
 TEST(PasswordStore, KeyringThatNeverAnswersDelaysNeitherTheSendNorTheRefusal)
@@ -194,18 +207,20 @@ TEST(PasswordStore, KeyringThatNeverAnswersDelaysNeitherTheSendNorTheRefusal)
     typer.answers = {QStringLiteral("typed")};
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(smtpPasswordFor(nullptr, keyring, login, server, 400), QStringLiteral("typed"));
+    EXPECT_EQ(passwordFor(nullptr, keyring, {ServerKind::Smtp, login, server}, 400),
+              QStringLiteral("typed"));
     EXPECT_LT(clock.elapsed(), 2500); // the read and the write, 400 ms each, then on
     EXPECT_EQ(typer.progressTexts,
               QStringList({"Waiting for the keyring ...", "Waiting for the keyring ..."}));
     EXPECT_TRUE(typer.allPlain);
     // Kept in memory for the run instead.
-    EXPECT_EQ(smtpPasswordFor(nullptr, keyring, login, server, 400), QStringLiteral("typed"));
+    EXPECT_EQ(passwordFor(nullptr, keyring, {ServerKind::Smtp, login, server}, 400),
+              QStringLiteral("typed"));
     EXPECT_EQ(keyring.reads, 1);
     EXPECT_EQ(keyring.writes, 1);
 
     clock.restart();
-    forgetSmtpPasswordFor(keyring, login, server);
+    forgetPasswordFor(keyring, {ServerKind::Smtp, login, server});
     EXPECT_LT(clock.elapsed(), 100);
     EXPECT_EQ(keyring.removes, 1);
     qApp->removeEventFilter(&typer);
@@ -220,8 +235,9 @@ TEST(PasswordStore, CancelStopsWaitingForTheKeyring)
     typer.answers = {QStringLiteral("typed")};
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(smtpPasswordFor(nullptr, keyring, QStringLiteral("ann"),
-                              QStringLiteral("cancel.example.org")),
+    EXPECT_EQ(passwordFor(
+                  nullptr, keyring,
+                  {ServerKind::Smtp, QStringLiteral("ann"), QStringLiteral("cancel.example.org")}),
               QStringLiteral("typed"));
     EXPECT_LT(clock.elapsed(), 3000); // not the 10 s of each wait
     EXPECT_EQ(typer.progressTexts.size(), 2);
@@ -261,9 +277,10 @@ TEST(PasswordStore, KeyringWindowComesOnlyWhenAgreedAndIsWaitedFor)
         keyring.state = row.state;
         keyring.answerMs = 600; // longer than the 200 ms a keyring call may take here
         keyring.answer = row.windowAnswer;
-        EXPECT_EQ(smtpPasswordFor(nullptr, keyring, QStringLiteral("ann"),
-                                  QString::fromLatin1(row.name) + QStringLiteral(".example.org"),
-                                  200),
+        EXPECT_EQ(passwordFor(nullptr, keyring,
+                              {ServerKind::Smtp, QStringLiteral("ann"),
+                               QString::fromLatin1(row.name) + QStringLiteral(".example.org")},
+                              200),
                   QStringLiteral("typed"))
             << row.name;
         qApp->removeEventFilter(&typer);
@@ -293,8 +310,9 @@ TEST(PasswordStore, CancelTakesTheKeyringsWindowAway)
     keyring.answerMs = -1; // the player leaves it standing
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(smtpPasswordFor(nullptr, keyring, QStringLiteral("ann"),
-                              QStringLiteral("dismiss.example.org")),
+    EXPECT_EQ(passwordFor(
+                  nullptr, keyring,
+                  {ServerKind::Smtp, QStringLiteral("ann"), QStringLiteral("dismiss.example.org")}),
               QStringLiteral("typed"));
     qApp->removeEventFilter(&typer);
     EXPECT_LT(clock.elapsed(), 3000);

@@ -18,30 +18,13 @@ using namespace zugpost::test;
 
 namespace {
 
-// One dovecot for the whole program: starting it takes longer than most cases.
-ImapTestServer* server = nullptr;
-
-class Dovecot : public ::testing::Environment {
-public:
-    void SetUp() override { server = new ImapTestServer; }
-    void TearDown() override
-    {
-        delete server;
-        server = nullptr;
-    }
-};
-::testing::Environment* const dovecot = ::testing::AddGlobalTestEnvironment(new Dovecot);
-
 class ImapFetch : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (!server->startError().isEmpty())
             FAIL() << server->startError().toStdString();
-        // A fresh inbox for every case.
-        user = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                   .toLower();
-        server->addUser(user);
+        user = server->addUserForThisCase();
     }
 
     ImapRequest requestTo(const QString& peer, SmtpSecurity security = SmtpSecurity::None) const
@@ -261,23 +244,31 @@ TEST_F(ImapFetch, GameInAnyFormIsFoundAndAMessageWithoutOneIsNotFetched)
     server->deliver(user, base64Letter("Base64 letter", gameBlock()));
     server->deliver(user, attachmentLetter("Attached game"));
     server->deliver(user, plainLetter("No game", "See you on Sunday.\r\n"));
-    // Its search may not see into it: fetched, and the reader finds nothing.
+    // A whole inbox is new: its search is trusted with encoded text.
     server->deliver(user, base64Letter("Encoded, no game", "See you on Sunday.\r\n"));
 
     const ImapOutcome outcome = delivery.fetchImap(requestTo(QStringLiteral("imap")));
     ASSERT_EQ(outcome.code, 0) << why(outcome);
     EXPECT_EQ(outcome.structuresRead, 6);
-    EXPECT_EQ(gamesRead(outcome),
-              QStringList({"Our own mail: 3", "Plain letter: 3", "Base64 letter: 3",
-                           "Attached game: 3", "Encoded, no game: -"}));
+    EXPECT_EQ(gamesRead(outcome), QStringList({"Our own mail: 3", "Plain letter: 3",
+                                               "Base64 letter: 3", "Attached game: 3"}));
     // Of the attachment letter only the game file: its plain text was searched, the picture is
     // no text.
-    ASSERT_EQ(outcome.messages.size(), 5);
+    ASSERT_EQ(outcome.messages.size(), 4);
     QList<QByteArray> sections;
     for (const ImapPart& part : outcome.messages[3].parts)
         sections << part.section;
     EXPECT_EQ(sections, QList<QByteArray>({"2"}));
     EXPECT_TRUE(outcome.messages[3].headers.startsWith("From: Bob Player <bob@example.net>"));
+
+    // Later, a new message the search may not have seen into is fetched, and the reader finds
+    // nothing in it.
+    server->deliver(user, base64Letter("Encoded, no game", "See you on Sunday.\r\n"));
+    ImapRequest later = requestTo(QStringLiteral("imap"));
+    later.since = outcome.state;
+    const ImapOutcome next = delivery.fetchImap(later);
+    ASSERT_EQ(next.code, 0) << why(next);
+    EXPECT_EQ(gamesRead(next), QStringList({"Encoded, no game: -"}));
 }
 
 TEST_F(ImapFetch, OnlyMessagesAfterTheLastCheckAreNewUntilTheInboxIsRenumbered)

@@ -4,14 +4,28 @@
 #include <QDir>
 #include <QFile>
 #include <QSslCertificate>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace zugpost::test {
+
+ImapTestServer* server = nullptr;
 
 const QString ImapTestServer::kPassword = QStringLiteral("s\u00e9cret 1");
 const QString ImapTestServer::kServerName = QStringLiteral("mail.zugpost.test");
 
 namespace {
+
+class SharedServer : public ::testing::Environment {
+public:
+    void SetUp() override { server = new ImapTestServer; }
+    void TearDown() override
+    {
+        delete server;
+        server = nullptr;
+    }
+};
+::testing::Environment* const sharedServer = ::testing::AddGlobalTestEnvironment(new SharedServer);
 
 bool writeWhole(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode)
 {
@@ -87,6 +101,15 @@ void ImapTestServer::addUser(const QString& user)
         if (::chown(QFile::encodeName(path + folder).constData(), uid, gid) != 0)
             m_error = QStringLiteral("cannot hand %1 to the mail user").arg(path + folder);
     }
+}
+
+QString ImapTestServer::addUserForThisCase()
+{
+    const QString user =
+        QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+            .toLower();
+    addUser(user);
+    return user;
 }
 
 void ImapTestServer::deliver(const QString& user, const QByteArray& message,

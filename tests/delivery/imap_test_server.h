@@ -27,6 +27,8 @@ public:
 
     // A new user with an empty inbox; every user's password is kPassword.
     void addUser(const QString& user);
+    // A new user named after the running test case, so that each case has an inbox of its own.
+    QString addUserForThisCase();
     // Puts a message into the user's inbox as a mail server delivers it: written into tmp/,
     // then moved into new/, or into cur/ with its flags ("S" seen, "F" flagged, "R" answered).
     void deliver(const QString& user, const QByteArray& message, const QByteArray& flags = {});
@@ -46,5 +48,9 @@ private:
     QString m_error;
     int m_delivered = 0;
 };
+
+// The one dovecot of a test program that links this file, started before its first case and
+// stopped after its last: starting it takes longer than most cases.
+extern ImapTestServer* server;
 
 } // namespace zugpost::test

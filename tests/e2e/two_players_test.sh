@@ -28,12 +28,8 @@ read -r -t 30 ready <&"${SMTP[0]}" || fail "the SMTP server did not start"
 port=$(tr ' ' '\n' <<<"$ready" | sed -n 's/^plain=//p')
 [ -n "$port" ] || fail "no plain listener in: $ready"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "${BASH_SOURCE[0]}")/x_driver.sh"
+start_display
 
 # A home of its own for each player: the account, and the games folder.
 make_home() { # name address
@@ -61,45 +57,24 @@ start_as() { # name file
     app_pid=$!
     pids+=("$app_pid")
 }
-source "$(dirname "${BASH_SOURCE[0]}")/x_driver.sh"
-main_window() { # sets wid, client_x, client_y for the window named $1
-    wid=$(find_window "$1") || fail "the main window \"$1\" did not appear"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    # The client area (409 pixels high) lies between the menu bar and the status bar (22).
-    client_x=$X
-    client_y=$((Y + HEIGHT - 409 - 22))
-}
-# Squares are 32 pixels apart from a8 at 80, 108; from Black's side the board is turned.
-square_x() { local k=$1; [ "$2" = black ] && k=$((63 - k)); echo $((client_x + 80 + 32 * (k % 8))); }
-square_y() { local k=$1; [ "$2" = black ] && k=$((63 - k)); echo $((client_y + 108 + 32 * (k / 8))); }
-drag() { # from-cell to-cell side
-    xdotool mousemove --sync $(($(square_x "$1" "$3") + 16)) $(($(square_y "$1" "$3") + 16)) mousedown 1
-    xdotool mousemove --sync $(($(square_x "$2" "$3") + 16)) $(($(square_y "$2" "$3") + 16))
-    sleep 0.2
-    xdotool mousemove --sync $(($(square_x "$2" "$3") + 17)) $(($(square_y "$2" "$3") + 17)) mouseup 1
-    sleep 0.3
-}
-# The colour of an empty corner of a square, where the last move's tint shows.
-corner() { # cell side
-    import -window root -crop 1x1+$(($(square_x "$1" "$2") + 3))+$(($(square_y "$1" "$2") + 3)) \
-        -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]*' | head -1
-}
-send_mail() { # note
+send_mail() { # note, the message the server then stores
     menu f e
     note=$(find_window '^Would You Like To Add Any Comments\?$') || fail "no note dialog"
     xdotool windowfocus --sync "$note"
     xdotool type --delay 20 "$1"
     xdotool key alt+o
-    box=$(find_box) || fail "no word on the send"
-    xdotool windowfocus --sync "$box"
-    xdotool key Return
+    # Success is told in the status bar; the game is saved with it.
+    for _ in $(seq 100); do [ -f "$2" ] && break; sleep 0.1; done
+    [ -f "$2" ] || fail "the server has no message $2"
     sleep 0.3
 }
-quit_saving() { # answer to the exit question: y or n
+quit_saving() { # answer to the exit question: y or n; none when the game is saved
     menu f x
-    box=$(find_box) || fail "the exit question did not appear"
-    xdotool windowfocus --sync "$box"
-    xdotool key "alt+$1"
+    if [ "$1" != none ]; then
+        box=$(find_box) || fail "the exit question did not appear"
+        xdotool windowfocus --sync "$box"
+        xdotool key "alt+$1"
+    fi
     for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
     kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
     wait "$app_pid" || fail "the program ended with an error"
@@ -116,10 +91,10 @@ printf '"zugpost file starts here:"\r\n"Club game"\r\n0\r\n0\r\n0,"peter@example
 start_as anna "$work/anna/games/Club game.zgp"
 main_window '^Zugpost \(Club game\.zgp\)$'
 drag 52 36 white # e2-e4
-send_mail "Your move, Peter."
-[ -f "$work/mail/plain-1.eml" ] || fail "the server has no message from Anna"
+send_mail "Your move, Peter." "$work/mail/plain-1.eml"
 grep -q '^To: peter@example.net' "$work/mail/plain-1.eml" || fail "Anna's mail is not to Peter"
-quit_saving y
+# The send saved the game: no question at the exit.
+quit_saving none
 grep -qF '52,36,"P","","False","e4"' "$work/anna/games/Club game.zgp" || fail "Anna's move was not saved"
 
 # Peter opens the message as the server stored it: Black to move, and e2 and e4 are tinted.
@@ -129,10 +104,10 @@ sleep 0.5
 [ "$(corner 36 black)" != "$(corner 34 black)" ] || fail "Peter does not see e4 tinted"
 [ "$(corner 52 black)" != "$(corner 50 black)" ] || fail "Peter does not see e2 tinted"
 drag 12 28 black # e7-e5
-send_mail "Thanks, Anna."
-[ -f "$work/mail/plain-2.eml" ] || fail "the server has no reply from Peter"
+send_mail "Thanks, Anna." "$work/mail/plain-2.eml"
 grep -q '^To: anna@example.org' "$work/mail/plain-2.eml" || fail "Peter's reply is not to Anna"
-quit_saving n
+quit_saving none
+[ -f "$work/peter/games/Club game.zgp" ] || fail "Peter's game was not saved with his send"
 
 # Anna's mail program quotes Peter's message in her reply; she opens that text.
 {

@@ -2,9 +2,8 @@
 #include "files/file_commands.h"
 #include "files/game_file.h"
 #include "files/game_format.h"
-#include "mail/compose.h"
 #include "mail/mail_send.h"
-#include "mail/smtp_message.h"
+#include "received_mail.h"
 #include "scratch.h"
 
 #include <QDir>
@@ -27,54 +26,12 @@ protected:
         game.mailSetup.userAddress = "anna@example.org";
     }
 
-    // Peter's game after `moves`, sent to Anna as his copy writes it: the block addressed to
-    // her, in a whole message from him, quoted-printable, as her mail client saves it. The block
-    // names `replyTo` for the answer, and the message may have a Reply-To.
-    QByteArray mailFromPeter(const QString& moves, const QString& title = "Club game",
-                             const QString& replyTo = "peter@example.net",
-                             const QString& replyToHeader = QString())
+    // Anna's saved copy of the game after `moves`, in the file `name` (the title when empty).
+    void saveCopy(const QString& moves, const QString& title = "Club game",
+                  const QString& name = QString())
     {
-        Game peter;
-        Screen peterScreen;
-        FakeShell peterShell;
-        Interaction peterInteraction;
-        Context p{peter, peterInteraction, peterScreen, peterShell};
-        setUpBoard(p);
-        playMoves(p, moves);
-        peter.mailSetup.userAddress = replyTo;
-        peter.record.mailOptions.mailTo = "anna@example.org";
-        peter.record.mailOptions.includeData = true;
-        peterInteraction.noteText = "Your move, Anna.";
-        peter.record.title = title;
-        SmtpRequest r;
-        r.senderAddress = "peter@example.net";
-        r.senderName = "Peter M\u00fcller";
-        r.recipient = "anna@example.org";
-        r.subject = title;
-        r.body = composeMessage(p);
-        r.date = QDateTime(QDate(2026, 12, 23), QTime(12, 0));
-        r.messageId = "1@example.net";
-        const QByteArray message = buildSmtpMessage(r);
-        if (replyToHeader.isEmpty())
-            return message;
-        const qsizetype subject = message.indexOf("\r\nSubject:") + 2;
-        return message.left(subject) + "Reply-To: " + replyToHeader.toUtf8() + "\r\n" +
-               message.mid(subject);
-    }
-
-    // Anna's saved copy of the game after `moves`.
-    void saveCopy(const QString& moves, const QString& title = "Club game")
-    {
-        Game mine;
-        Screen mineScreen;
-        FakeShell mineShell;
-        Interaction mineInteraction;
-        Context m{mine, mineInteraction, mineScreen, mineShell};
-        setUpBoard(m);
-        playMoves(m, moves);
-        mine.record.title = title;
-        QDir().mkpath(scratch.path("games"));
-        ASSERT_TRUE(saveGame(m, scratch.path("games/" + title + ".zgp")));
+        test::saveCopy(scratch.path("games/" + (name.isEmpty() ? title : name) + ".zgp"), moves,
+                       title);
     }
 };
 
@@ -264,6 +221,47 @@ TEST_F(ReceivedGame, IsComparedWithTheSavedCopy)
         EXPECT_EQ(halfMoves, row.halfMoves) << row.name;
         EXPECT_EQ(game.gameModified, row.halfMoves == 5 && *row.path) << row.name;
         EXPECT_EQ(readFile(saved), before) << row.name;
+    }
+}
+
+// Of several saved games of one title, the received game belongs to the one it goes on from,
+// the longest of them; only when it goes on from none is the user asked, about the one it
+// agrees with longest.
+TEST_F(ReceivedGame, OfSeveralCopiesOfItsTitleIsTiedToTheOneItGoesOnFrom)
+{
+    saveCopy("e2e4 e7e5", "Club game", "A club game");
+    saveCopy("e2e4 c7c5 g1f3", "Club game", "B club game");
+    saveCopy("e2e4 c7c5 b1c3", "Club game", "C club game");
+    saveCopy("e2e4 e7e5 g1f3", "Club game", "D club game");
+    const struct {
+        const char* moves;
+        const char* tiedTo;
+        const char* question;
+    } rows[] = {
+        {"e2e4 e7e5 d2d4", "A club game", ""},
+        {"e2e4 e7e5 g1f3 b8c6", "D club game", ""},
+        {"e2e4 c7c5 g1f3 d7d6", "B club game", ""},
+        {"e2e4 c7c5 b1c3", "C club game", ""},
+        {"e2e4 c7c5 d2d4", "",
+         "This game differs from your saved copy from move 2 on. Open it anyway?"},
+    };
+    for (const auto& row : rows) {
+        setUpBoard(cx);
+        game.gamePath.clear();
+        shell.calls.clear();
+        const QString eml = scratch.path("received.eml");
+        writeFile(eml, mailFromPeter(QString::fromLatin1(row.moves)));
+        if (*row.question)
+            shell.messageAnswers.push_back(MsgAnswer::No);
+        loadGame(cx, eml);
+        EXPECT_EQ(shell.calls.filter("messageBox").join(""),
+                  *row.question ? "messageBox(Question): " + QString::fromLatin1(row.question)
+                                : QString())
+            << row.moves;
+        EXPECT_EQ(game.gamePath,
+                  *row.tiedTo ? scratch.path("games/" + QString::fromLatin1(row.tiedTo) + ".zgp")
+                              : QString())
+            << row.moves;
     }
 }
 

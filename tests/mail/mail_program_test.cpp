@@ -151,7 +151,7 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
         EXPECT_TRUE(args[3].startsWith("mailto:" + QString::fromUtf8(row.recipient) + "?subject="))
             << args[3].toStdString();
         const QMultiMap<QString, QString> fields = fieldsReceived(args.mid(3));
-        EXPECT_EQ(fields.values("subject"), QStringList{game.record.title});
+        EXPECT_EQ(fields.values("subject"), QStringList{QString::fromUtf8(row.title)});
         const QString body = fields.value("body");
         EXPECT_TRUE(body.startsWith(QString::fromUtf8(row.note) + "\r\n")) << body.toStdString();
         EXPECT_TRUE(body.contains("\"zugpost file starts here:\"\r\n"));

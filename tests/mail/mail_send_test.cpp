@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "core/board_setup.h"
 #include "files/game_file.h"
+#include "files/game_format.h"
 #include "files/new_game.h"
 #include "mail/compose.h"
 #include "mail/mail_send.h"
@@ -291,6 +292,41 @@ TEST_F(MailSend, FileMethodOverwritesWithTheQuotedMessageInUtf8)
               QStringList({"mail.txt"})); // no temporary file left behind
 }
 
+// A send saves the game, so that the games folder says whose move it is and no save question
+// follows: into its file, or, for a game without one, into a new file named after its title
+// that writes over nothing. A failed send saves nothing.
+TEST_F(MailSend, ASentGameIsSavedIntoItsFileOrANewOneNamedAfterItsTitle)
+{
+    writeFile(scratch.settingsFile(),
+              ("[files]\ngamesFolder=" + scratch.path("games") + "\n").toUtf8());
+    QDir().mkpath(scratch.path("games"));
+    const QString other = scratch.path("games/Club game.zgp");
+    writeFile(other, "another game of the user's");
+    playMoves(cx, "e2e4");
+    shell.noteAnswers = {NoteAnswer::send("Your move."), NoteAnswer::send("And again."),
+                         NoteAnswer::send("Once more.")};
+
+    mailSend(cx);
+    const QString saved = scratch.path("games/Club game (2).zgp");
+    EXPECT_EQ(game.gamePath, saved);
+    EXPECT_FALSE(game.gameModified);
+    EXPECT_EQ(readFile(saved), gameFileText(game.record));
+    EXPECT_EQ(readFile(other), "another game of the user's");
+
+    playMoves(cx, "e7e5");
+    mailSend(cx);
+    EXPECT_EQ(game.gamePath, saved);
+    EXPECT_EQ(readFile(saved), gameFileText(game.record));
+    EXPECT_EQ(QDir(scratch.path("games")).entryList(QDir::Files).size(), 2);
+
+    playMoves(cx, "g1f3");
+    const QByteArray before = readFile(saved);
+    shell.clipboardWorks = false;
+    mailSend(cx);
+    EXPECT_EQ(readFile(saved), before);
+    EXPECT_TRUE(game.gameModified);
+}
+
 struct FailureCase {
     const char* name;
     MailMethod method;
@@ -517,7 +553,7 @@ TEST_F(MailSend, NoOptionsOfAnotherGameReachAStartedProgram)
         MailMethod::Smtp,   "bob@example.net", "", true, "trusted-mailer", false, false, false,
         Notation::Algebraic};
     game.mailOptionsSet = true;
-    game.mailSetup = {"Ann", "ann@example.org", "127.0.0.1:1", "", SmtpSecurity::None, "ann"};
+    game.mailSetup = {"Ann", "ann@example.org", "127.0.0.1:1", "", SmtpSecurity::None, "ann", {}};
     game.record.title = "Club game";
     shell.noteAnswers.push_back(NoteAnswer::send("Your move."));
     shell.passwordAnswers.push_back(std::nullopt);

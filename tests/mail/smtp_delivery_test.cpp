@@ -373,9 +373,9 @@ TEST_F(SendMail, TellsOfSuccessWithTheTitleAsSubject)
 {
     game.record.title.clear();
     sendInternetMail(cx, QStringLiteral("Note\r\n\r\n1.\te4\r\n"));
-    EXPECT_EQ(shell.calls,
-              QStringList({progress(), "messageBox(Information): Mail Sent Successfully"}));
-    EXPECT_EQ(shell.details, QStringList({""}));
+    // Said in the status bar: a move cycle needs no click for it.
+    EXPECT_EQ(shell.calls, QStringList({progress()}));
+    EXPECT_EQ(screen.statusMessage, "Mail Sent Successfully");
     EXPECT_TRUE(shell.busyWhileSending);
     EXPECT_FALSE(screen.busy);
     const QList<QJsonObject> received = server.received();
@@ -510,9 +510,7 @@ TEST_F(SendMail, AsksForThePasswordAndDropsARefusedOne)
     sendInternetMail(cx, QStringLiteral("x\r\n"));
     sendInternetMail(cx, QStringLiteral("x\r\n"));
     EXPECT_EQ(shell.calls,
-              QStringList({asked, progress("auth-plain"),
-                           "messageBox(Information): Mail Sent Successfully", asked,
-                           progress("auth-plain"),
+              QStringList({asked, progress("auth-plain"), asked, progress("auth-plain"),
                            QStringLiteral("forgetSmtpPassword(%1@%2)")
                                .arg(game.mailSetup.mailLogin, game.mailSetup.smtpServer),
                            "messageBox(Exclamation, Mail Setup...): The server refused the login "

@@ -252,6 +252,40 @@ TEST_F(SettingsFile, DefaultMailOptionsRoundTripInOrder)
     EXPECT_EQ(readDefaultMailOptions(shell), v);
 }
 
+// The incoming section is written in words; what a person may type there by hand reads as
+// well as it can, and anything else as no incoming mail.
+TEST_F(SettingsFile, IncomingMailReadsItsWordsAndFallsBackToNone)
+{
+    struct Case {
+        const char* section;
+        IncomingMethod method;
+        SmtpSecurity security;
+        int minutes;
+    };
+    const Case cases[] = {
+        {"", IncomingMethod::None, SmtpSecurity::None, 0},
+        {"[incoming]\nmethod=imap\nsecurity=STARTTLS\ncheckMinutes= 15\n", IncomingMethod::Imap,
+         SmtpSecurity::StartTls, 15},
+        {"[Incoming]\nMethod = Folder\nsecurity=tls\n", IncomingMethod::Folder, SmtpSecurity::Tls,
+         0},
+        {"[incoming]\nmethod=pop3\nsecurity=ssl\ncheckMinutes=-5\n", IncomingMethod::None,
+         SmtpSecurity::None, 0},
+        // A number is no word: the section is newer than the numbered ones.
+        {"[incoming]\nmethod= 1\nsecurity= 2\ncheckMinutes=abc\n", IncomingMethod::None,
+         SmtpSecurity::None, 0},
+    };
+    for (const Case& c : cases) {
+        writeFile(scratch.settingsFile(),
+                  QByteArray("[mail]\ntxtServer=smtp.example.org\n") + c.section);
+        const MailSetupValues v = readMailSetup(shell);
+        EXPECT_EQ(v.smtpServer, "smtp.example.org") << c.section;
+        EXPECT_EQ(v.incoming.method, c.method) << c.section;
+        EXPECT_EQ(v.incoming.security, c.security) << c.section;
+        EXPECT_EQ(v.incoming.checkMinutes, c.minutes) << c.section;
+    }
+    EXPECT_TRUE(shell.messages().isEmpty());
+}
+
 TEST_F(SettingsFile, TwoCopiesStoringAtOnceLoseNoKey)
 {
     const auto first = startTool({"write", "a", "150"});
@@ -301,8 +335,13 @@ TEST_P(SettingsFullDisk, KeepsTheSettingsFileByteForByte)
     if (!disk.works())
         GTEST_SKIP() << "neither a tmpfs mount nor a file size limit is allowed here";
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
-    writeMailSetup(shell, {"Anna", "anna@example.org", "smtp.example.org", "example.org",
-                           SmtpSecurity::StartTls, "anna"});
+    writeMailSetup(shell, {"Anna",
+                           "anna@example.org",
+                           "smtp.example.org",
+                           "example.org",
+                           SmtpSecurity::StartTls,
+                           "anna",
+                           {}});
     const QByteArray before = readFile(settingsFilePath());
     ASSERT_FALSE(before.isEmpty());
 

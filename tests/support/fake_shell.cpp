@@ -127,15 +127,27 @@ std::optional<MailOptionsValues> FakeShell::mailOptionsDialog(const MailOptionsR
     return confirmed;
 }
 
-std::optional<QString> FakeShell::smtpPassword(const QString& login, const QString& server)
+namespace {
+
+QString kindWord(ServerKind kind)
 {
-    calls << QStringLiteral("smtpPassword(%1@%2)").arg(login, server);
+    return kind == ServerKind::Imap ? QStringLiteral("imap") : QStringLiteral("smtp");
+}
+
+} // namespace
+
+std::optional<QString> FakeShell::password(ServerKind kind, const QString& login,
+                                           const QString& server)
+{
+    calls << QStringLiteral("%1Password(%2@%3)").arg(kindWord(kind), login, server);
     return take(passwordAnswers, QStringLiteral("password"), std::optional<QString>());
 }
 
-void FakeShell::forgetSmtpPassword(const QString& login, const QString& server)
+void FakeShell::forgetPassword(ServerKind kind, const QString& login, const QString& server)
 {
-    calls << QStringLiteral("forgetSmtpPassword(%1@%2)").arg(login, server);
+    const QString word = kindWord(kind);
+    calls << QStringLiteral("forget%1Password(%2@%3)")
+                 .arg(word.at(0).toUpper() + word.mid(1), login, server);
 }
 
 void FakeShell::runInBackground(const std::function<void()>& work, const QString& text,
@@ -222,6 +234,11 @@ void FakeShell::showHelpContents(const QString& helpFile)
 void FakeShell::showAbout()
 {
     calls << QStringLiteral("showAbout");
+}
+
+void FakeShell::notify(const QString& summary, const QString& body)
+{
+    calls << QStringLiteral("notify(%1: %2)").arg(summary, body);
 }
 
 QDate FakeShell::today()

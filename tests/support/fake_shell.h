@@ -61,8 +61,10 @@ public:
     std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest& request) override;
     // The linked delivery, to the test's own servers on loopback; not recorded among the calls.
     Delivery& delivery() override { return m_delivery; }
-    std::optional<QString> smtpPassword(const QString& login, const QString& server) override;
-    void forgetSmtpPassword(const QString& login, const QString& server) override;
+    // Recorded as "smtpPassword(login@server)" or "imapPassword(...)".
+    std::optional<QString> password(ServerKind kind, const QString& login,
+                                    const QString& server) override;
+    void forgetPassword(ServerKind kind, const QString& login, const QString& server) override;
     void runInBackground(const std::function<void()>& work, const QString& text,
                          CancelFlag& cancel) override;
     void startDragTimer() override;
@@ -75,6 +77,8 @@ public:
     bool startProgram(const QString& commandLine, QString* error) override;
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;
+    // Recorded as "notify(summary: body)".
+    void notify(const QString& summary, const QString& body) override;
     QDate today() override;
 
 private:

@@ -1,13 +1,16 @@
 #include "app/dialogs/games_dialog.h"
 
 #include "app/widgets/centring.h"
+#include "files/games_folder.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -15,7 +18,7 @@ namespace zugpost {
 
 namespace {
 
-enum Column { Title, Opponent, HalfMoves, WhoseMove, LastChange, ColumnCount };
+enum Column { Title, Opponent, HalfMoves, Status, LastChange, ColumnCount };
 
 class GamesDialog : public CentredDialog {
 public:
@@ -31,24 +34,31 @@ public:
         m_list->setUniformRowHeights(true);
         m_list->setAllColumnsShowFocus(true);
         m_list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Opponent"),
-                                 QStringLiteral("Half-moves"), QStringLiteral("Whose move"),
+                                 QStringLiteral("Half-moves"), QStringLiteral("Status"),
                                  QStringLiteral("Last change")});
+        const QDateTime now = QDateTime::currentDateTime();
         for (const GameSummary& g : games) {
             auto* item = new QTreeWidgetItem(m_list);
             item->setText(Title, g.title);
             item->setText(Opponent, g.opponent);
             item->setText(HalfMoves, QString::number(g.halfMoves));
             item->setTextAlignment(HalfMoves, Qt::AlignRight | Qt::AlignVCenter);
-            item->setText(WhoseMove,
-                          g.yourMove ? QStringLiteral("Your move") : QStringLiteral("Their move"));
+            item->setText(Status, inboxText(g, now));
             item->setText(LastChange,
                           QLocale().toString(g.lastChange.toLocalTime(), QLocale::ShortFormat));
             item->setData(Title, Qt::UserRole, g.path);
             item->setToolTip(Title, g.path);
-            if (g.yourMove) {
-                QFont bold = item->font(WhoseMove);
-                bold.setBold(true);
-                item->setFont(WhoseMove, bold);
+            item->setToolTip(Status, item->text(Status));
+            // News stands out whole; otherwise only a game that waits for the user.
+            const bool news = g.arrival == GameSummary::Arrival::NewMove ||
+                              g.arrival == GameSummary::Arrival::NewGame;
+            for (int c = 0; c < ColumnCount; ++c) {
+                if (news ||
+                    (c == Status && g.yourMove && g.arrival == GameSummary::Arrival::None)) {
+                    QFont bold = item->font(c);
+                    bold.setBold(true);
+                    item->setFont(c, bold);
+                }
             }
         }
         for (int c = 0; c < ColumnCount; ++c) {
@@ -57,7 +67,11 @@ public:
         }
         m_list->header()->setStretchLastSection(true);
         const int width = m_list->header()->length() + 2 * m_list->frameWidth() + 24;
-        m_list->setMinimumSize(qBound(480, width, 900), m_list->fontMetrics().height() * 16);
+        // Never wider than the screen leaves room for: the columns scroll then.
+        const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const int widest = qMin(900, screen->availableGeometry().width() * 9 / 10 - 40);
+        m_list->setMinimumSize(qBound(qMin(480, widest), width, widest),
+                               m_list->fontMetrics().height() * 16);
         if (m_list->topLevelItemCount() > 0)
             m_list->setCurrentItem(m_list->topLevelItem(0));
 

@@ -9,14 +9,17 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace zugpost {
@@ -65,6 +68,33 @@ QString securityCaption(SmtpSecurity security)
         return QStringLiteral("TLS");
     }
     return QString();
+}
+
+QString incomingCaption(IncomingMethod method)
+{
+    switch (method) {
+    case IncomingMethod::None:
+        return QStringLiteral("None");
+    case IncomingMethod::Imap:
+        return QStringLiteral("IMAP account");
+    case IncomingMethod::Folder:
+        return QStringLiteral("Mail folder on this computer");
+    }
+    return QString();
+}
+
+// A row of option buttons, one a choice, in the order of their stored numbers.
+template <typename Choice>
+QWidget* optionRow(QWidget* parent, QButtonGroup* group, const char* groupName,
+                   QString (*caption)(Choice))
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int n = 0; const std::optional<Choice> choice = choiceOfNumber<Choice>(n); ++n)
+        layout->addWidget(optionButton(group, caption(*choice), groupName, n));
+    layout->addStretch();
+    return row;
 }
 
 void keepQuotesOut(QLineEdit* box)
@@ -138,6 +168,28 @@ void finishLayout(QDialog* dialog, QLayout* layout)
     dialog->adjustSize();
 }
 
+// A grid of captions and their fields, each caption the field's label.
+class FieldGrid {
+public:
+    FieldGrid(QWidget* owner, QGridLayout* grid) : m_owner(owner), m_grid(grid) {}
+
+    void add(const QString& caption, const char* labelName, QWidget* field,
+             QWidget* beside = nullptr)
+    {
+        const int row = m_grid->rowCount();
+        auto* label = named(new QLabel(caption, m_owner), labelName);
+        label->setBuddy(field);
+        m_grid->addWidget(label, row, 0);
+        m_grid->addWidget(field, row, 1, 1, beside ? 1 : 2);
+        if (beside)
+            m_grid->addWidget(beside, row, 2);
+    }
+
+private:
+    QWidget* m_owner;
+    QGridLayout* m_grid;
+};
+
 class MailSetupDialog : public CentredDialog {
 public:
     MailSetupDialog(QWidget* parent, const MailSetupValues& initial)
@@ -147,13 +199,7 @@ public:
         setObjectName(QStringLiteral("frmMailSetup"));
 
         auto* grid = new QGridLayout;
-        auto addRow = [this, grid](const QString& caption, const char* labelName, QWidget* field) {
-            const int row = grid->rowCount();
-            auto* label = named(new QLabel(caption, this), labelName);
-            label->setBuddy(field);
-            grid->addWidget(label, row, 0);
-            grid->addWidget(field, row, 1);
-        };
+        FieldGrid rows(this, grid);
         m_userName = textBox(this, "txtUserName");
         m_userAddress = textBox(this, "txtUserAddress");
         m_server = textBox(this, "txtServer");
@@ -166,23 +212,21 @@ public:
         m_login->setToolTip(
             QStringLiteral("The login name at the server; empty when the server needs none. "
                            "Zugpost asks for the password when it sends."));
-
-        auto* security = new QWidget(this);
-        auto* securityRow = new QHBoxLayout(security);
-        securityRow->setContentsMargins(0, 0, 0, 0);
         m_security = new QButtonGroup(this);
-        for (int n = 0; const std::optional<SmtpSecurity> choice = choiceOfNumber<SmtpSecurity>(n);
-             ++n)
-            securityRow->addWidget(
-                optionButton(m_security, securityCaption(*choice), "optSecurity", n));
-        securityRow->addStretch();
+        QWidget* security = optionRow(this, m_security, "optSecurity", securityCaption);
 
-        addRow(QStringLiteral("User Name:"), "lblUserName", m_userName);
-        addRow(QStringLiteral("User Address:"), "lblUserAddress", m_userAddress);
-        addRow(QStringLiteral("SMTP Server:"), "lblServer", m_server);
-        addRow(QStringLiteral("Domain:"), "lblDomain", m_domain);
-        addRow(QStringLiteral("Security:"), "lblSecurity", security);
-        addRow(QStringLiteral("Login:"), "lblLogin", m_login);
+        rows.add(QStringLiteral("User Name:"), "lblUserName", m_userName);
+        rows.add(QStringLiteral("User Address:"), "lblUserAddress", m_userAddress);
+        rows.add(QStringLiteral("SMTP Server:"), "lblServer", m_server);
+        rows.add(QStringLiteral("Domain:"), "lblDomain", m_domain);
+        rows.add(QStringLiteral("Security:"), "lblSecurity", security);
+        rows.add(QStringLiteral("Login:"), "lblLogin", m_login);
+        // One grid for both parts, so that every field starts at the same place.
+        auto* line = named(new QFrame(this), "linIncoming");
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        grid->addWidget(line, grid->rowCount(), 0, 1, 3);
+        addIncomingRows(rows);
 
         auto* cancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
         auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), "cmdOK");
@@ -203,10 +247,38 @@ public:
         m_domain->setText(initial.mailDomain);
         m_security->button(storedNumber(initial.mailSecurity))->setChecked(true);
         m_login->setText(initial.mailLogin);
+        const IncomingMailValues& in = initial.incoming;
+        m_incoming->button(storedNumber(in.method))->setChecked(true);
+        m_imapServer->setText(in.server);
+        m_imapSecurity->button(storedNumber(in.security))->setChecked(true);
+        m_imapLogin->setText(in.login);
+        m_folder->setText(in.folder);
+        m_checkMinutes->setValue(in.checkMinutes);
+        enableIncomingFields();
 
-        tabToChosenOnly(m_security);
-        tabInScreenOrder({m_userName, m_userAddress, m_server, m_domain, m_security->button(0),
-                          m_security->button(1), m_security->button(2), m_login, cancel, ok});
+        for (QButtonGroup* group : {m_security, m_incoming, m_imapSecurity})
+            tabToChosenOnly(group);
+        tabInScreenOrder({m_userName,
+                          m_userAddress,
+                          m_server,
+                          m_domain,
+                          m_security->button(0),
+                          m_security->button(1),
+                          m_security->button(2),
+                          m_login,
+                          m_incoming->button(0),
+                          m_incoming->button(1),
+                          m_incoming->button(2),
+                          m_imapServer,
+                          m_imapSecurity->button(0),
+                          m_imapSecurity->button(1),
+                          m_imapSecurity->button(2),
+                          m_imapLogin,
+                          m_folder,
+                          m_browse,
+                          m_checkMinutes,
+                          cancel,
+                          ok});
         finishLayout(this, layout);
     }
 
@@ -219,16 +291,106 @@ public:
         v.mailDomain = m_domain->text();
         v.mailSecurity = *choiceOfNumber<SmtpSecurity>(m_security->checkedId());
         v.mailLogin = m_login->text();
+        IncomingMailValues& in = v.incoming;
+        in.method = *choiceOfNumber<IncomingMethod>(m_incoming->checkedId());
+        in.server = m_imapServer->text();
+        in.security = *choiceOfNumber<SmtpSecurity>(m_imapSecurity->checkedId());
+        in.login = m_imapLogin->text();
+        in.folder = m_folder->text();
+        in.checkMinutes = m_checkMinutes->value();
         return v;
     }
 
 private:
+    // Where received games come from: an IMAP account or a mail folder on this computer.
+    void addIncomingRows(FieldGrid& rows)
+    {
+        m_incoming = new QButtonGroup(this);
+        QWidget* methods = optionRow(this, m_incoming, "optIncoming", incomingCaption);
+        m_imapServer = textBox(this, "txtImapServer");
+        m_imapServer->setPlaceholderText(QStringLiteral("host or host:port"));
+        m_imapServer->setToolTip(QStringLiteral(
+            "The IMAP server's host name; add :port when it listens on another port than the "
+            "usual one (143 plain and STARTTLS, 993 TLS)."));
+        m_imapSecurity = new QButtonGroup(this);
+        m_imapSecurityRow = optionRow(this, m_imapSecurity, "optImapSecurity", securityCaption);
+        m_imapLogin = textBox(this, "txtImapLogin");
+        m_imapLogin->setToolTip(QStringLiteral(
+            "The login name at the IMAP server. Zugpost asks for the password at the first "
+            "check and keeps it as it keeps the SMTP password."));
+        m_folder = textBox(this, "txtFolder");
+        m_folder->setToolTip(QStringLiteral(
+            "A Maildir (the folder that holds cur and new) or an mbox file that your mail is "
+            "fetched into."));
+        m_browse = named(new QPushButton(QStringLiteral("&Browse"), this), "cmdBrowseFolder");
+        auto* browseMenu = new QMenu(m_browse);
+        browseMenu->addAction(QStringLiteral("Maildir folder..."), this,
+                              [this] { browseForFolder(true); });
+        browseMenu->addAction(QStringLiteral("mbox file..."), this,
+                              [this] { browseForFolder(false); });
+        m_browse->setMenu(browseMenu);
+        m_checkMinutes = named(new QSpinBox(this), "spnCheckMinutes");
+        m_checkMinutes->setRange(0, 24 * 60);
+        m_checkMinutes->setSuffix(QStringLiteral(" minutes"));
+        m_checkMinutes->setSpecialValueText(QStringLiteral("Only by hand (File > Check Mail)"));
+        m_checkMinutes->setToolTip(QStringLiteral(
+            "How often Zugpost looks for new moves by itself while it runs, and once when it "
+            "starts; 0: only when you choose File > Check Mail."));
+        // Its text field is what takes the keys, and what a screen reader names.
+        for (QLineEdit* field : m_checkMinutes->findChildren<QLineEdit*>())
+            field->setAccessibleName(QStringLiteral("Check Every"));
+        connect(m_incoming, &QButtonGroup::idToggled, this, [this] { enableIncomingFields(); });
+
+        rows.add(QStringLiteral("Incoming Mail:"), "lblIncoming", methods);
+        rows.add(QStringLiteral("IMAP Server:"), "lblImapServer", m_imapServer);
+        rows.add(QStringLiteral("IMAP Security:"), "lblImapSecurity", m_imapSecurityRow);
+        rows.add(QStringLiteral("IMAP Login:"), "lblImapLogin", m_imapLogin);
+        rows.add(QStringLiteral("Mail Folder:"), "lblFolder", m_folder, m_browse);
+        rows.add(QStringLiteral("Check Every:"), "lblCheckMinutes", m_checkMinutes);
+    }
+
+    // Only the fields of the chosen method take input.
+    void enableIncomingFields()
+    {
+        const auto method = choiceOfNumber<IncomingMethod>(m_incoming->checkedId());
+        const bool imap = method == IncomingMethod::Imap;
+        const bool folder = method == IncomingMethod::Folder;
+        for (QWidget* w : {static_cast<QWidget*>(m_imapServer), m_imapSecurityRow,
+                           static_cast<QWidget*>(m_imapLogin)})
+            w->setEnabled(imap);
+        m_folder->setEnabled(folder);
+        m_browse->setEnabled(folder);
+        m_checkMinutes->setEnabled(imap || folder);
+    }
+
+    void browseForFolder(bool maildir)
+    {
+        QFileDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("dlgBrowseFolder"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(maildir ? QFileDialog::Directory : QFileDialog::ExistingFile);
+        if (maildir)
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (!m_folder->text().isEmpty())
+            dialog.selectFile(m_folder->text());
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            m_folder->setText(dialog.selectedFiles().constFirst());
+    }
+
     QLineEdit* m_userName;
     QLineEdit* m_userAddress;
     QLineEdit* m_server;
     QLineEdit* m_domain;
     QButtonGroup* m_security;
     QLineEdit* m_login;
+    QButtonGroup* m_incoming = nullptr;
+    QLineEdit* m_imapServer = nullptr;
+    QButtonGroup* m_imapSecurity = nullptr;
+    QWidget* m_imapSecurityRow = nullptr;
+    QLineEdit* m_imapLogin = nullptr;
+    QLineEdit* m_folder = nullptr;
+    QPushButton* m_browse = nullptr;
+    QSpinBox* m_checkMinutes = nullptr;
 };
 
 class MailOptionsDialog : public CentredDialog {

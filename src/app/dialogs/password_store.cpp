@@ -16,9 +16,12 @@ namespace zugpost {
 
 namespace {
 
-QString keyFor(const QString& login, const QString& server)
+// The SMTP key is the one earlier versions stored, so that a kept password is found again.
+QString keyFor(const PasswordOwner& owner)
 {
-    return QStringLiteral("smtp:%1@%2").arg(login, server);
+    return QStringLiteral("%1:%2@%3")
+        .arg(owner.kind == ServerKind::Imap ? QStringLiteral("imap") : QStringLiteral("smtp"),
+             owner.login, owner.server);
 }
 
 QHash<QString, QString>& passwordsThisRun()
@@ -146,10 +149,10 @@ std::optional<QString> askPassword(QWidget* parent, const QString& login, const 
     return field->text();
 }
 
-std::optional<QString> smtpPasswordFor(QWidget* parent, Keyring& keyring, const QString& login,
-                                       const QString& server, int keyringWaitMs)
+std::optional<QString> passwordFor(QWidget* parent, Keyring& keyring, const PasswordOwner& owner,
+                                   int keyringWaitMs)
 {
-    const QString key = keyFor(login, server);
+    const QString key = keyFor(owner);
     auto& known = passwordsThisRun();
     if (const auto found = known.constFind(key); found != known.constEnd())
         return *found;
@@ -163,7 +166,7 @@ std::optional<QString> smtpPasswordFor(QWidget* parent, Keyring& keyring, const 
                        keyring.read(key, done);
                    }).value_or(std::nullopt);
     if (!password) {
-        password = askPassword(parent, login, server);
+        password = askPassword(parent, owner.login, owner.server);
         if (!password)
             return std::nullopt;
         if (readiness)
@@ -173,9 +176,9 @@ std::optional<QString> smtpPasswordFor(QWidget* parent, Keyring& keyring, const 
     return password;
 }
 
-void forgetSmtpPasswordFor(Keyring& keyring, const QString& login, const QString& server)
+void forgetPasswordFor(Keyring& keyring, const PasswordOwner& owner)
 {
-    const QString key = keyFor(login, server);
+    const QString key = keyFor(owner);
     passwordsThisRun().remove(key);
     // Not waited for: the refusal's message must not wait on a slow keyring.
     keyring.remove(key);

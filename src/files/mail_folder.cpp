@@ -1,0 +1,156 @@
+#include "files/mail_folder.h"
+
+#include "core/whole_file.h"
+#include "files/game_format.h"
+#include "files/mail_reader.h"
+#include "files/received_text.h"
+#include "files/text_lines.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLatin1StringView>
+
+namespace zugpost {
+
+namespace {
+
+// As large as a game file may be: a larger message is a document, never a move.
+constexpr qint64 kMaxMessageSize = 64 * 1024 * 1024;
+
+bool cancelled(const std::atomic<bool>* cancel)
+{
+    return cancel && cancel->load();
+}
+
+// A game block stands in the text for every reader to see, or in a part whose encoding hides
+// it; only those messages are worth reading whole.
+bool mayHoldGame(QByteArrayView message)
+{
+    static const QByteArray marker = kGameFileStartMarker.toLatin1();
+    if (message.contains(marker))
+        return true;
+    return QLatin1StringView(message.data(), message.size())
+        .contains(QLatin1StringView("base64"), Qt::CaseInsensitive);
+}
+
+bool holdsGame(QByteArrayView message)
+{
+    return mayHoldGame(message) && readReceivedText(message.toByteArray()).game.has_value();
+}
+
+// The Message-ID of a message, as it stands in its header; empty when it has none.
+QByteArray messageId(QByteArrayView message)
+{
+    for (qsizetype pos = 0; pos < message.size();) {
+        const Line l = lineAt(message, pos);
+        const QByteArrayView line = lineText(message, l);
+        if (line.isEmpty())
+            break;
+        if (line.size() > 11 &&
+            QLatin1StringView(line.data(), 11)
+                    .compare(QLatin1StringView("message-id:"), Qt::CaseInsensitive) == 0)
+            return line.sliced(11).trimmed().toByteArray();
+        pos = l.next;
+    }
+    return QByteArray();
+}
+
+void readMaildir(const QString& path, const QSet<QString>& read, const std::atomic<bool>* cancel,
+                 FolderReading& reading)
+{
+    for (const char* sub : {"new", "cur"}) {
+        const QDir dir(path + u'/' + QLatin1String(sub));
+        const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
+        for (const QFileInfo& file : files) {
+            if (cancelled(cancel)) {
+                reading.cancelled = true;
+                return;
+            }
+            const QString name = file.fileName();
+            const QString key = name.section(u':', 0, 0);
+            if (key.isEmpty() || name.startsWith(u'.') || reading.present.contains(key))
+                continue;
+            reading.present.insert(key);
+            if (read.contains(key) || file.size() > kMaxMessageSize)
+                continue;
+            const PlainFileReading message = readPlainFile(file.filePath(), kMaxMessageSize);
+            if (message.failure.isEmpty() && holdsGame(message.bytes))
+                reading.messages.append({key, message.bytes});
+        }
+    }
+}
+
+void readMbox(const QString& path, const QSet<QString>& read, const std::atomic<bool>* cancel,
+              FolderReading& reading)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reading.failure = file.errorString();
+        return;
+    }
+    if (file.size() == 0)
+        return;
+    // Mapped, not read: a mail spool may be far larger than any game file.
+    const uchar* data = file.map(0, file.size());
+    if (!data) {
+        reading.failure = file.errorString();
+        return;
+    }
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), file.size());
+    if (!looksLikeMbox(bytes)) {
+        reading.failure = QStringLiteral("it is neither a Maildir nor an mbox file");
+        return;
+    }
+    forEachMboxMessage(bytes, [&](const QByteArray& message) {
+        if (reading.cancelled || cancelled(cancel)) {
+            reading.cancelled = true;
+            return;
+        }
+        const QByteArray id = messageId(message);
+        const QString key =
+            id.isEmpty()
+                ? QStringLiteral("sha1:") +
+                      QString::fromLatin1(
+                          QCryptographicHash::hash(message, QCryptographicHash::Sha1).toHex())
+                : QStringLiteral("id:") + QString::fromUtf8(id);
+        if (reading.present.contains(key))
+            return;
+        reading.present.insert(key);
+        if (!read.contains(key) && message.size() <= kMaxMessageSize && holdsGame(message))
+            reading.messages.append({key, message});
+    });
+}
+
+} // namespace
+
+FolderReading readMailFolder(const QString& path, const QSet<QString>& read,
+                             const std::atomic<bool>* cancel)
+{
+    FolderReading reading;
+    const QFileInfo info(path);
+    if (path.trimmed().isEmpty()) {
+        reading.failure = QStringLiteral("no mail folder is named");
+    } else if (!info.exists()) {
+        reading.failure = QStringLiteral("it does not exist");
+    } else if (info.isDir()) {
+        if (QFileInfo(path + QStringLiteral("/cur")).isDir() &&
+            QFileInfo(path + QStringLiteral("/new")).isDir())
+            readMaildir(path, read, cancel, reading);
+        else
+            reading.failure = QStringLiteral("it is a folder, but no Maildir: it holds no cur "
+                                             "and new folders");
+    } else if (!info.isFile()) {
+        reading.failure = QStringLiteral("it is not a plain file");
+    } else {
+        readMbox(path, read, cancel, reading);
+    }
+    if (!reading.failure.isEmpty() || reading.cancelled) {
+        reading.messages.clear();
+        reading.present.clear();
+    }
+    return reading;
+}
+
+} // namespace zugpost
