@@ -114,7 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GameRecord probe;
     const GameFileReading reading =
         received.game ? readGameFile(received.game->block, probe) : GameFileReading();
-    if (!reading.valid) {
+    // Games of several titles are chosen from, and the quiet user cancels the choice: as a file
+    // without a game, that opens nothing.
+    if (!reading.valid || received.titles.size() > 1) {
         FUZZ_CHECK(g.record.mailOptions == kLastGamesOptions && g.mailOptionsSet);
     } else {
         // All nine or the defaults; only the recipient may become the mail's sender, or be
