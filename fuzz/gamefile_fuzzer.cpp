@@ -115,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GameRecord probe;
     const GameFileReading reading =
         received.game ? readGameFile(received.game->block, probe) : GameFileReading();
-    // Nothing opens from a text without a game, nor when the quiet user cancels the choice
-    // among games of several titles.
+    // Games of several titles are chosen from, and the quiet user cancels the choice: as a file
+    // without a game, that opens nothing.
     if (!reading.valid || received.titles.size() > 1) {
         FUZZ_CHECK(g.record.mailOptions == kLastGamesOptions && g.mailOptionsSet);
     } else {
