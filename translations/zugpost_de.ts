@@ -1,4 +1,231 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>Rules</name>
+    <message>
+        <source>a FEN has four to six fields</source>
+        <translation>eine FEN hat vier bis sechs Felder</translation>
+    </message>
+    <message>
+        <source>rank %1 does not have eight squares</source>
+        <translation>Reihe %1 hat keine acht Felder</translation>
+    </message>
+    <message>
+        <source>rank %1 has more than eight squares</source>
+        <translation>Reihe %1 hat mehr als acht Felder</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no piece letter</source>
+        <translation>„%1“ ist kein Figurenbuchstabe</translation>
+    </message>
+    <message>
+        <source>the placement does not have eight ranks of eight squares</source>
+        <translation>die Stellung hat keine acht Reihen zu acht Feldern</translation>
+    </message>
+    <message>
+        <source>the side to move is neither w nor b</source>
+        <translation>die Seite am Zug ist weder w noch b</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no castling right</source>
+        <translation>„%1“ ist kein Rochaderecht</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no en passant square</source>
+        <translation>„%1“ ist kein En-passant-Feld</translation>
+    </message>
+    <message>
+        <source>the half-move clock is no number</source>
+        <translation>der Halbzugzähler ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the move number is no number from 1 on</source>
+        <translation>die Zugnummer ist keine Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>it uses the spare square</source>
+        <translation>er benutzt das Ablagefeld</translation>
+    </message>
+    <message>
+        <source>it leaves the board</source>
+        <translation>er verlässt das Brett</translation>
+    </message>
+    <message>
+        <source>there is no piece to move</source>
+        <translation>dort steht keine Figur</translation>
+    </message>
+    <message>
+        <source>it moves your opponent&apos;s piece</source>
+        <translation>er zieht eine Figur des Gegners</translation>
+    </message>
+    <message>
+        <source>the king or the rook has already moved</source>
+        <translation>der König oder der Turm hat schon gezogen</translation>
+    </message>
+    <message>
+        <source>there are pieces between the king and the rook</source>
+        <translation>zwischen König und Turm stehen Figuren</translation>
+    </message>
+    <message>
+        <source>the king may not castle out of check</source>
+        <translation>der König darf nicht aus dem Schach heraus rochieren</translation>
+    </message>
+    <message>
+        <source>the king may not castle through an attacked square</source>
+        <translation>der König darf nicht über ein angegriffenes Feld rochieren</translation>
+    </message>
+    <message>
+        <source>it puts your king in check</source>
+        <translation>er stellt den eigenen König ins Schach</translation>
+    </message>
+    <message>
+        <source>only a pawn reaching the last rank can be promoted</source>
+        <translation>nur ein Bauer auf der letzten Reihe kann umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>the piece cannot move that way</source>
+        <translation>so kann die Figur nicht ziehen</translation>
+    </message>
+    <message>
+        <source>it captures a piece of your own</source>
+        <translation>er schlägt eine eigene Figur</translation>
+    </message>
+    <message>
+        <source>it captures the king</source>
+        <translation>er schlägt den König</translation>
+    </message>
+    <message>
+        <source>a pawn reaching the last rank must be promoted</source>
+        <translation>ein Bauer auf der letzten Reihe muss umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>a pawn can only become a queen, rook, bishop or knight</source>
+        <translation>ein Bauer kann nur zu Dame, Turm, Läufer oder Springer werden</translation>
+    </message>
+    <message>
+        <source>it leaves your king in check</source>
+        <translation>er lässt den eigenen König im Schach</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>Türme</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>Bauern</translation>
+    </message>
+    <message>
+        <source>no king</source>
+        <translation>kein König</translation>
+    </message>
+    <message>
+        <source>no queen</source>
+        <translation>keine Dame</translation>
+    </message>
+    <message>
+        <source>no rook</source>
+        <translation>kein Turm</translation>
+    </message>
+    <message>
+        <source>no bishop</source>
+        <translation>kein Läufer</translation>
+    </message>
+    <message>
+        <source>no knight</source>
+        <translation>kein Springer</translation>
+    </message>
+    <message>
+        <source>no pawn</source>
+        <translation>kein Bauer</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed in chess: %2</source>
+        <translation>%1 ist im Schach nicht erlaubt: %2</translation>
+    </message>
+    <message>
+        <source>it needs the piece the pawn becomes (Q, R, B or N)</source>
+        <translation>es fehlt die Figur, zu der der Bauer wird (Q, R, B oder N)</translation>
+    </message>
+    <message>
+        <source>%1 needs the piece the pawn becomes (Q, R, B or N)</source>
+        <translation>Bei %1 fehlt die Figur, zu der der Bauer wird (Q, R, B oder N)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 can move to %3</source>
+        <translation>%1 auf %2 kann nach %3 ziehen</translation>
+    </message>
+    <message>
+        <source>%1 on the %2-file can move to %3</source>
+        <translation>%1 auf der %2-Linie kann nach %3 ziehen</translation>
+    </message>
+    <message>
+        <source>%1 on rank %2 can move to %3</source>
+        <translation>%1 auf der %2. Reihe kann nach %3 ziehen</translation>
+    </message>
+    <message>
+        <source>%1 can move to %2</source>
+        <translation>%1 kann nach %2 ziehen</translation>
+    </message>
+    <message>
+        <source>there is a piece of your own on %1</source>
+        <translation>auf %1 steht eine eigene Figur</translation>
+    </message>
+    <message>
+        <source>There is a piece of your own on %1</source>
+        <translation>Auf %1 steht eine eigene Figur</translation>
+    </message>
+    <message>
+        <source>the %1 on %2 and %3 can both go there</source>
+        <translation>die %1 auf %2 und %3 können beide dorthin ziehen</translation>
+    </message>
+    <message>
+        <source>the %1 on %2 and %3 can all go there</source>
+        <translation>die %1 auf %2 und %3 können alle dorthin ziehen</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous: %2</source>
+        <translation>%1 ist mehrdeutig: %2</translation>
+    </message>
+    <message>
+        <source>no move was typed</source>
+        <translation>es wurde kein Zug eingegeben</translation>
+    </message>
+    <message>
+        <source>No move was typed</source>
+        <translation>Es wurde kein Zug eingegeben</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a move</source>
+        <translation>das ist als Zug nicht lesbar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a move</source>
+        <translation>„%1“ ist als Zug nicht lesbar</translation>
+    </message>
+    <message>
+        <source>there is no piece on %1</source>
+        <translation>auf %1 steht keine Figur</translation>
+    </message>
+    <message>
+        <source>There is no piece on %1</source>
+        <translation>Auf %1 steht keine Figur</translation>
+    </message>
+</context>
 </TS>
