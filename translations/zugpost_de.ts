@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Board</name>
+    <message>
+        <source>spare square</source>
+        <translation>Ablagefeld</translation>
+    </message>
+    <message>
+        <source>piece in hand</source>
+        <translation>Figur in der Hand</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A square and the piece on it, as &quot;e2, white pawn&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>white king</source>
+        <translation>weißer König</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>weiße Dame</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>weißer Turm</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>weißer Läufer</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>weißer Springer</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>weißer Bauer</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>schwarzer König</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>schwarze Dame</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>schwarzer Turm</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>schwarzer Läufer</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>schwarzer Springer</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>schwarzer Bauer</translation>
+    </message>
+    <message>
+        <source>For help, write to support@zugpost.example with a short description of what you were doing.</source>
+        <translation>Hilfe erhalten Sie unter support@zugpost.example; beschreiben Sie kurz, was Sie gerade getan haben.</translation>
+    </message>
+    <message>
+        <source>Please send the text contained in the file &apos;%1&apos;.</source>
+        <translation>Bitte senden Sie den Inhalt der Datei „%1“ mit.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>es ist keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not allow new files</source>
+        <translation>der Ordner „%1“ erlaubt keine neuen Dateien</translation>
+    </message>
+    <message>
+        <source>at %1 MB it is far too large for %2</source>
+        <translation>mit %1 MB ist sie viel zu groß für %2</translation>
+    </message>
+    <message>
+        <source>it is far too large for %1</source>
+        <translation>sie ist viel zu groß für %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>sie ist größer als %1</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>a FEN has four to six fields</source>
@@ -226,6 +345,13 @@
     <message>
         <source>There is no piece on %1</source>
         <translation>Auf %1 steht keine Figur</translation>
+    </message>
+</context>
+<context>
+    <name>zugpost::PromotionDialog</name>
+    <message>
+        <source>Promotion</source>
+        <translation>Umwandlung</translation>
     </message>
 </context>
 </TS>
