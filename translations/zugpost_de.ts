@@ -121,6 +121,125 @@
     </message>
 </context>
 <context>
+    <name>Notation</name>
+    <message>
+        <source>This move breaks the rules of chess: %1. Make it anyway?</source>
+        <translation>Dieser Zug verstößt gegen die Schachregeln: %1. Trotzdem ziehen?</translation>
+    </message>
+    <message>
+        <source>a variation is not closed</source>
+        <translation>eine Variante ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>ein Kommentar ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a variation is closed that was never opened</source>
+        <translation>eine Variante wird geschlossen, die nie geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>a NAG has no number</source>
+        <translation>einer NAG fehlt die Zahl</translation>
+    </message>
+    <message>
+        <source>unexpected character &apos;%1&apos;</source>
+        <translation>unerwartetes Zeichen „%1“</translation>
+    </message>
+    <message>
+        <source>a tag stands inside a variation</source>
+        <translation>ein Tag steht in einer Variante</translation>
+    </message>
+    <message>
+        <source>a tag has no name</source>
+        <translation>ein Tag hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the tag %1 has no value in quotes</source>
+        <translation>der Tag %1 hat keinen Wert in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the tag %1 is not closed</source>
+        <translation>der Tag %1 ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>The FEN tag is not a position: %1</source>
+        <translation>Der FEN-Tag ist keine Stellung: %1</translation>
+    </message>
+    <message>
+        <source>Move %1 %2 cannot be read as a move</source>
+        <translation>Zug %1 %2 ist als Zug nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Move %1 %2 is ambiguous: %3</source>
+        <translation>Zug %1 %2 ist mehrdeutig: %3</translation>
+    </message>
+    <message>
+        <source>Move %1 %2 is not a legal move: %3</source>
+        <translation>Zug %1 %2 ist kein regelgerechter Zug: %3</translation>
+    </message>
+    <message>
+        <source>The recorded move %1 cannot be made; the game ends before it</source>
+        <translation>Der aufgezeichnete Zug %1 ist nicht ausführbar; die Partie endet davor</translation>
+    </message>
+    <message>
+        <source>The game record has no move for Black in move %1; the game ends there</source>
+        <translation>Die Partieaufzeichnung hat im %1. Zug keinen Zug für Schwarz; die Partie endet dort</translation>
+    </message>
+    <message>
+        <source>A promotion in the game record names no piece; the pawn became a queen</source>
+        <translation>Eine Umwandlung in der Partieaufzeichnung nennt keine Figur; der Bauer wurde zur Dame</translation>
+    </message>
+    <message>
+        <source>White to move (move %1).</source>
+        <translation>Weiß am Zug (Zug %1).</translation>
+    </message>
+    <message>
+        <source>Black to move (move %1).</source>
+        <translation>Schwarz am Zug (Zug %1).</translation>
+    </message>
+    <message>
+        <source>Last move: %1</source>
+        <translation>Letzter Zug: %1</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Schach</translation>
+    </message>
+    <message>
+        <source>Checkmate: Black wins</source>
+        <translation>Matt: Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>Checkmate: White wins</source>
+        <translation>Matt: Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Patt</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Sie sind am Zug</translation>
+    </message>
+    <message>
+        <source>Waiting for your opponent</source>
+        <translation>Warten auf den Gegner</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Warten auf %1</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous: %2 pieces can go there.</source>
+        <translation>%1 ist mehrdeutig: %2 Figuren können dorthin ziehen.</translation>
+    </message>
+    <message>
+        <source>%1 was not made.</source>
+        <translation>%1 wurde nicht gezogen.</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>a FEN has four to six fields</source>
