@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/module_delivery.h"
+#include "app/translation.h"
 #include "core/report_error.h"
 #include "core/version.h"
 
@@ -155,6 +156,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("zugpost"));
     QApplication::setDesktopFileName(QStringLiteral("org.zugpost.Zugpost"));
     QApplication::setQuitOnLastWindowClosed(false);
+    zugpost::installTranslations(
+        zugpost::languagesFromEnvironment(QProcessEnvironment::systemEnvironment()));
 
     // Mail delivery stays unloaded until the first send.
     zugpost::ModuleDelivery delivery;

@@ -10,6 +10,7 @@
 #include "app/dialogs/password_store.h"
 #include "app/dialogs/progress_dialog.h"
 #include "app/dialogs/promotion_dialog.h"
+#include "app/translation.h"
 #include "app/widgets/centring.h"
 #include "app/widgets/pictures.h"
 
@@ -335,7 +336,7 @@ bool QtShell::startProgram(const QString& commandLine, QString* error)
 void QtShell::showHelpContents(const QString& helpFile)
 {
     if (!m_help)
-        m_help = new HelpViewer(helpFile, m_window);
+        m_help = new HelpViewer(helpFile, uiLanguage(), m_window);
     m_help->setAttribute(Qt::WA_DeleteOnClose);
     m_help->show();
     m_help->raise();

@@ -1,5 +1,7 @@
 #include "core/piece.h"
 
+#include <QCoreApplication>
+
 namespace zugpost {
 
 QChar kindLetter(PieceKind kind)
@@ -41,22 +43,22 @@ std::optional<PieceKind> kindOfLetter(QChar letter)
     }
 }
 
-QString kindName(PieceKind kind)
+QString pieceName(Piece piece)
 {
-    switch (kind) {
-    case PieceKind::King:
-        return QStringLiteral("king");
-    case PieceKind::Queen:
-        return QStringLiteral("queen");
-    case PieceKind::Rook:
-        return QStringLiteral("rook");
-    case PieceKind::Bishop:
-        return QStringLiteral("bishop");
-    case PieceKind::Knight:
-        return QStringLiteral("knight");
-    case PieceKind::Pawn:
-        return QStringLiteral("pawn");
-    }
+    // Whole names: the colour's ending follows the piece in other languages.
+    static const char* const names[2][6] = {
+        {QT_TRANSLATE_NOOP("Core", "white king"), QT_TRANSLATE_NOOP("Core", "white queen"),
+         QT_TRANSLATE_NOOP("Core", "white rook"), QT_TRANSLATE_NOOP("Core", "white bishop"),
+         QT_TRANSLATE_NOOP("Core", "white knight"), QT_TRANSLATE_NOOP("Core", "white pawn")},
+        {QT_TRANSLATE_NOOP("Core", "black king"), QT_TRANSLATE_NOOP("Core", "black queen"),
+         QT_TRANSLATE_NOOP("Core", "black rook"), QT_TRANSLATE_NOOP("Core", "black bishop"),
+         QT_TRANSLATE_NOOP("Core", "black knight"), QT_TRANSLATE_NOOP("Core", "black pawn")}};
+    static const PieceKind order[6] = {PieceKind::King,   PieceKind::Queen,  PieceKind::Rook,
+                                       PieceKind::Bishop, PieceKind::Knight, PieceKind::Pawn};
+    const int side = piece.side == Side::White ? 0 : 1;
+    for (int i = 0; i < 6; ++i)
+        if (order[i] == piece.kind)
+            return QCoreApplication::translate("Core", names[side][i]);
     return QString();
 }
 

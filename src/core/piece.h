@@ -34,8 +34,8 @@ std::optional<PieceKind> kindOfLetter(QChar letter); // either case
 QChar pieceLetter(Piece piece);
 std::optional<Piece> pieceOfLetter(QChar letter);
 
-// The kind's name in a sentence: "king", "queen", ...
-QString kindName(PieceKind kind);
+// The piece's name in a sentence: "white king", "black queen", ...
+QString pieceName(Piece piece);
 
 // A cell's occupant as the game file writes it: its letter, or empty text for none.
 QString occupantText(const Occupant& occupant);

@@ -3,6 +3,7 @@
 #include "core/shell.h"
 #include "core/text_rules.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +11,11 @@
 
 namespace zugpost {
 
-const QString supportContactText =
-    QStringLiteral("For help, write to support@zugpost.example with a short description of "
-                   "what you were doing.");
+QString supportContactText()
+{
+    return QCoreApplication::translate("Core", "For help, write to support@zugpost.example with "
+                                               "a short description of what you were doing.");
+}
 
 static const char kErrorLog[] = "zgperror.log";
 
@@ -82,11 +85,13 @@ void reportError(Shell& shell, const QString& description, LoggedProcedure proce
     const bool logged = appendToLog(
         (errorLogLine(shell.today(), description, loggedName(procedure)) + QStringLiteral("\r\n"))
             .toUtf8());
-    QString text = description + QStringLiteral(". ") + supportContactText;
+    QString text = description + QStringLiteral(". ") + supportContactText();
     // Only a log that holds the failure is worth sending.
     if (logged)
-        text += QStringLiteral("  Please send the text contained in the file '%1'.")
-                    .arg(QLatin1String(kErrorLog));
+        text +=
+            QStringLiteral("  ") +
+            QCoreApplication::translate("Core", "Please send the text contained in the file '%1'.")
+                .arg(QLatin1String(kErrorLog));
     shell.messageBox(text, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 

@@ -26,7 +26,7 @@ enum class LoggedProcedure {
 QString loggedName(LoggedProcedure procedure);
 
 // How the user reaches support; part of every failure message.
-extern const QString supportContactText;
+QString supportContactText();
 
 // The log line for a failure on `date`: mm-dd-yyyy/description/procedure, without line end.
 QString errorLogLine(const QDate& date, const QString& description, const QString& procedure);

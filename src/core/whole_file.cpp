@@ -1,5 +1,6 @@
 #include "core/whole_file.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,8 @@ QString systemReason(int error)
 {
     // The system's "Too many levels of symbolic links" does not say what is wrong with the file.
     if (error == ELOOP)
-        return QStringLiteral("it is a symbolic link that leads round in a loop");
+        return QCoreApplication::translate("Core",
+                                           "it is a symbolic link that leads round in a loop");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -26,9 +28,9 @@ QString systemReason(int error)
 QString refusedKind(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("Core", "it is a folder");
     if (!S_ISREG(mode))
-        return QStringLiteral("it is not a plain file");
+        return QCoreApplication::translate("Core", "it is not a plain file");
     return QString();
 }
 
@@ -37,13 +39,13 @@ QString refusedKind(mode_t mode)
 QString writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
-        return QStringLiteral("no file is named");
+        return QCoreApplication::translate("Core", "no file is named");
     if (QFileInfo(path).isDir())
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("Core", "it is a folder");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (folderRefusesNewFiles(path))
-            return QStringLiteral("the folder \"%1\" does not allow new files")
+            return QCoreApplication::translate("Core", "the folder \"%1\" does not allow new files")
                 .arg(QFileInfo(path).absolutePath());
         return file.errorString();
     }
@@ -66,14 +68,15 @@ QString readWholeFile(const QString& path, qint64 maxSize, const QString& what, 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    const QString tooLarge = QStringLiteral("it is far too large for %1").arg(what);
     if (file.size() > maxSize)
-        return QStringLiteral("at %1 MB ").arg(file.size() / (1024 * 1024)) + tooLarge;
+        return QCoreApplication::translate("Core", "at %1 MB it is far too large for %2")
+            .arg(file.size() / (1024 * 1024))
+            .arg(what);
     bytes = file.read(file.size() + 1); // read(n) sets aside n bytes: never the limit itself
     if (file.error() != QFile::NoError)
         return file.errorString();
     if (bytes.size() > maxSize)
-        return tooLarge;
+        return QCoreApplication::translate("Core", "it is far too large for %1").arg(what);
     return QString();
 }
 
@@ -115,7 +118,8 @@ PlainFileReading readPlainFile(const QString& path, qint64 maxBytes, bool cutAtL
     else
         reading.failure = refusedKind(info.st_mode);
     if (reading.failure.isEmpty() && !cutAtLimit && info.st_size > maxBytes)
-        reading.failure = QStringLiteral("it is larger than %1").arg(sizeText(maxBytes));
+        reading.failure =
+            QCoreApplication::translate("Core", "it is larger than %1").arg(sizeText(maxBytes));
     if (reading.failure.isEmpty()) {
         // One byte beyond the limit tells a file that grew since the look.
         const qint64 wanted = cutAtLimit ? maxBytes : maxBytes + 1;
@@ -138,7 +142,8 @@ PlainFileReading readPlainFile(const QString& path, qint64 maxBytes, bool cutAtL
         }
         reading.bytes.truncate(got);
         if (!cutAtLimit && got > maxBytes)
-            reading.failure = QStringLiteral("it is larger than %1").arg(sizeText(maxBytes));
+            reading.failure =
+                QCoreApplication::translate("Core", "it is larger than %1").arg(sizeText(maxBytes));
     }
     ::close(fd);
     if (!reading.failure.isEmpty())
@@ -149,10 +154,10 @@ PlainFileReading readPlainFile(const QString& path, qint64 maxBytes, bool cutAtL
 QString sizeText(qint64 bytes)
 {
     if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+        return QCoreApplication::translate("Core", "%1 MiB").arg(bytes / (1024 * 1024));
     if (bytes >= 1024 && bytes % 1024 == 0)
-        return QStringLiteral("%1 KiB").arg(bytes / 1024);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("Core", "%1 KiB").arg(bytes / 1024);
+    return QCoreApplication::translate("Core", "%1 bytes").arg(bytes);
 }
 
 FileStamp stampOf(const QByteArray& bytes, const QString& path)

@@ -6,6 +6,8 @@
 #include "notation/record.h"
 #include "rules/chess.h"
 
+#include <QCoreApplication>
+
 namespace zugpost {
 
 namespace {
@@ -84,7 +86,8 @@ bool chessConsents(Context& cx, const ChessPosition& before, int target)
     const Occupant underneath = shown;
     shown = cx.screen.pictures[kHand];
     const MsgAnswer answer = cx.shell.messageBox(
-        QStringLiteral("This move breaks the rules of chess: %1. Make it anyway?")
+        QCoreApplication::translate("Notation",
+                                    "This move breaks the rules of chess: %1. Make it anyway?")
             .arg(verdict.reason),
         MsgIcon::Question, MsgButtons::YesNoDefaultNo);
     shown = underneath;

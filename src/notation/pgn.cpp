@@ -3,6 +3,8 @@
 #include "rules/san.h"
 #include "rules/typed_move.h"
 
+#include <QCoreApplication>
+
 namespace zugpost {
 
 namespace {
@@ -162,6 +164,7 @@ RecordExport exportRecord(const ChessPosition& start, const QVector<RecordedMove
             if (ex.stopText.isEmpty())
                 ex.stopText = squareName(m.from) + u'-' + squareName(m.to);
             ex.stopReason = verdict.reason;
+            // Written into the PGN for every reader of the file: English, as the tags are.
             ex.comment = QStringLiteral("%1 %2: not allowed in chess (%3); the game goes on from "
                                         "here outside the rules")
                              .arg(moveNumberText(pos), ex.stopText, verdict.reason);
@@ -196,7 +199,8 @@ public:
         if (!result_.ok)
             return result_;
         if (depth_ > 0)
-            return fail(variationLine_, QStringLiteral("a variation is not closed"));
+            return fail(variationLine_,
+                        QCoreApplication::translate("Notation", "a variation is not closed"));
         finishGame(QString());
         return result_;
     }
@@ -270,7 +274,7 @@ private:
             const int opened = line_;
             const int close = text_.indexOf(u'}', pos_);
             if (close < 0) {
-                fail(opened, QStringLiteral("a comment is not closed"));
+                fail(opened, QCoreApplication::translate("Notation", "a comment is not closed"));
                 return;
             }
             line_ += int(QStringView(text_).mid(pos_, close - pos_).count(u'\n'));
@@ -290,7 +294,8 @@ private:
         }
         if (c == u')') {
             if (depth_ == 0) {
-                fail(line_, QStringLiteral("a variation is closed that was never opened"));
+                fail(line_, QCoreApplication::translate(
+                                "Notation", "a variation is closed that was never opened"));
                 return;
             }
             --depth_;
@@ -300,7 +305,7 @@ private:
         if (c == u'$') {
             ++pos_;
             if (!peek().isDigit()) {
-                fail(line_, QStringLiteral("a NAG has no number"));
+                fail(line_, QCoreApplication::translate("Notation", "a NAG has no number"));
                 return;
             }
             while (peek().isDigit())
@@ -324,7 +329,7 @@ private:
             token(text_.mid(begin, pos_ - begin));
             return;
         }
-        fail(line_, QStringLiteral("unexpected character '%1'").arg(c));
+        fail(line_, QCoreApplication::translate("Notation", "unexpected character '%1'").arg(c));
     }
 
     void token(const QString& t)
@@ -346,7 +351,7 @@ private:
     void readTag()
     {
         if (depth_ > 0) {
-            fail(line_, QStringLiteral("a tag stands inside a variation"));
+            fail(line_, QCoreApplication::translate("Notation", "a tag stands inside a variation"));
             return;
         }
         // Tags after movetext without a result start the next game.
@@ -364,12 +369,13 @@ private:
             ++pos_;
         const QString name = text_.mid(nameBegin, pos_ - nameBegin);
         if (name.isEmpty()) {
-            fail(line_, QStringLiteral("a tag has no name"));
+            fail(line_, QCoreApplication::translate("Notation", "a tag has no name"));
             return;
         }
         skipBlanks();
         if (peek() != u'"') {
-            fail(line_, QStringLiteral("the tag %1 has no value in quotes").arg(name));
+            fail(line_, QCoreApplication::translate("Notation", "the tag %1 has no value in quotes")
+                            .arg(name));
             return;
         }
         ++pos_;
@@ -377,7 +383,8 @@ private:
         for (;;) {
             const QChar c = peek();
             if (c.isNull() || c == u'\n') {
-                fail(line_, QStringLiteral("the tag %1 is not closed").arg(name));
+                fail(line_,
+                     QCoreApplication::translate("Notation", "the tag %1 is not closed").arg(name));
                 return;
             }
             ++pos_;
@@ -392,7 +399,8 @@ private:
         }
         skipBlanks();
         if (peek() != u']') {
-            fail(line_, QStringLiteral("the tag %1 is not closed").arg(name));
+            fail(line_,
+                 QCoreApplication::translate("Notation", "the tag %1 is not closed").arg(name));
             return;
         }
         ++pos_;
@@ -428,7 +436,8 @@ PgnImport importPgnGame(const PgnGame& game)
         const auto pos = ChessPosition::fromFen(fen, &why);
         if (!pos) {
             im.ok = false;
-            im.error = QStringLiteral("The FEN tag is not a position: ") + why;
+            im.error = QCoreApplication::translate("Notation", "The FEN tag is not a position: %1")
+                           .arg(why);
             im.final = im.start;
             return im;
         }
@@ -445,13 +454,18 @@ PgnImport importPgnGame(const PgnGame& game)
         }
         im.ok = false;
         im.failedIndex = i;
-        const QString move = QStringLiteral("Move %1 %2").arg(moveNumberText(pos), game.moves[i]);
+        const QString number = moveNumberText(pos);
+        const QString& move = game.moves[i];
         if (typed.form == TypedForm::Unreadable)
-            im.error = move + QStringLiteral(" cannot be read as a move");
+            im.error =
+                QCoreApplication::translate("Notation", "Move %1 %2 cannot be read as a move")
+                    .arg(number, move);
         else if (r.outcome == TypedOutcome::Ambiguous)
-            im.error = move + QStringLiteral(" is ambiguous: ") + r.reason;
+            im.error = QCoreApplication::translate("Notation", "Move %1 %2 is ambiguous: %3")
+                           .arg(number, move, r.reason);
         else
-            im.error = move + QStringLiteral(" is not a legal move: ") + r.reason;
+            im.error = QCoreApplication::translate("Notation", "Move %1 %2 is not a legal move: %3")
+                           .arg(number, move, r.reason);
         break;
     }
     im.final = pos;

@@ -7,6 +7,8 @@
 #include "notation/pickup.h"
 #include "rules/judge.h"
 
+#include <QCoreApplication>
+
 namespace zugpost {
 
 namespace {
@@ -57,23 +59,28 @@ void replayGame(Context& cx)
         replay.row = i;
         const MoveRow row = moves[i];
         if (!replayHalfMove(cx, row.half[0])) {
-            failure = QStringLiteral("The recorded move %1 cannot be made; the game ends before it")
-                          .arg(moveName(i, 0, row.half[0]));
+            failure =
+                QCoreApplication::translate(
+                    "Notation", "The recorded move %1 cannot be made; the game ends before it")
+                    .arg(moveName(i, 0, row.half[0]));
             moves.resize(i);
             break;
         }
         if (row.half[1].fromSquare == -1) {
             if (i < g.record.upperBound()) {
-                failure = QStringLiteral("The game record has no move for Black in move %1; "
-                                         "the game ends there")
+                failure = QCoreApplication::translate(
+                              "Notation", "The game record has no move for Black in move %1; "
+                                          "the game ends there")
                               .arg(i);
                 moves.resize(i + 1);
             }
             break;
         }
         if (!replayHalfMove(cx, row.half[1])) {
-            failure = QStringLiteral("The recorded move %1 cannot be made; the game ends before it")
-                          .arg(moveName(i, 1, row.half[1]));
+            failure =
+                QCoreApplication::translate(
+                    "Notation", "The recorded move %1 cannot be made; the game ends before it")
+                    .arg(moveName(i, 1, row.half[1]));
             moves[i].half[1].fromSquare = -1;
             moves[i].half[1].notation.clear();
             moves.resize(i + 1);
@@ -85,8 +92,9 @@ void replayGame(Context& cx)
 
     if (replay.promotionDamaged)
         reportError(cx.shell,
-                    QStringLiteral("A promotion in the game record names no piece; the pawn "
-                                   "became a queen"),
+                    QCoreApplication::translate("Notation",
+                                                "A promotion in the game record names no piece; "
+                                                "the pawn became a queen"),
                     LoggedProcedure::Replay);
     if (!failure.isEmpty())
         reportError(cx.shell, failure, LoggedProcedure::Replay);

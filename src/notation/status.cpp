@@ -2,6 +2,8 @@
 
 #include "rules/chess.h"
 
+#include <QCoreApplication>
+
 namespace zugpost {
 
 namespace {
@@ -25,26 +27,27 @@ GameStatus gameStatus(const Game& game, const Hand& hand)
     const GameRecord& record = game.record;
     const bool white = game.sideToMove == Side::White;
     const int number = white ? record.upperBound() + 1 : qMax(1, record.upperBound());
-    status.position = QStringLiteral("%1 to move (move %2).")
-                          .arg(white ? QStringLiteral("White") : QStringLiteral("Black"))
+    status.position = (white ? QCoreApplication::translate("Notation", "White to move (move %1).")
+                             : QCoreApplication::translate("Notation", "Black to move (move %1)."))
                           .arg(number);
     int row = 0, half = 0;
     if (const HalfMove* h = lastHalfMove(record, &row, &half))
         status.position +=
-            QStringLiteral(" Last move: %1%2 %3")
-                .arg(QString::number(row), half == 0 ? QStringLiteral(".") : QStringLiteral("..."),
-                     h->notation.trimmed());
+            u' ' + QCoreApplication::translate("Notation", "Last move: %1")
+                       .arg(QString::number(row) +
+                            (half == 0 ? QStringLiteral(". ") : QStringLiteral("... ")) +
+                            h->notation.trimmed());
 
     switch (chessStatus(chessPositionOf(game, hand))) {
     case ChessStatus::Check:
-        status.chess = QStringLiteral("Check");
+        status.chess = QCoreApplication::translate("Notation", "Check");
         break;
     case ChessStatus::Checkmate:
-        status.chess = white ? QStringLiteral("Checkmate: Black wins")
-                             : QStringLiteral("Checkmate: White wins");
+        status.chess = white ? QCoreApplication::translate("Notation", "Checkmate: Black wins")
+                             : QCoreApplication::translate("Notation", "Checkmate: White wins");
         break;
     case ChessStatus::Stalemate:
-        status.chess = QStringLiteral("Stalemate");
+        status.chess = QCoreApplication::translate("Notation", "Stalemate");
         break;
     case ChessStatus::Normal:
         break;
@@ -52,9 +55,10 @@ GameStatus gameStatus(const Game& game, const Hand& hand)
 
     const QString opponent = record.mailOptions.mailTo.trimmed();
     status.turn = game.sideToMove == record.sidePlayed
-                      ? QStringLiteral("Your move")
-                      : QStringLiteral("Waiting for %1")
-                            .arg(opponent.isEmpty() ? QStringLiteral("your opponent") : opponent);
+                      ? QCoreApplication::translate("Notation", "Your move")
+                  : opponent.isEmpty()
+                      ? QCoreApplication::translate("Notation", "Waiting for your opponent")
+                      : QCoreApplication::translate("Notation", "Waiting for %1").arg(opponent);
     return status;
 }
 

@@ -5,6 +5,7 @@
 #include "rules/judge.h"
 #include "rules/typed_move.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zugpost {
@@ -96,7 +97,8 @@ bool enterTypedMove(Context& cx, const QString& text)
         if (byRules.size() != 1) {
             cx.screen.statusMessage =
                 byRules.isEmpty() ? chess.message
-                                  : QStringLiteral("%1 is ambiguous: %2 pieces can go there.")
+                                  : QCoreApplication::translate(
+                                        "Notation", "%1 is ambiguous: %2 pieces can go there.")
                                         .arg(typed.text)
                                         .arg(byRules.size());
             return false;
@@ -108,7 +110,8 @@ bool enterTypedMove(Context& cx, const QString& text)
     pickUp(cx, gesture.from);
     mouseRelease(cx, gesture.from, gesture.to, promotion);
     if (g.sideToMove == side) {
-        cx.screen.statusMessage = QStringLiteral("%1 was not made.").arg(typed.text);
+        cx.screen.statusMessage =
+            QCoreApplication::translate("Notation", "%1 was not made.").arg(typed.text);
         return false;
     }
     return true;

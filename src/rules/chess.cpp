@@ -1,5 +1,6 @@
 #include "rules/chess.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdlib>
 
@@ -272,43 +273,50 @@ std::optional<ChessPosition> ChessPosition::fromFen(const QString& fen, QString*
     };
     const QStringList fields = fen.simplified().split(u' ');
     if (fields.size() < 4 || fields.size() > 6)
-        return fail(QStringLiteral("a FEN has four to six fields"));
+        return fail(QCoreApplication::translate("Rules", "a FEN has four to six fields"));
     ChessPosition pos;
     int row = 0, col = 0;
     for (const QChar ch : fields[0]) {
         const char c = char(ch.toLatin1());
         if (c == '/') {
             if (col != 8)
-                return fail(QStringLiteral("rank %1 does not have eight squares").arg(8 - row));
+                return fail(
+                    QCoreApplication::translate("Rules", "rank %1 does not have eight squares")
+                        .arg(8 - row));
             ++row;
             col = 0;
         } else if (c >= '1' && c <= '8') {
             col += c - '0';
         } else if (QByteArray("KQRBNPkqrbnp").contains(c) && c != 0) {
             if (col >= 8 || row >= 8)
-                return fail(QStringLiteral("rank %1 has more than eight squares").arg(8 - row));
+                return fail(
+                    QCoreApplication::translate("Rules", "rank %1 has more than eight squares")
+                        .arg(8 - row));
             pos.squares[row * 8 + col++] = c;
         } else {
-            return fail(QStringLiteral("'%1' is no piece letter").arg(ch));
+            return fail(QCoreApplication::translate("Rules", "'%1' is no piece letter").arg(ch));
         }
         if (col > 8)
-            return fail(QStringLiteral("rank %1 has more than eight squares").arg(8 - row));
+            return fail(QCoreApplication::translate("Rules", "rank %1 has more than eight squares")
+                            .arg(8 - row));
     }
     if (row != 7 || col != 8)
-        return fail(QStringLiteral("the placement does not have eight ranks of eight squares"));
+        return fail(QCoreApplication::translate(
+            "Rules", "the placement does not have eight ranks of eight squares"));
 
     if (fields[1] == QLatin1String("w"))
         pos.side = Side::White;
     else if (fields[1] == QLatin1String("b"))
         pos.side = Side::Black;
     else
-        return fail(QStringLiteral("the side to move is neither w nor b"));
+        return fail(QCoreApplication::translate("Rules", "the side to move is neither w nor b"));
 
     if (fields[2] != QLatin1String("-")) {
         for (const QChar ch : fields[2]) {
             const int bit = QStringLiteral("KQkq").indexOf(ch);
             if (bit < 0)
-                return fail(QStringLiteral("'%1' is no castling right").arg(ch));
+                return fail(
+                    QCoreApplication::translate("Rules", "'%1' is no castling right").arg(ch));
             pos.castling |= quint8(1 << bit);
         }
     }
@@ -316,7 +324,8 @@ std::optional<ChessPosition> ChessPosition::fromFen(const QString& fen, QString*
     if (fields[3] != QLatin1String("-")) {
         const QString& ep = fields[3];
         if (ep.size() != 2 || ep[0] < u'a' || ep[0] > u'h' || (ep[1] != u'3' && ep[1] != u'6'))
-            return fail(QStringLiteral("'%1' is no en passant square").arg(ep));
+            return fail(
+                QCoreApplication::translate("Rules", "'%1' is no en passant square").arg(ep));
         pos.enPassant = qint8((8 - (ep[1].unicode() - '0')) * 8 + (ep[0].unicode() - 'a'));
     }
 
@@ -324,12 +333,13 @@ std::optional<ChessPosition> ChessPosition::fromFen(const QString& fen, QString*
     if (fields.size() > 4) {
         pos.halfmoveClock = qint16(fields[4].toInt(&ok));
         if (!ok || pos.halfmoveClock < 0)
-            return fail(QStringLiteral("the half-move clock is no number"));
+            return fail(QCoreApplication::translate("Rules", "the half-move clock is no number"));
     }
     if (fields.size() > 5) {
         pos.fullmoveNumber = qint16(fields[5].toInt(&ok));
         if (!ok || pos.fullmoveNumber < 1)
-            return fail(QStringLiteral("the move number is no number from 1 on"));
+            return fail(
+                QCoreApplication::translate("Rules", "the move number is no number from 1 on"));
     }
     return pos;
 }
@@ -506,19 +516,19 @@ quint64 perft(const ChessPosition& pos, int depth)
 ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& m)
 {
     const auto refuse = [](const char* why) {
-        return ChessJudgement{false, QString::fromLatin1(why)};
+        return ChessJudgement{false, QCoreApplication::translate("Rules", why)};
     };
     if (m.from == kSpare || m.to == kSpare)
-        return refuse("it uses the spare square");
+        return refuse(QT_TRANSLATE_NOOP("Rules", "it uses the spare square"));
     if (m.from < 0 || m.from > 63 || m.to < 0 || m.to > 63)
-        return refuse("it leaves the board");
+        return refuse(QT_TRANSLATE_NOOP("Rules", "it leaves the board"));
     const char* sq = pos.squares.data();
     const char p = sq[m.from];
     const int side = indexOf(pos.side);
     if (p == 0)
-        return refuse("there is no piece to move");
+        return refuse(QT_TRANSLATE_NOOP("Rules", "there is no piece to move"));
     if (colourOf(p) != side)
-        return refuse("it moves your opponent's piece");
+        return refuse(QT_TRANSLATE_NOOP("Rules", "it moves your opponent's piece"));
 
     const bool checked = inCheck(pos, pos.side);
     if (upper(p) == 'K' && std::abs(m.to - m.from) == 2 && rowOf(m.to) == rowOf(m.from)) {
@@ -528,44 +538,50 @@ ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& m)
             if ((c.king == 60) != (side == 0))
                 break;
             if (!(pos.castling & c.right) || sq[c.rook] != ofSide('R', side))
-                return refuse("the king or the rook has already moved");
+                return refuse(QT_TRANSLATE_NOOP("Rules", "the king or the rook has already moved"));
             if (!pathClear(sq, c))
-                return refuse("there are pieces between the king and the rook");
+                return refuse(
+                    QT_TRANSLATE_NOOP("Rules", "there are pieces between the king and the rook"));
             if (checked)
-                return refuse("the king may not castle out of check");
+                return refuse(QT_TRANSLATE_NOOP("Rules", "the king may not castle out of check"));
             if (attacked(sq, c.passed, 1 - side))
-                return refuse("the king may not castle through an attacked square");
+                return refuse(QT_TRANSLATE_NOOP(
+                    "Rules", "the king may not castle through an attacked square"));
             if (attacked(sq, c.kingTo, 1 - side))
-                return refuse("it puts your king in check");
+                return refuse(QT_TRANSLATE_NOOP("Rules", "it puts your king in check"));
             if (m.promotion)
-                return refuse("only a pawn reaching the last rank can be promoted");
+                return refuse(QT_TRANSLATE_NOOP(
+                    "Rules", "only a pawn reaching the last rank can be promoted"));
             return {true, QString()};
         }
-        return refuse("the piece cannot move that way");
+        return refuse(QT_TRANSLATE_NOOP("Rules", "the piece cannot move that way"));
     }
 
     if (colourOf(sq[m.to]) == side)
-        return refuse("it captures a piece of your own");
+        return refuse(QT_TRANSLATE_NOOP("Rules", "it captures a piece of your own"));
     ChessMoveList reach;
     pieceMoves(pos, m.from, reach);
     bool reaches = false;
     for (const ChessMove& r : reach)
         reaches = reaches || r.to == m.to;
     if (!reaches)
-        return refuse("the piece cannot move that way");
+        return refuse(QT_TRANSLATE_NOOP("Rules", "the piece cannot move that way"));
     if (upper(sq[m.to]) == 'K')
-        return refuse("it captures the king");
+        return refuse(QT_TRANSLATE_NOOP("Rules", "it captures the king"));
 
     const bool promotes = upper(p) == 'P' && (rowOf(m.to) == 0 || rowOf(m.to) == 7);
     if (promotes && !m.promotion)
-        return refuse("a pawn reaching the last rank must be promoted");
+        return refuse(QT_TRANSLATE_NOOP("Rules", "a pawn reaching the last rank must be promoted"));
     if (promotes && (*m.promotion == PieceKind::King || *m.promotion == PieceKind::Pawn))
-        return refuse("a pawn can only become a queen, rook, bishop or knight");
+        return refuse(
+            QT_TRANSLATE_NOOP("Rules", "a pawn can only become a queen, rook, bishop or knight"));
     if (!promotes && m.promotion)
-        return refuse("only a pawn reaching the last rank can be promoted");
+        return refuse(
+            QT_TRANSLATE_NOOP("Rules", "only a pawn reaching the last rank can be promoted"));
 
     if (exposesKing(pos, m, kingCell(pos, pos.side)))
-        return refuse(checked ? "it leaves your king in check" : "it puts your king in check");
+        return refuse(checked ? QT_TRANSLATE_NOOP("Rules", "it leaves your king in check")
+                              : QT_TRANSLATE_NOOP("Rules", "it puts your king in check"));
     return {true, QString()};
 }
 

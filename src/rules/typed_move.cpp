@@ -1,5 +1,6 @@
 #include "rules/typed_move.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -12,10 +13,44 @@ qint16 cellOf(const QString& square)
     return qint16((8 - (square[1].unicode() - '0')) * 8 + (square[0].unicode() - 'a'));
 }
 
-QString pieceName(PieceKind kind, bool plural)
+// "the knights on b1 and f3 ..."
+QString piecesName(PieceKind kind)
 {
-    const QString name = kindName(kind);
-    return plural ? name + u's' : name;
+    switch (kind) {
+    case PieceKind::King:
+        return QCoreApplication::translate("Rules", "kings");
+    case PieceKind::Queen:
+        return QCoreApplication::translate("Rules", "queens");
+    case PieceKind::Rook:
+        return QCoreApplication::translate("Rules", "rooks");
+    case PieceKind::Bishop:
+        return QCoreApplication::translate("Rules", "bishops");
+    case PieceKind::Knight:
+        return QCoreApplication::translate("Rules", "knights");
+    case PieceKind::Pawn:
+        break;
+    }
+    return QCoreApplication::translate("Rules", "pawns");
+}
+
+// "no knight can move to e5": the word for none agrees with the piece in other languages.
+QString noPiece(PieceKind kind)
+{
+    switch (kind) {
+    case PieceKind::King:
+        return QCoreApplication::translate("Rules", "no king");
+    case PieceKind::Queen:
+        return QCoreApplication::translate("Rules", "no queen");
+    case PieceKind::Rook:
+        return QCoreApplication::translate("Rules", "no rook");
+    case PieceKind::Bishop:
+        return QCoreApplication::translate("Rules", "no bishop");
+    case PieceKind::Knight:
+        return QCoreApplication::translate("Rules", "no knight");
+    case PieceKind::Pawn:
+        break;
+    }
+    return QCoreApplication::translate("Rules", "no pawn");
 }
 
 QString capitalised(QString text)
@@ -35,7 +70,8 @@ TypedResolution refused(const QString& reason, const QString& message)
 
 TypedResolution notAllowed(const TypedMove& typed, const QString& reason)
 {
-    return refused(reason, typed.text + QStringLiteral(" is not allowed in chess: ") + reason);
+    return refused(reason, QCoreApplication::translate("Rules", "%1 is not allowed in chess: %2")
+                               .arg(typed.text, reason));
 }
 
 TypedResolution legal(const ChessMove& m)
@@ -58,8 +94,11 @@ TypedResolution needsPromotion(const TypedMove& typed, int from, int to)
     r.outcome = TypedOutcome::Ambiguous;
     for (PieceKind p : {PieceKind::Queen, PieceKind::Rook, PieceKind::Bishop, PieceKind::Knight})
         r.candidates.push_back({qint16(from), qint16(to), p});
-    r.reason = QStringLiteral("it needs the piece the pawn becomes (Q, R, B or N)");
-    r.message = typed.text + u' ' + r.reason.mid(3);
+    r.reason =
+        QCoreApplication::translate("Rules", "it needs the piece the pawn becomes (Q, R, B or N)");
+    r.message =
+        QCoreApplication::translate("Rules", "%1 needs the piece the pawn becomes (Q, R, B or N)")
+            .arg(typed.text);
     return r;
 }
 
@@ -74,15 +113,21 @@ TypedResolution resolveGesture(const ChessPosition& pos, const TypedMove& typed,
     return j.legal ? legal(m) : notAllowed(typed, j.reason);
 }
 
-QString originWords(const TypedMove& typed)
+// "no knight on the d-file can move to e5", or without the origin when none was typed.
+QString noneMoves(const TypedMove& typed, bool withOrigin)
 {
-    if (typed.from >= 0)
-        return QStringLiteral(" on ") + squareName(typed.from);
-    if (typed.fromFile >= 0)
-        return QStringLiteral(" on the %1-file").arg(QLatin1Char(char('a' + typed.fromFile)));
-    if (typed.fromRank >= 0)
-        return QStringLiteral(" on rank %1").arg(typed.fromRank);
-    return QString();
+    const QString none = noPiece(typed.piece);
+    const QString to = squareName(typed.to);
+    if (withOrigin && typed.from >= 0)
+        return QCoreApplication::translate("Rules", "%1 on %2 can move to %3")
+            .arg(none, squareName(typed.from), to);
+    if (withOrigin && typed.fromFile >= 0)
+        return QCoreApplication::translate("Rules", "%1 on the %2-file can move to %3")
+            .arg(none, QString(QLatin1Char(char('a' + typed.fromFile))), to);
+    if (withOrigin && typed.fromRank >= 0)
+        return QCoreApplication::translate("Rules", "%1 on rank %2 can move to %3")
+            .arg(none, QString::number(typed.fromRank), to);
+    return QCoreApplication::translate("Rules", "%1 can move to %2").arg(none, to);
 }
 
 TypedResolution resolveAlgebraic(const ChessPosition& pos, const TypedMove& typed)
@@ -94,8 +139,10 @@ TypedResolution resolveAlgebraic(const ChessPosition& pos, const TypedMove& type
 
     const char target = pos.squares[typed.to];
     if (target != 0 && (target >= 'a') == (pos.side == Side::Black))
-        return refused(QStringLiteral("there is a piece of your own on ") + squareName(typed.to),
-                       QStringLiteral("There is a piece of your own on ") + squareName(typed.to));
+        return refused(QCoreApplication::translate("Rules", "there is a piece of your own on %1")
+                           .arg(squareName(typed.to)),
+                       QCoreApplication::translate("Rules", "There is a piece of your own on %1")
+                           .arg(squareName(typed.to)));
 
     QVector<ChessMove> fits;
     QString firstRefusal;
@@ -110,7 +157,8 @@ TypedResolution resolveAlgebraic(const ChessPosition& pos, const TypedMove& type
             m.promotion = PieceKind::Queen;
         const ChessJudgement j = judgeMove(pos, m);
         const bool geometric =
-            j.legal || j.reason != QLatin1String("the piece cannot move that way");
+            j.legal ||
+            j.reason != QCoreApplication::translate("Rules", "the piece cannot move that way");
         const bool matchesOrigin =
             (file < 0 || c % 8 == file) && (typed.fromRank < 0 || 8 - c / 8 == typed.fromRank);
         if (geometric && !matchesOrigin)
@@ -138,18 +186,18 @@ TypedResolution resolveAlgebraic(const ChessPosition& pos, const TypedMove& type
         TypedResolution r;
         r.outcome = TypedOutcome::Ambiguous;
         r.candidates = fits;
-        r.reason = QStringLiteral("the %1 on %2 and %3 can %4 go there")
-                       .arg(pieceName(typed.piece, true), squares.join(QStringLiteral(", ")), last,
-                            fits.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"));
-        r.message = typed.text + QStringLiteral(" is ambiguous: ") + r.reason;
+        r.reason =
+            (fits.size() == 2
+                 ? QCoreApplication::translate("Rules", "the %1 on %2 and %3 can both go there")
+                 : QCoreApplication::translate("Rules", "the %1 on %2 and %3 can all go there"))
+                .arg(piecesName(typed.piece), squares.join(QStringLiteral(", ")), last);
+        r.message =
+            QCoreApplication::translate("Rules", "%1 is ambiguous: %2").arg(typed.text, r.reason);
         return r;
     }
     if (!firstRefusal.isEmpty())
         return notAllowed(typed, firstRefusal);
-    const QString origin = (pawn && !typed.capture) ? QString() : originWords(typed);
-    const QString reason = QStringLiteral("no %1%2 can move to %3")
-                               .arg(pieceName(typed.piece, false),
-                                    pieceOfKindReaches ? origin : QString(), squareName(typed.to));
+    const QString reason = noneMoves(typed, pieceOfKindReaches && (!pawn || typed.capture));
     return refused(reason, capitalised(reason));
 }
 
@@ -235,10 +283,11 @@ TypedResolution resolveTypedMove(const ChessPosition& pos, const TypedMove& type
     switch (typed.form) {
     case TypedForm::Unreadable:
         if (typed.text.isEmpty())
-            return refused(QStringLiteral("no move was typed"),
-                           QStringLiteral("No move was typed"));
-        return refused(QStringLiteral("it cannot be read as a move"),
-                       QStringLiteral("\"%1\" cannot be read as a move").arg(typed.text));
+            return refused(QCoreApplication::translate("Rules", "no move was typed"),
+                           QCoreApplication::translate("Rules", "No move was typed"));
+        return refused(QCoreApplication::translate("Rules", "it cannot be read as a move"),
+                       QCoreApplication::translate("Rules", "\"%1\" cannot be read as a move")
+                           .arg(typed.text));
     case TypedForm::Castling: {
         const qint16 king = pos.side == Side::White ? 60 : 4;
         return resolveGesture(pos, typed,
@@ -246,8 +295,10 @@ TypedResolution resolveTypedMove(const ChessPosition& pos, const TypedMove& type
     }
     case TypedForm::Coordinate:
         if (pos.squares[typed.from] == 0)
-            return refused(QStringLiteral("there is no piece on ") + squareName(typed.from),
-                           QStringLiteral("There is no piece on ") + squareName(typed.from));
+            return refused(QCoreApplication::translate("Rules", "there is no piece on %1")
+                               .arg(squareName(typed.from)),
+                           QCoreApplication::translate("Rules", "There is no piece on %1")
+                               .arg(squareName(typed.from)));
         return resolveGesture(pos, typed, *typed.gesture());
     case TypedForm::Algebraic:
         return resolveAlgebraic(pos, typed);

@@ -6,3 +6,4 @@ zugpost_add_tests(dialog_tests app/mail_dialogs_test.cpp app/note_dialog_test.cp
 zugpost_add_tests(password_prompt_tests app/password_store_test.cpp WIDGETS)
 zugpost_add_tests(inbox_window_tests app/inbox_window_test.cpp WIDGETS)
 target_link_libraries(inbox_window_tests PRIVATE Qt6::DBus)
+zugpost_add_tests(translation_tests app/translation_test.cpp WIDGETS)

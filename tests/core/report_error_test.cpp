@@ -20,9 +20,9 @@ TEST_F(ReportErrorTest, LogsOneLineAndShowsTheMessage)
     reportError(shell, "Disk full", LoggedProcedure::Replay);
     EXPECT_EQ(readFile("zgperror.log"), "08-04-1996/Disk full/ReplayGame\r\n");
     ASSERT_EQ(shell.calls.size(), 1);
-    EXPECT_EQ(shell.calls[0], "messageBox(Exclamation): Disk full. " + supportContactText +
+    EXPECT_EQ(shell.calls[0], "messageBox(Exclamation): Disk full. " + supportContactText() +
                                   "  Please send the text contained in the file 'zgperror.log'.");
-    EXPECT_TRUE(supportContactText.endsWith(u'.'));
+    EXPECT_TRUE(supportContactText().endsWith(u'.'));
 }
 
 TEST_F(ReportErrorTest, TwoFailuresGiveTwoLinesInOrder)
@@ -60,7 +60,7 @@ TEST_F(ReportErrorTest, LogThatIsNoPlainFileIsLeftAloneAndNotAskedFor)
         shell.calls.clear();
         reportError(shell, "Disk full", LoggedProcedure::Save);
         EXPECT_EQ(shell.calls,
-                  QStringList({"messageBox(Exclamation): Disk full. " + supportContactText}))
+                  QStringList({"messageBox(Exclamation): Disk full. " + supportContactText()}))
             << row.what;
         EXPECT_EQ(readFile("bashrc"), "alias ls='ls -F'\n") << row.what;
         QDir().rmdir("zgperror.log");

@@ -12,3 +12,5 @@ add_test(NAME e2e.inbox
             ${CMAKE_CURRENT_SOURCE_DIR}/scripts/smtp_server.py
             ${CMAKE_CURRENT_SOURCE_DIR}/scripts/imap_server.py)
 set_tests_properties(e2e.inbox PROPERTIES TIMEOUT 150 RUN_SERIAL TRUE)
+set_tests_properties(e2e.smoke e2e.two_players e2e.command_line e2e.inbox PROPERTIES
+    ENVIRONMENT_MODIFICATION "${ZUGPOST_ENGLISH}")

@@ -12,18 +12,29 @@
 
 namespace zugpost {
 
-QString helpFilePath(const QString& helpFile)
+QString helpFilePath(const QString& helpFile, const QString& language)
 {
+    // "zugpost.hlp" in German is "zugpost_de.hlp"; a regional one ("zugpost_de_AT.hlp") first.
+    QStringList names;
+    const QString stem = helpFile.section(u'.', 0, 0);
+    const QString suffix = helpFile.mid(stem.size());
+    for (QString part = language; !part.isEmpty(); part = part.section(u'_', 0, -2))
+        names.append(stem + u'_' + part + suffix);
+    names.append(helpFile);
     const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate :
-         {dir + u'/' + helpFile, dir + QStringLiteral("/../share/zugpost/") + helpFile}) {
-        if (QFileInfo::exists(candidate))
-            return QFileInfo(candidate).canonicalFilePath();
+    for (const QString& name : names) {
+        for (const QString& candidate :
+             {dir + u'/' + name, dir + QStringLiteral("/../share/zugpost/") + name,
+              QStringLiteral(":/help/") + name}) {
+            if (QFileInfo::exists(candidate))
+                return candidate.startsWith(u':') ? candidate
+                                                  : QFileInfo(candidate).canonicalFilePath();
+        }
     }
     return QStringLiteral(":/help/") + helpFile;
 }
 
-HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
+HelpViewer::HelpViewer(const QString& helpFile, const QString& language, QWidget* parent)
     : QDialog(parent), m_browser(new QTextBrowser(this))
 {
     setWindowTitle(QStringLiteral("Zugpost Help"));
@@ -31,7 +42,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
     resize(560, 480);
     m_browser->setAccessibleName(QStringLiteral("Help text"));
 
-    QFile file(helpFilePath(helpFile));
+    QFile file(helpFilePath(helpFile, language));
     if (file.open(QIODevice::ReadOnly))
         m_browser->setHtml(QString::fromUtf8(file.readAll()));
     else

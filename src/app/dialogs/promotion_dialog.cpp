@@ -68,7 +68,7 @@ PromotionDialog::PromotionDialog(Side side, QWidget* parent)
                                 Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmPromotion"));
-    setWindowTitle(QStringLiteral("Promotion"));
+    setWindowTitle(tr("Promotion"));
     auto px = [this](int twips) { return twipsToPixels(twips, this); };
     setFixedSize(px(3000), px(705));
 
@@ -76,9 +76,9 @@ PromotionDialog::PromotionDialog(Side side, QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         auto* image = new PromotionImage(this);
         image->setObjectName(QStringLiteral("imgPromotion%1").arg(i));
-        image->setAccessibleName(
-            (side == Side::White ? QStringLiteral("White ") : QStringLiteral("Black ")) +
-            kindName(kChoices[i]));
+        QString name = pieceName(Piece{side, kChoices[i]});
+        name[0] = name[0].toUpper();
+        image->setAccessibleName(name);
         image->setGeometry(px(lefts[i]), px(120), px(615), px(495));
         image->setAlignment(Qt::AlignCenter);
         image->setPixmap(piecePicture(Piece{side, kChoices[i]}, px(495), devicePixelRatioF()));

@@ -16,14 +16,13 @@ namespace zugpost {
 
 QString squareAccessibleName(int index, const Occupant& piece)
 {
-    const QString square = index == kSpare  ? QStringLiteral("spare square")
-                           : index == kHand ? QStringLiteral("piece in hand")
+    const QString square = index == kSpare  ? QCoreApplication::translate("Board", "spare square")
+                           : index == kHand ? QCoreApplication::translate("Board", "piece in hand")
                                             : squareName(index);
     if (!piece)
-        return square + QStringLiteral(", empty");
-    return square +
-           (piece->side == Side::White ? QStringLiteral(", white ") : QStringLiteral(", black ")) +
-           kindName(piece->kind);
+        return QCoreApplication::translate("Board", "%1, empty").arg(square);
+    //: A square and the piece on it, as "e2, white pawn".
+    return QCoreApplication::translate("Board", "%1, %2").arg(square, pieceName(*piece));
 }
 
 namespace {

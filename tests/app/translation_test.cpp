@@ -1,0 +1,57 @@
+#include "app/translation.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace zugpost;
+
+namespace {
+
+QProcessEnvironment environment(const std::vector<std::pair<QString, QString>>& variables)
+{
+    QProcessEnvironment result;
+    for (const auto& [name, value] : variables)
+        result.insert(name, value);
+    return result;
+}
+
+} // namespace
+
+// LANGUAGE is a list and stands for all; else only the first locale variable set counts.
+TEST(Translation, LanguagesAreReadAsGettextReadsThem)
+{
+    const struct {
+        std::vector<std::pair<QString, QString>> variables;
+        QStringList languages;
+    } cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, {"de_DE", "de"}},
+        {{{"LANG", "de_AT.UTF-8@euro"}, {"LC_MESSAGES", "fr_FR"}}, {"fr_FR", "fr"}},
+        {{{"LC_ALL", "de_CH"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "it_IT"}}, {"de_CH", "de"}},
+        {{{"LANGUAGE", "fr:de_DE"}, {"LANG", "it_IT.UTF-8"}}, {"fr", "de_DE", "de"}},
+        {{{"LANGUAGE", "de"}}, {"de"}},
+        {{{"LANGUAGE", ""}, {"LANG", "de_DE"}}, {"de_DE", "de"}},
+        // C and POSIX are the untranslated program, and stop the search.
+        {{{"LANG", "C.UTF-8"}}, {}},
+        {{{"LANGUAGE", "fr:C:de"}}, {"fr"}},
+        {{{"LC_ALL", "POSIX"}, {"LANG", "de_DE"}}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(languagesFromEnvironment(environment(c.variables)), c.languages)
+            << c.languages.join(u',').toStdString();
+}
+
+// The translators installed stay for the rest of the program.
+TEST(Translation, EnglishComesFirstOrGermanWithQtsOwnTexts)
+{
+    EXPECT_EQ(installTranslations({"en_GB", "de"}), QString());
+    EXPECT_EQ(uiLanguage(), QString());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+
+    // No French translation: the next language wanted is taken, with Qt's standard buttons.
+    EXPECT_EQ(installTranslations({"fr_FR", "fr", "de_AT", "de"}), "de_AT");
+    EXPECT_EQ(uiLanguage(), "de_AT");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}

@@ -1,0 +1,476 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Board</name>
+    <message>
+        <source>spare square</source>
+        <translation>Ablagefeld</translation>
+    </message>
+    <message>
+        <source>piece in hand</source>
+        <translation>Figur in der Hand</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A square and the piece on it, as &quot;e2, white pawn&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>white king</source>
+        <translation>weißer König</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>weiße Dame</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>weißer Turm</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>weißer Läufer</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>weißer Springer</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>weißer Bauer</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>schwarzer König</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>schwarze Dame</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>schwarzer Turm</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>schwarzer Läufer</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>schwarzer Springer</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>schwarzer Bauer</translation>
+    </message>
+    <message>
+        <source>For help, write to support@zugpost.example with a short description of what you were doing.</source>
+        <translation>Hilfe erhalten Sie unter support@zugpost.example; beschreiben Sie kurz, was Sie gerade getan haben.</translation>
+    </message>
+    <message>
+        <source>Please send the text contained in the file &apos;%1&apos;.</source>
+        <translation>Bitte senden Sie den Inhalt der Datei „%1“ mit.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>es ist keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not allow new files</source>
+        <translation>der Ordner „%1“ erlaubt keine neuen Dateien</translation>
+    </message>
+    <message>
+        <source>at %1 MB it is far too large for %2</source>
+        <translation>mit %1 MB ist sie viel zu groß für %2</translation>
+    </message>
+    <message>
+        <source>it is far too large for %1</source>
+        <translation>sie ist viel zu groß für %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>sie ist größer als %1</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>Notation</name>
+    <message>
+        <source>This move breaks the rules of chess: %1. Make it anyway?</source>
+        <translation>Dieser Zug verstößt gegen die Schachregeln: %1. Trotzdem ziehen?</translation>
+    </message>
+    <message>
+        <source>a variation is not closed</source>
+        <translation>eine Variante ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>ein Kommentar ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a variation is closed that was never opened</source>
+        <translation>eine Variante wird geschlossen, die nie geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>a NAG has no number</source>
+        <translation>einer NAG fehlt die Zahl</translation>
+    </message>
+    <message>
+        <source>unexpected character &apos;%1&apos;</source>
+        <translation>unerwartetes Zeichen „%1“</translation>
+    </message>
+    <message>
+        <source>a tag stands inside a variation</source>
+        <translation>ein Tag steht in einer Variante</translation>
+    </message>
+    <message>
+        <source>a tag has no name</source>
+        <translation>ein Tag hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the tag %1 has no value in quotes</source>
+        <translation>der Tag %1 hat keinen Wert in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the tag %1 is not closed</source>
+        <translation>der Tag %1 ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>The FEN tag is not a position: %1</source>
+        <translation>Der FEN-Tag ist keine Stellung: %1</translation>
+    </message>
+    <message>
+        <source>Move %1 %2 cannot be read as a move</source>
+        <translation>Zug %1 %2 ist als Zug nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Move %1 %2 is ambiguous: %3</source>
+        <translation>Zug %1 %2 ist mehrdeutig: %3</translation>
+    </message>
+    <message>
+        <source>Move %1 %2 is not a legal move: %3</source>
+        <translation>Zug %1 %2 ist kein regelgerechter Zug: %3</translation>
+    </message>
+    <message>
+        <source>The recorded move %1 cannot be made; the game ends before it</source>
+        <translation>Der aufgezeichnete Zug %1 ist nicht ausführbar; die Partie endet davor</translation>
+    </message>
+    <message>
+        <source>The game record has no move for Black in move %1; the game ends there</source>
+        <translation>Die Partieaufzeichnung hat im %1. Zug keinen Zug für Schwarz; die Partie endet dort</translation>
+    </message>
+    <message>
+        <source>A promotion in the game record names no piece; the pawn became a queen</source>
+        <translation>Eine Umwandlung in der Partieaufzeichnung nennt keine Figur; der Bauer wurde zur Dame</translation>
+    </message>
+    <message>
+        <source>White to move (move %1).</source>
+        <translation>Weiß am Zug (Zug %1).</translation>
+    </message>
+    <message>
+        <source>Black to move (move %1).</source>
+        <translation>Schwarz am Zug (Zug %1).</translation>
+    </message>
+    <message>
+        <source>Last move: %1</source>
+        <translation>Letzter Zug: %1</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Schach</translation>
+    </message>
+    <message>
+        <source>Checkmate: Black wins</source>
+        <translation>Matt: Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>Checkmate: White wins</source>
+        <translation>Matt: Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>Stalemate</source>
+        <translation>Patt</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Sie sind am Zug</translation>
+    </message>
+    <message>
+        <source>Waiting for your opponent</source>
+        <translation>Warten auf den Gegner</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Warten auf %1</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous: %2 pieces can go there.</source>
+        <translation>%1 ist mehrdeutig: %2 Figuren können dorthin ziehen.</translation>
+    </message>
+    <message>
+        <source>%1 was not made.</source>
+        <translation>%1 wurde nicht gezogen.</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>a FEN has four to six fields</source>
+        <translation>eine FEN hat vier bis sechs Felder</translation>
+    </message>
+    <message>
+        <source>rank %1 does not have eight squares</source>
+        <translation>Reihe %1 hat keine acht Felder</translation>
+    </message>
+    <message>
+        <source>rank %1 has more than eight squares</source>
+        <translation>Reihe %1 hat mehr als acht Felder</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no piece letter</source>
+        <translation>„%1“ ist kein Figurenbuchstabe</translation>
+    </message>
+    <message>
+        <source>the placement does not have eight ranks of eight squares</source>
+        <translation>die Stellung hat keine acht Reihen zu acht Feldern</translation>
+    </message>
+    <message>
+        <source>the side to move is neither w nor b</source>
+        <translation>die Seite am Zug ist weder w noch b</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no castling right</source>
+        <translation>„%1“ ist kein Rochaderecht</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no en passant square</source>
+        <translation>„%1“ ist kein En-passant-Feld</translation>
+    </message>
+    <message>
+        <source>the half-move clock is no number</source>
+        <translation>der Halbzugzähler ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the move number is no number from 1 on</source>
+        <translation>die Zugnummer ist keine Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>it uses the spare square</source>
+        <translation>er benutzt das Ablagefeld</translation>
+    </message>
+    <message>
+        <source>it leaves the board</source>
+        <translation>er verlässt das Brett</translation>
+    </message>
+    <message>
+        <source>there is no piece to move</source>
+        <translation>dort steht keine Figur</translation>
+    </message>
+    <message>
+        <source>it moves your opponent&apos;s piece</source>
+        <translation>er zieht eine Figur des Gegners</translation>
+    </message>
+    <message>
+        <source>the king or the rook has already moved</source>
+        <translation>der König oder der Turm hat schon gezogen</translation>
+    </message>
+    <message>
+        <source>there are pieces between the king and the rook</source>
+        <translation>zwischen König und Turm stehen Figuren</translation>
+    </message>
+    <message>
+        <source>the king may not castle out of check</source>
+        <translation>der König darf nicht aus dem Schach heraus rochieren</translation>
+    </message>
+    <message>
+        <source>the king may not castle through an attacked square</source>
+        <translation>der König darf nicht über ein angegriffenes Feld rochieren</translation>
+    </message>
+    <message>
+        <source>it puts your king in check</source>
+        <translation>er stellt den eigenen König ins Schach</translation>
+    </message>
+    <message>
+        <source>only a pawn reaching the last rank can be promoted</source>
+        <translation>nur ein Bauer auf der letzten Reihe kann umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>the piece cannot move that way</source>
+        <translation>so kann die Figur nicht ziehen</translation>
+    </message>
+    <message>
+        <source>it captures a piece of your own</source>
+        <translation>er schlägt eine eigene Figur</translation>
+    </message>
+    <message>
+        <source>it captures the king</source>
+        <translation>er schlägt den König</translation>
+    </message>
+    <message>
+        <source>a pawn reaching the last rank must be promoted</source>
+        <translation>ein Bauer auf der letzten Reihe muss umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>a pawn can only become a queen, rook, bishop or knight</source>
+        <translation>ein Bauer kann nur zu Dame, Turm, Läufer oder Springer werden</translation>
+    </message>
+    <message>
+        <source>it leaves your king in check</source>
+        <translation>er lässt den eigenen König im Schach</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>Türme</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>Bauern</translation>
+    </message>
+    <message>
+        <source>no king</source>
+        <translation>kein König</translation>
+    </message>
+    <message>
+        <source>no queen</source>
+        <translation>keine Dame</translation>
+    </message>
+    <message>
+        <source>no rook</source>
+        <translation>kein Turm</translation>
+    </message>
+    <message>
+        <source>no bishop</source>
+        <translation>kein Läufer</translation>
+    </message>
+    <message>
+        <source>no knight</source>
+        <translation>kein Springer</translation>
+    </message>
+    <message>
+        <source>no pawn</source>
+        <translation>kein Bauer</translation>
+    </message>
+    <message>
+        <source>%1 is not allowed in chess: %2</source>
+        <translation>%1 ist im Schach nicht erlaubt: %2</translation>
+    </message>
+    <message>
+        <source>it needs the piece the pawn becomes (Q, R, B or N)</source>
+        <translation>es fehlt die Figur, zu der der Bauer wird (Q, R, B oder N)</translation>
+    </message>
+    <message>
+        <source>%1 needs the piece the pawn becomes (Q, R, B or N)</source>
+        <translation>Bei %1 fehlt die Figur, zu der der Bauer wird (Q, R, B oder N)</translation>
+    </message>
+    <message>
+        <source>%1 on %2 can move to %3</source>
+        <translation>%1 auf %2 kann nach %3 ziehen</translation>
+    </message>
+    <message>
+        <source>%1 on the %2-file can move to %3</source>
+        <translation>%1 auf der %2-Linie kann nach %3 ziehen</translation>
+    </message>
+    <message>
+        <source>%1 on rank %2 can move to %3</source>
+        <translation>%1 auf der %2. Reihe kann nach %3 ziehen</translation>
+    </message>
+    <message>
+        <source>%1 can move to %2</source>
+        <translation>%1 kann nach %2 ziehen</translation>
+    </message>
+    <message>
+        <source>there is a piece of your own on %1</source>
+        <translation>auf %1 steht eine eigene Figur</translation>
+    </message>
+    <message>
+        <source>There is a piece of your own on %1</source>
+        <translation>Auf %1 steht eine eigene Figur</translation>
+    </message>
+    <message>
+        <source>the %1 on %2 and %3 can both go there</source>
+        <translation>die %1 auf %2 und %3 können beide dorthin ziehen</translation>
+    </message>
+    <message>
+        <source>the %1 on %2 and %3 can all go there</source>
+        <translation>die %1 auf %2 und %3 können alle dorthin ziehen</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous: %2</source>
+        <translation>%1 ist mehrdeutig: %2</translation>
+    </message>
+    <message>
+        <source>no move was typed</source>
+        <translation>es wurde kein Zug eingegeben</translation>
+    </message>
+    <message>
+        <source>No move was typed</source>
+        <translation>Es wurde kein Zug eingegeben</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a move</source>
+        <translation>das ist als Zug nicht lesbar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a move</source>
+        <translation>„%1“ ist als Zug nicht lesbar</translation>
+    </message>
+    <message>
+        <source>there is no piece on %1</source>
+        <translation>auf %1 steht keine Figur</translation>
+    </message>
+    <message>
+        <source>There is no piece on %1</source>
+        <translation>Auf %1 steht keine Figur</translation>
+    </message>
+</context>
+<context>
+    <name>zugpost::PromotionDialog</name>
+    <message>
+        <source>Promotion</source>
+        <translation>Umwandlung</translation>
+    </message>
+</context>
+</TS>
