@@ -9,8 +9,6 @@ void moveCursor(Context& cx, CursorStep step)
 {
     const Side view = cx.game.record.sidePlayed;
     int& cursor = cx.screen.cursor;
-    if (!isSquareImage(cursor))
-        cursor = cellShownAt(7, 4, view);
     if (cursor == kSpare) {
         if (step == CursorStep::Right)
             cursor = cellShownAt(0, 0, view);

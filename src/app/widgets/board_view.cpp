@@ -362,7 +362,7 @@ void BoardView::updateCell(const BoardGeometry& g, int cell)
     if (!isSquareImage(cell))
         return;
     // A piece stands a pixel into the next square, a mark's halo a little more.
-    const int margin = g.pieceSize() - (g.cellRect(cell).width()) + 3;
+    const int margin = g.pieceSize() - g.cellRect(cell).width() + 3;
     update(g.cellRect(cell).adjusted(-margin, -margin, margin, margin));
 }
 
