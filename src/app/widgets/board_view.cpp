@@ -322,6 +322,36 @@ void frameSquare(QPainter& painter, const BoardColours& colours, const QRectF& s
     strokeWithHalo(painter, colours, width, Qt::SolidLine, [&] { painter.drawRect(inner); });
 }
 
+// A target of the held piece: a dot on an empty square, a ring around a piece it takes; a cross
+// and a dashed ring where the movement rules allow the move and chess does not.
+void paintTarget(QPainter& painter, const BoardColours& colours, const QRectF& square,
+                 Screen::Hint hint, bool occupied)
+{
+    if (hint == Screen::Hint::None)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double step = square.width();
+    const QPointF centre = square.center();
+    const bool chess = hint == Screen::Hint::Chess;
+    if (occupied) {
+        const double width = lineWidth(step, 0.07);
+        const double radius = step / 2 - width / 2 - 1.5;
+        strokeWithHalo(painter, colours, width, chess ? Qt::SolidLine : Qt::DashLine,
+                       [&] { painter.drawEllipse(centre, radius, radius); });
+    } else if (chess) {
+        const double radius = step * 0.15;
+        painter.setPen(QPen(colours.halo, lineWidth(step, 0.03)));
+        painter.setBrush(colours.mark);
+        painter.drawEllipse(centre, radius, radius);
+    } else {
+        const double arm = step * 0.15;
+        strokeWithHalo(painter, colours, lineWidth(step, 0.07), Qt::SolidLine, [&] {
+            painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+            painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+        });
+    }
+}
+
 } // namespace
 
 BoardView::BoardView(const Screen& screen, QWidget* parent) : QWidget(parent), m_screen(screen)
@@ -525,31 +555,7 @@ void BoardView::paintCell(QPainter& painter, const BoardGeometry& g, int cell) c
     if (cell == marks.heldFrom)
         paintGhost(painter, g, cell);
 
-    const Screen::Hint hint = m_screen.hints[cell];
-    if (hint != Screen::Hint::None) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPointF centre = QRectF(square).center();
-        const bool chess = hint == Screen::Hint::Chess;
-        if (piece) {
-            // A capture: a ring around the piece, dashed where only the rules allow it.
-            const double width = lineWidth(step, 0.07);
-            const double radius = step / 2 - width / 2 - 1.5;
-            strokeWithHalo(painter, colours, width, chess ? Qt::SolidLine : Qt::DashLine,
-                           [&] { painter.drawEllipse(centre, radius, radius); });
-        } else if (chess) {
-            const double radius = step * 0.15;
-            painter.setPen(QPen(colours.halo, lineWidth(step, 0.03)));
-            painter.setBrush(colours.mark);
-            painter.drawEllipse(centre, radius, radius);
-        } else {
-            // The movement rules allow it, chess does not: a cross.
-            const double arm = step * 0.15;
-            strokeWithHalo(painter, colours, lineWidth(step, 0.07), Qt::SolidLine, [&] {
-                painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
-                painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
-            });
-        }
-    }
+    paintTarget(painter, colours, square, m_screen.hints[cell], bool(piece));
 
     if (cell == m_screen.cursor && hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -614,27 +620,10 @@ void BoardView::paintTray(QPainter& painter, const BoardGeometry& g) const
     }
     if (kSpare == marks.heldFrom)
         paintGhost(painter, g, kSpare);
-    const double step = tray.width();
-    const QPointF centre = QRectF(tray).center();
-    switch (m_screen.hints[kSpare]) {
-    case Screen::Hint::None:
-        break;
-    case Screen::Hint::Chess:
-        painter.setPen(QPen(colours.halo, lineWidth(step, 0.03)));
-        painter.setBrush(colours.mark);
-        painter.drawEllipse(centre, step * 0.15, step * 0.15);
-        break;
-    case Screen::Hint::Rules: {
-        const double arm = step * 0.15;
-        strokeWithHalo(painter, colours, lineWidth(step, 0.07), Qt::SolidLine, [&] {
-            painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
-            painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
-        });
-        break;
-    }
-    }
+    // The tray's mark stays a dot or a cross: its piece is set aside, never taken.
+    paintTarget(painter, colours, tray, m_screen.hints[kSpare], false);
     if (m_screen.cursor == kSpare && hasFocus())
-        frameSquare(painter, colours, tray, lineWidth(step, 0.09));
+        frameSquare(painter, colours, tray, lineWidth(tray.width(), 0.09));
 }
 
 void BoardView::paintCoordinates(QPainter& painter, const BoardGeometry& g) const

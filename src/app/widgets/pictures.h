@@ -23,10 +23,6 @@ QPixmap namedPicture(const QString& name, QSize size, qreal devicePixelRatio = 1
 QPixmap namedPictureSoon(const QString& name, QSize size, qreal devicePixelRatio, QObject* receiver,
                          std::function<void()> drawn);
 
-// The picture of a piece for `size` without waiting for its SVG, as namedPictureSoon.
-QPixmap piecePictureSoon(const Occupant& piece, int size, qreal devicePixelRatio, QObject* receiver,
-                         std::function<void()> drawn);
-
 // A named picture as an icon, drawn when it is painted, at the size it is painted at.
 QIcon pictureIcon(const QString& name);
 
