@@ -1,7 +1,8 @@
 #!/bin/bash
 # Takes the README's pictures of the board: a middle game with a piece held from the keyboard,
 # a check and a mate, each at the default size at scale 1, 1.5 and 2 and in a window of
-# 1600 x 1200, on a virtual X display. Writes docs/screenshots/board-SITUATION-SETTING.png.
+# 1600 x 1200, on a virtual X display. Writes docs/screenshots/board-SITUATION-SETTING.png, and
+# main-window.png, the window the AppStream data shows.
 # Usage: scripts/screenshots.sh [BUILD_DIR] (default: build); needs Xvfb, xdotool, ImageMagick.
 set -euo pipefail
 
@@ -69,6 +70,7 @@ play "Club game" e4 e5 Nf3 Nc6 Bc4 Bc5 c3 Nf6 d4 exd4 cxd4 Bb4+ Bd2 Bxd2+ Nbxd2 
     Nxd5 Qb3 Nce7 O-O O-O Rfe1 c6
 play "Trap" e4 e5 Nf3 d6 Bc4 Bg4 Nc3 g6 Nxe5 Bxd1 Bxf7+
 play "Trap sprung" e4 e5 Nf3 d6 Bc4 Bg4 Nc3 g6 Nxe5 Bxd1 Bxf7+ Ke7 Nd5
+play "Friendly game" e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 d3 b5 Bb3 d6
 
 # shoot NAME TITLE KEYS...: opens the game, gives the board the keyboard (Tab from the title)
 # when keys follow, presses them and takes the window.
@@ -104,4 +106,6 @@ for setting in 1x 1.5x 2x 1600x1200; do
     shoot "board-check-$setting" "Trap" Up Up Up Up Up Up space
     shoot "board-mate-$setting" "Trap sprung"
 done
-echo "written: $(cd "$out" && ls board-*.png | tr '\n' ' ')"
+export QT_SCALE_FACTOR=1 && settings 0 0
+shoot main-window "Friendly game"
+echo "written: $(cd "$out" && ls board-*.png main-window.png | tr '\n' ' ')"
