@@ -13,7 +13,7 @@ one of its goals is undecided (neither met nor missed with the interval's lower 
 goal), up to 150 runs or two minutes.
 
 SERIES names what to run (all when none is named): startup, startup-game, open, edit, games,
-mail, import4000, import20000, mbox, and logic for the table of the JSON file. The exit status
+mail, import4000, import20000, mbox, board, and logic for the table of the JSON file. The exit status
 is 1 when a goal is not met.
 """
 import argparse
@@ -319,6 +319,14 @@ def plan(args, x, offscreen):
                 300)]),
         Window("mbox", x, "mbox", [
             Row("mbox of 50,000 messages, accept to drawn, on X", key("mbox"), 250)]),
+        Window("board", x, "board", [
+            Row("the window made 1600 x 1200, to drawn, on X", key("resize"), 16),
+            Row("a drag step: area drawn / the held piece's two places, on X", key("dragshare"),
+                1.0, ratio=True),
+            Row("a drag step, pointer moved to drawn, on X", key("drag")),
+            # The board's picture of a new size is drawn on another thread meanwhile: held on
+            # one CPU, as here, this figure holds that drawing too.
+            Row("the window made a size not drawn before, to drawn, on X", key("newsize"))]),
         Window("open", offscreen, "open", [
             Row("Open of a 300-row game, accept to drawn, offscreen", key("open"))]),
         Window("edit", offscreen, "edit", edit_rows("offscreen", False)),

@@ -16,10 +16,14 @@
 //                games (mail10000) and with an empty folder (mail0), in turn
 //   import4000, import20000   File > Import PGN of a game of that many half-moves
 //   mbox         Open of an mbox of 50,000 messages, one of which holds the game
+//   board        the window made 1600 x 1200 from its default size (resize), and one step of a
+//                drag (drag), with the board's area it drew again against the two places of
+//                the held piece (dragshare, 1 when nothing else was drawn); a first paint at a
+//                size not drawn before (newsize), the pictures drawn from their SVG
 // Usage: window_bench
 //        window_bench --write-game FILE ROWS (only saves the game of ROWS rows)
 #include "app/main_window.h"
-#include "app/widgets/board_widgets.h"
+#include "app/widgets/board_view.h"
 #include "bench_game.h"
 #include "delivery/direct_delivery.h"
 #include "mail/smtp_message.h"
@@ -36,6 +40,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +60,7 @@ constexpr int kFolderGames = 10000;
 // search through the files in their order reads every one of them first.
 const QString kCopyTitle = QStringLiteral("Game 9999");
 constexpr int kMboxMessages = 50000;
+const QSize kLargeWindow(1600, 1200);
 
 [[noreturn]] void die(const QString& why)
 {
@@ -103,6 +109,24 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// What the board draws again, in pixels.
+class PaintArea : public QObject {
+public:
+    qint64 pixels = 0;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += qint64(r.width()) * r.height();
+        }
         return false;
     }
 };
@@ -165,8 +189,9 @@ public:
         m_list = m_window.findChild<QAbstractItemView*>(QStringLiteral("lstMoves"));
         if (!m_list)
             die(QStringLiteral("no move list"));
-        // The pawn that leaves e2 in the game, and the move list, which every series changes.
-        m_window.square(bench::cellOf("e2"))->installEventFilter(&m_drawn);
+        // The board and the move list, which every series changes.
+        m_window.board()->installEventFilter(&m_drawn);
+        m_window.board()->installEventFilter(&m_boardArea);
         m_list->viewport()->installEventFilter(&m_drawn);
 
         // Answers what the commands ask: No to saving the game, and the file to open.
@@ -223,6 +248,8 @@ public:
               one(QStringLiteral("import"), [this] { return importPgn(20000); })}},
             {QStringLiteral("mbox"),
              {[this] { mboxFile(); }, one(QStringLiteral("mbox"), [this] { return mbox(); })}},
+            {QStringLiteral("board"),
+             {[this] { resizeTo(kLargeWindow); }, [this](int index) { return boardRun(index); }}},
         };
     }
 
@@ -348,9 +375,16 @@ private:
         return ms;
     }
 
+    // The centre of a cell of the board on the screen.
+    QPoint cellOnScreen(int cell) const
+    {
+        BoardView* board = m_window.board();
+        return board->mapToGlobal(board->geometryNow().cellRect(cell).center());
+    }
+
     void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& global)
     {
-        const bool press = type == QEvent::MouseButtonPress;
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseMove;
         QMouseEvent event(type, widget->mapFromGlobal(global), global, Qt::LeftButton,
                           press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
@@ -362,17 +396,15 @@ private:
     {
         const bench::HalfMoveCells next =
             bench::benchHalfMove(m_window.game().record.halfMoveCount());
-        QWidget* from = m_window.square(next.from);
-        QWidget* to = m_window.square(next.to);
-        const QPoint grip = from->mapToGlobal(from->rect().center());
-        const QPoint drop = to->mapToGlobal(to->rect().center());
-        m_loop.run([&] { sendMouse(from, QEvent::MouseButtonPress, grip); }, m_clock);
+        BoardView* board = m_window.board();
+        const QPoint grip = cellOnScreen(next.from);
+        const QPoint drop = cellOnScreen(next.to);
+        m_loop.run([&] { sendMouse(board, QEvent::MouseButtonPress, grip); }, m_clock);
         m_drawn.paints = 0;
-        // The button goes up over the target, but the press's widget has the mouse.
         return m_loop.run(
             [&] {
                 m_clock.start();
-                sendMouse(from, QEvent::MouseButtonRelease, drop);
+                sendMouse(board, QEvent::MouseButtonRelease, drop);
             },
             m_clock);
     }
@@ -482,6 +514,68 @@ private:
         return ms;
     }
 
+    // The window made `size`, to drawn; dies when the board was not drawn. (A board picture of
+    // a new size may be drawn again once its SVG is drawn.)
+    double resizeTo(const QSize& size)
+    {
+        m_boardArea.paints = 0;
+        const double ms = m_loop.run(
+            [&] {
+                m_clock.start();
+                m_window.resize(size);
+            },
+            m_clock);
+        if (m_window.size() != size)
+            die(QStringLiteral("the window did not take the size %1 x %2")
+                    .arg(size.width())
+                    .arg(size.height()));
+        if (m_boardArea.paints < 1)
+            die(QStringLiteral("a resize did not draw the board"));
+        return ms;
+    }
+
+    QString boardRun(int index)
+    {
+        command(Command::New);
+        resizeTo(m_window.minimumSizeHint());
+        const double resized = resizeTo(kLargeWindow);
+
+        // A step of a drag: the knight held over f3, then moved by a few pixels.
+        BoardView* board = m_window.board();
+        const int g1 = bench::cellOf("g1"), f3 = bench::cellOf("f3");
+        m_loop.run([&] { sendMouse(board, QEvent::MouseButtonPress, cellOnScreen(g1)); }, m_clock);
+        m_loop.run([&] { sendMouse(board, QEvent::MouseMove, cellOnScreen(f3)); }, m_clock);
+        const BoardGeometry g = board->geometryNow();
+        const QRect before = board->heldPieceRect(g);
+        m_boardArea.pixels = 0;
+        m_boardArea.paints = 0;
+        const double dragged = m_loop.run(
+            [&] {
+                m_clock.start();
+                sendMouse(board, QEvent::MouseMove, cellOnScreen(f3) + QPoint(3, 2));
+            },
+            m_clock);
+        const QRect after = board->heldPieceRect(g);
+        if (m_boardArea.paints < 1 || after == before)
+            die(QStringLiteral("the held piece was not drawn where it went"));
+        const double places =
+            double(before.width()) * before.height() + double(after.width()) * after.height();
+        const double share = double(m_boardArea.pixels) / places;
+        m_loop.run([&] { sendMouse(board, QEvent::MouseButtonRelease, cellOnScreen(g1)); },
+                   m_clock);
+
+        // A height a few pixels less each run gives pieces of a size not drawn before; the
+        // board's picture of that size is drawn meanwhile, and is let come before the next run.
+        const double newSize = resizeTo(kLargeWindow - QSize(0, 10 * (index % 40 + 1)));
+        QEventLoop settle;
+        QTimer::singleShot(400, &settle, &QEventLoop::quit);
+        settle.exec();
+        return field(QStringLiteral("resize"), resized) + u'\t' +
+               field(QStringLiteral("newsize"), newSize) + u'\t' +
+               field(QStringLiteral("drag"), dragged) + u'\t' +
+               field(QStringLiteral("dragshare"), share);
+    }
+
     const fuzz::ScratchHome& m_home;
     DirectDelivery m_delivery;
     MainWindow m_window;
@@ -491,6 +585,7 @@ private:
     QTimer m_answer;
     QString m_file; // what the next file dialog is answered with
     PaintCount m_drawn;
+    PaintArea m_boardArea;
     GamesWindowPaint m_gamesPaint;
     QAbstractItemView* m_list = nullptr;
     struct Series {

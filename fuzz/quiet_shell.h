@@ -21,7 +21,7 @@ public:
     std::optional<QString> chooseGame(const QList<GameSummary>&) override { return {}; }
     std::optional<int> chooseItem(const QString&, const QStringList&) override { return {}; }
     std::optional<QString> askTitle(const QString&) override { return {}; }
-    PieceKind askPromotion(Side) override { return PieceKind::Queen; }
+    PieceKind askPromotion(Side, int) override { return PieceKind::Queen; }
     NoteAnswer askNote(const QString&) override { return NoteAnswer::send(QString()); }
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues&) override { return {}; }
     std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest&) override

@@ -46,7 +46,8 @@ fi
 mkdir -p "$work/home/.config" "$work/run" "$work/xdg"
 chmod 700 "$work/xdg"
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# Large enough for the window of 1600 x 1200 the board series makes.
+Xvfb -displayfd 3 -screen 0 1920x1440x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 # Xvfb writes its display number once it accepts connections.
 read -r -t 20 display <"$work/display" || {

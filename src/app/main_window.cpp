@@ -1,18 +1,25 @@
 #include "app/main_window.h"
 
+#include "app/widgets/board_theme.h"
+#include "app/widgets/board_view.h"
 #include "app/widgets/board_widgets.h"
 #include "app/widgets/centring.h"
 #include "app/widgets/pictures.h"
+#include "app/widgets/status_line.h"
+#include "app/widgets/window_layout.h"
 #include "files/file_commands.h"
 #include "files/game_file.h"
+#include "notation/board_keys.h"
 #include "notation/drop.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
 #include "notation/status.h"
 #include "notation/typed_entry.h"
 #include "program/lifecycle.h"
+#include "settings/mail_settings.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -24,6 +31,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -31,8 +39,6 @@
 #include <xcb/xcb.h>
 
 namespace zugpost {
-
-using namespace geometry;
 
 namespace {
 
@@ -80,16 +86,11 @@ void sendMapRequest()
 
 } // namespace
 
-MainWindow::MainWindow(Delivery& delivery, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
-      m_shell(delivery)
+MainWindow::MainWindow(Delivery& delivery, QWidget* parent) : QMainWindow(parent), m_shell(delivery)
 {
     setObjectName(QStringLiteral("Board"));
-    // Each asks the screen: once is enough, the window keeps its size.
+    // Asked once: the twips of the layout stay the same pixels while the window lives.
     m_dpi = logicalDpiY();
-    m_squarePixels = px(kSquareSize);
     m_shell.setWindow(this, [this] { sync(); });
     connect(m_shell.dragTimer(), &QTimer::timeout, this, [this] {
         putHeldPieceBack(m_cx);
@@ -98,14 +99,22 @@ MainWindow::MainWindow(Delivery& delivery, QWidget* parent)
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
-    m_client->setFixedSize(px(kClientWidth), px(kClientHeight));
+    // The default size is the least: everything stands where it always did.
+    m_client->setMinimumSize(defaultClientSize(m_dpi));
+    m_client->installEventFilter(this);
     setCentralWidget(m_client);
 
     buildMenus();
     buildBoard(m_client);
     buildToolBar(m_client);
     buildStatusBar();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_shell.setBoardPlaces(
+        {[this] { return QRect(m_board->mapToGlobal(QPoint(0, 0)), m_board->size()); },
+         [this](int cell) {
+             const QRect local = m_board->geometryNow().cellRect(cell);
+             return QRect(m_board->mapToGlobal(local.topLeft()), local.size());
+         }});
+    resize(minimumSizeHint());
 }
 
 MainWindow::~MainWindow()
@@ -172,6 +181,8 @@ void MainWindow::buildMenus()
     file->setObjectName(QStringLiteral("menu_f"));
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("menu_e"));
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("menu_v"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("menu_h"));
 
@@ -192,6 +203,45 @@ void MainWindow::buildMenus()
         if (command == Command::Save)
             m_save = action;
     }
+    buildViewMenu(view);
+}
+
+// How the board looks: its coordinates, its colours. Each choice is stored at once.
+void MainWindow::buildViewMenu(QMenu* view)
+{
+    m_coordinates = view->addAction(QStringLiteral("&Coordinates"));
+    m_coordinates->setObjectName(QStringLiteral("menu_vc"));
+    m_coordinates->setCheckable(true);
+    m_coordinates->setChecked(true);
+    connect(m_coordinates, &QAction::toggled, this, [this](bool shown) {
+        m_board->setCoordinatesShown(shown);
+        storeWindowValues();
+    });
+
+    QMenu* colours = view->addMenu(QStringLiteral("&Board"));
+    colours->setObjectName(QStringLiteral("menu_vb"));
+    auto* group = new QActionGroup(this);
+    for (BoardTheme theme : {BoardTheme::Wood, BoardTheme::GreenAndCream, BoardTheme::BlueGrey,
+                             BoardTheme::HighContrast}) {
+        QAction* action = colours->addAction(boardThemeCaption(theme));
+        action->setObjectName(QStringLiteral("menu_vb%1").arg(storedNumber(theme)));
+        action->setCheckable(true);
+        action->setChecked(theme == BoardTheme::Wood);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, theme] {
+            m_board->setTheme(theme);
+            storeWindowValues();
+        });
+        m_themes.append({theme, action});
+    }
+}
+
+QAction* MainWindow::themeAction(BoardTheme theme) const
+{
+    for (const auto& entry : m_themes)
+        if (entry.first == theme)
+            return entry.second;
+    return nullptr;
 }
 
 void MainWindow::buildToolBar(QWidget* client)
@@ -199,8 +249,8 @@ void MainWindow::buildToolBar(QWidget* client)
     auto* panel = new QFrame(client);
     panel->setObjectName(QStringLiteral("pnlToolBar"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(0, 0, px(kClientWidth), px(kToolbarHeight));
     panel->setAutoFillBackground(true);
+    m_toolBar = panel;
 
     struct Button {
         const char* name;
@@ -220,14 +270,9 @@ void MainWindow::buildToolBar(QWidget* client)
         {"cmdCheckMail", "checkmail", "Check Mail", "Check for moves that arrived by mail (F5)",
          Command::CheckMail},
     };
-    int left = 0;
     for (const Button& b : buttons) {
         auto* button = new QToolButton(panel);
         button->setObjectName(QString::fromLatin1(b.name));
-        // Apart from the others, which stand where they always stood.
-        if (b.command == Command::CheckMail)
-            left += px(kToolButtonGap);
-        button->setGeometry(left, 0, px(kToolButton), px(kToolButton));
         button->setIconSize(QSize(px(480), px(480)));
         button->setIcon(pictureIcon(QString::fromLatin1(b.picture)));
         button->setToolTip(QString::fromLatin1(b.tip));
@@ -236,7 +281,7 @@ void MainWindow::buildToolBar(QWidget* client)
         button->setAutoRaise(true);
         const Command command = b.command;
         connect(button, &QToolButton::clicked, this, [this, command] { this->command(command); });
-        left += px(kToolButton);
+        m_toolButtons.append(button);
     }
     buildMoveField(panel);
 }
@@ -244,19 +289,15 @@ void MainWindow::buildToolBar(QWidget* client)
 // Moves can be typed as well as dragged: "Nf3", "O-O", "e2e4" and Return.
 void MainWindow::buildMoveField(QWidget* panel)
 {
-    auto* label = new QLabel(QStringLiteral("&Move:"), panel);
-    label->setObjectName(QStringLiteral("lblMove"));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(px(kMoveLabelLeft), px(kMoveFieldTop), px(kMoveLabelWidth),
-                       px(kMoveFieldHeight));
+    m_moveLabel = new QLabel(QStringLiteral("&Move:"), panel);
+    m_moveLabel->setObjectName(QStringLiteral("lblMove"));
+    m_moveLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_move = new QLineEdit(panel);
     m_move->setObjectName(QStringLiteral("txtMove"));
-    m_move->setGeometry(px(kMoveFieldLeft), px(kMoveFieldTop), px(kMoveFieldWidth),
-                        px(kMoveFieldHeight));
     m_move->setPlaceholderText(QStringLiteral("e.g. Nf3 (Ctrl+M)"));
     m_move->setToolTip(
         QStringLiteral("Type a move (Nf3, exd5, O-O, e8=Q or e2e4) and press Return"));
-    label->setBuddy(m_move);
+    m_moveLabel->setBuddy(m_move);
     m_move->installEventFilter(this);
     connect(m_move, &QLineEdit::returnPressed, this, &MainWindow::typedMove);
     auto* focus = new QAction(this);
@@ -280,66 +321,63 @@ void MainWindow::typedMove()
 
 void MainWindow::buildBoard(QWidget* client)
 {
-    auto* board = new BoardPicture(client);
-    board->setObjectName(QStringLiteral("imgBoard"));
-    board->setGeometry(px(kBoardPictureLeft), px(kBoardPictureTop), px(kBoardPictureWidth),
-                       px(kBoardPictureHeight));
+    m_board = new BoardView(m_screen, client);
+    connect(m_board, &BoardView::pressed, this, [this](int cell) {
+        if (m_interaction.replay.running)
+            return;
+        pickUp(m_cx, cell);
+        sync();
+    });
+    connect(m_board, &BoardView::released, this, [this](int pressed, const QPoint& globalPos) {
+        if (m_interaction.replay.running)
+            return;
+        mouseRelease(m_cx, pressed, squareAt(globalPos));
+        sync();
+    });
+    connect(m_board, &BoardView::cursorStep, this, [this](CursorStep step) {
+        moveCursor(m_cx, step);
+        sync();
+    });
+    connect(m_board, &BoardView::selectKey, this, [this] {
+        pressAtCursor(m_cx);
+        sync();
+    });
+    connect(m_board, &BoardView::escapeKey, this, [this] {
+        if (m_interaction.hand.holding && !m_interaction.replay.running)
+            putHeldPieceBack(m_cx);
+        sync();
+    });
 
-    for (int k = 0; k < kCellCount; ++k) {
-        m_squares[k] = new SquareImage(k, *this, client);
-    }
+    m_turn = new QToolButton(client);
+    m_turn->setObjectName(QStringLiteral("cmdTurnBoard"));
+    m_turn->setIcon(pictureIcon(QStringLiteral("switch")));
+    m_turn->setToolTip(QStringLiteral("Turn the board"));
+    m_turn->setAccessibleName(m_turn->toolTip());
+    connect(m_turn, &QToolButton::clicked, this, [this] { command(Command::Switch); });
 
-    for (int j = 0; j < 8; ++j) {
-        auto* label = new QLabel(client);
-        label->setObjectName(QStringLiteral("lblRank%1").arg(j));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(px(kRankLabelLeft), px(kRankLabelTop + kSquareStep * j),
-                           px(kRankLabelSize), px(kRankLabelSize));
-        m_rankLabels[j] = label;
-    }
-    m_fileLetters = new FileLabel(px(kSquareStep), client);
-    m_fileLetters->setObjectName(QStringLiteral("lblFiles"));
-    m_fileLetters->setGeometry(px(kFileLettersLeft), px(kFileLettersTop), px(kFileLettersWidth),
-                               px(kFileLettersHeight));
-
-    auto* turn = new QToolButton(client);
-    turn->setObjectName(QStringLiteral("cmdTurnBoard"));
-    turn->setGeometry(px(kTurnButtonLeft), px(kTurnButtonTop), px(kTurnButtonWidth),
-                      px(kTurnButtonHeight));
-    turn->setIconSize(turn->size() - QSize(4, 4));
-    turn->setIcon(pictureIcon(QStringLiteral("switch")));
-    turn->setToolTip(QStringLiteral("Turn the board"));
-    turn->setAccessibleName(turn->toolTip());
-    connect(turn, &QToolButton::clicked, this, [this] { command(Command::Switch); });
-
-    navyLabel(QStringLiteral("Title:"), client)->move(px(kTitleLabelLeft), px(kTitleLabelTop));
+    m_titleLabel = navyLabel(QStringLiteral("Title:"), client);
     m_title = new QLineEdit(client);
     m_title->setObjectName(QStringLiteral("txtTitle"));
-    m_title->setGeometry(px(kTitleLeft), px(kTitleTop), px(kTitleWidth), px(kTitleHeight));
     m_title->setAccessibleName(QStringLiteral("Title"));
     m_title->installEventFilter(this);
-    connect(m_title, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_game.record.title = text; });
+    connect(m_title, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_game.record.title = text;
+        showCaption();
+    });
 
-    navyLabel(QStringLiteral("Move List:"), client)
-        ->move(px(kMoveListLabelLeft), px(kMoveListLabelTop));
+    m_moveListLabel = navyLabel(QStringLiteral("Move List:"), client);
     m_moveList = new QListWidget(client);
     m_moveList->setObjectName(QStringLiteral("lstMoves"));
-    m_moveList->setGeometry(px(kMoveListLeft), px(kMoveListTop), px(kMoveListWidth),
-                            px(kMoveListHeight));
     m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every line has the font's height: no need to measure hundreds of them on a refill.
     m_moveList->setUniformItemSizes(true);
     m_moveList->setAccessibleName(QStringLiteral("Move List"));
     m_moveList->installEventFilter(this);
     m_moveList->setItemDelegate(new TabStopDelegate(m_moveList->font(), this));
-    m_moveList->raise(); // the list covers the right part of the spare square
 
-    m_dragPicture = new QLabel(client);
-    m_dragPicture->setObjectName(QStringLiteral("dragPicture"));
-    m_dragPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_dragPicture->resize(m_squarePixels, m_squarePixels);
-    m_dragPicture->hide();
+    // Tab goes from the title to the board and on to the move list.
+    setTabOrder(m_title, m_board);
+    setTabOrder(m_board, m_moveList);
 }
 
 // Whose move it is and what happened last, below the board; the window grows by its height.
@@ -348,24 +386,40 @@ void MainWindow::buildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("status"));
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(px(kStatusBarHeight));
-    m_position = new QLabel(bar);
-    m_position->setObjectName(QStringLiteral("lblPosition"));
-    m_position->setTextFormat(Qt::PlainText);
-    m_turn = new QLabel(bar);
-    m_turn->setObjectName(QStringLiteral("lblTurn"));
-    m_turn->setTextFormat(Qt::PlainText);
-    m_turn->setContentsMargins(0, 0, px(90), 0);
-    m_position->setContentsMargins(px(45), 0, 0, 0);
-    m_chess = new QLabel(bar);
-    m_chess->setObjectName(QStringLiteral("lblChess"));
-    m_chess->setTextFormat(Qt::PlainText);
-    QPalette red = m_chess->palette();
+    // Its texts keep to one line: one the font fits in, at the least the usual height.
+    bar->setFixedHeight(qMax(px(kStatusBarHeightTwips), bar->fontMetrics().height() + 4));
+    m_status = new StatusLine(bar);
+    m_status->setObjectName(QStringLiteral("statusLine"));
+    m_status->position()->setContentsMargins(px(45), 0, 0, 0);
+    m_status->turn()->setContentsMargins(0, 0, px(90), 0);
+    m_status->chess()->setContentsMargins(px(90), 0, px(90), 0);
+    QPalette red = m_status->chess()->palette();
     red.setColor(QPalette::WindowText, QColor(160, 0, 0));
-    m_chess->setPalette(red);
-    bar->addWidget(m_position, 1);
-    bar->addPermanentWidget(m_chess);
-    bar->addPermanentWidget(m_turn);
+    m_status->chess()->setPalette(red);
+    bar->addWidget(m_status, 1);
+}
+
+void MainWindow::layOut()
+{
+    const ClientLayout l = layoutClient(m_client->size(), m_dpi);
+    m_toolBar->setGeometry(l.toolBar);
+    int left = 0;
+    for (QToolButton* button : m_toolButtons) {
+        // Check Mail apart from the others, which stand where they always stood.
+        if (button->objectName() == QLatin1String("cmdCheckMail"))
+            left += l.toolButtonGap;
+        button->setGeometry(QRect(QPoint(left, 0), l.toolButton));
+        left += l.toolButton.width();
+    }
+    m_moveLabel->setGeometry(l.moveLabel);
+    m_move->setGeometry(l.moveField);
+    m_titleLabel->move(l.titleLabel.topLeft());
+    m_title->setGeometry(l.title);
+    m_moveListLabel->move(l.moveListLabel.topLeft());
+    m_moveList->setGeometry(l.moveList);
+    m_board->setGeometry(l.board);
+    m_turn->setGeometry(l.turnButton);
+    m_turn->setIconSize(l.turnButton.size() - QSize(4, 4));
 }
 
 QAction* MainWindow::action(Command command) const
@@ -376,15 +430,42 @@ QAction* MainWindow::action(Command command) const
     return nullptr;
 }
 
+WindowValues MainWindow::windowValues() const
+{
+    WindowValues values;
+    const QSize size = isMaximized() || isFullScreen() ? normalGeometry().size() : this->size();
+    values.width = size.width();
+    values.height = size.height();
+    values.boardTheme = m_board->theme();
+    values.coordinates = m_board->coordinatesShown();
+    return values;
+}
+
+void MainWindow::storeWindowValues()
+{
+    const WindowValues values = windowValues();
+    if (values == m_storedWindow)
+        return;
+    writeWindowSettings(m_shell, values);
+    m_storedWindow = values;
+}
+
 void MainWindow::start(const QString& file)
 {
-    startUp(m_cx);
+    m_storedWindow = startUp(m_cx);
     windowLoaded(m_cx);
     // Opened before the window shows, so that it is drawn once, with the game.
     if (!file.isEmpty())
         loadGame(m_cx, QFileInfo(file).absoluteFilePath());
-    setWindowTitle(m_screen.caption); // the frame has it from the start
-    placeSquares();                   // placed, they are neither sized to a guess nor shown in vain
+    m_board->setTheme(m_storedWindow.boardTheme);
+    m_board->setCoordinatesShown(m_storedWindow.coordinates);
+    m_coordinates->setChecked(m_storedWindow.coordinates);
+    if (QAction* theme = themeAction(m_storedWindow.boardTheme))
+        theme->setChecked(true);
+    // Built at its final size: nothing is laid out twice. A size the settings keep never makes
+    // the window smaller than its least.
+    resize(QSize(m_storedWindow.width, m_storedWindow.height).expandedTo(minimumSizeHint()));
+    showCaption(); // the frame has it from the start
     centreOnScreen(this);
     show();
     // The board, texts and move list are put in once the window has asked to be mapped:
@@ -392,10 +473,9 @@ void MainWindow::start(const QString& file)
     // all the same, and the map does not wait for their text layout.
     sendMapRequest();
     // The bold face, loaded from the font system, is first needed there too.
-    QFont bold = m_turn->font();
+    QFont bold = m_status->turn()->font();
     bold.setBold(true);
-    m_turn->setFont(bold);
-    m_chess->setFont(bold);
+    m_status->setEmphasisFont(bold);
     sync();
     // Once the window has asked to be mapped: the X server then maps it before it takes in the
     // icon's pixels.
@@ -428,83 +508,28 @@ void MainWindow::command(Command command)
     sync();
 }
 
-void MainWindow::squarePressed(int k, const QPoint& globalPos)
-{
-    if (m_interaction.replay.running)
-        return;
-    pickUp(m_cx, k);
-    sync();
-    placeDragPicture(globalPos);
-}
-
-void MainWindow::squareDragged(const QPoint& globalPos)
-{
-    placeDragPicture(globalPos);
-}
-
-void MainWindow::squareReleased(int k, const QPoint& globalPos)
-{
-    if (m_interaction.replay.running)
-        return;
-    m_dragPicture->hide();
-    mouseRelease(m_cx, k, squareAt(globalPos));
-    sync();
-}
-
 int MainWindow::squareAt(const QPoint& globalPos) const
 {
     // A window standing over the board, ours or another program's, hides the squares under it.
-    if (QApplication::topLevelAt(globalPos) != this)
+    if (QApplication::topLevelAt(globalPos) != this ||
+        m_client->childAt(m_client->mapFromGlobal(globalPos)) != m_board)
         return -1;
-    auto* square =
-        qobject_cast<SquareImage*>(m_client->childAt(m_client->mapFromGlobal(globalPos)));
-    return square && square->index() != kHand ? square->index() : -1;
+    return m_board->geometryNow().cellAt(m_board->mapFromGlobal(globalPos));
 }
 
-void MainWindow::placeDragPicture(const QPoint& globalPos)
+void MainWindow::showCaption()
 {
-    if (m_screen.dragImage < 0) {
-        m_dragPicture->hide();
-        return;
-    }
-    m_dragPicture->setPixmap(
-        piecePicture(m_screen.dragPicture, m_squarePixels, devicePixelRatioF()));
-    const QPoint centre = m_client->mapFromGlobal(globalPos);
-    m_dragPicture->move(centre - QPoint(m_dragPicture->width() / 2, m_dragPicture->height() / 2));
-    m_dragPicture->show();
-    m_dragPicture->raise();
-}
-
-void MainWindow::placeSquares()
-{
-    for (int k = 0; k < kCellCount; ++k) {
-        const Place at = imagePlace(k, m_game.record.sidePlayed);
-        const QRect place(px(at.left), px(at.top), m_squarePixels, m_squarePixels);
-        if (m_squares[k]->geometry() != place)
-            m_squares[k]->setGeometry(place);
-        // The hand is no square: a held piece is drawn at the pointer.
-        m_squares[k]->setVisible(k != kHand);
-    }
+    const QString caption = windowCaption(m_screen.caption, m_game.record.title);
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
 }
 
 void MainWindow::sync()
 {
-    placeSquares();
-    const LastMove last = lastMove(m_game.record);
-    for (int k = 0; k < kCellCount; ++k) {
-        SquareImage* square = m_squares[k];
-        square->setPicture(m_screen.pictures[k]);
-        square->setTinted(k == last.from || k == last.to);
-        square->setHint(m_screen.hints[k]);
-    }
+    m_board->refresh(m_game.record.sidePlayed);
     const GameStatus status = gameStatus(m_game, m_interaction.hand);
-    m_position->setText(m_screen.statusMessage.isEmpty() ? status.position
-                                                         : m_screen.statusMessage);
-    m_chess->setText(status.chess);
-    m_turn->setText(status.turn);
-    for (int j = 0; j < 8; ++j)
-        m_rankLabels[j]->setText(rankLabel(j, m_game.record.sidePlayed));
-    m_fileLetters->setText(fileLetters(m_game.record.sidePlayed));
+    m_status->setTexts(m_screen.statusMessage.isEmpty() ? status.position : m_screen.statusMessage,
+                       status.chess, status.turn);
     if (m_title->text() != m_game.record.title)
         m_title->setText(m_game.record.title);
 
@@ -519,11 +544,8 @@ void MainWindow::sync()
         announceLastMove();
     }
 
-    if (windowTitle() != m_screen.caption)
-        setWindowTitle(m_screen.caption);
+    showCaption();
     m_save->setEnabled(saveOffered(m_game, m_screen));
-    if (m_dragPicture->isVisible() && m_screen.dragImage < 0)
-        m_dragPicture->hide();
 
     if (m_screen.busy != m_busyShown) {
         m_busyShown = m_screen.busy;
@@ -555,12 +577,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     m_shell.stopDragTimer();
+    storeWindowValues();
     event->accept();
     QCoreApplication::quit();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_client && event->type() == QEvent::Resize)
+        layOut();
     // Ctrl+Z takes back a move, unless the title has typing of its own to undo; a typed move is
     // retyped sooner than undone.
     if (event->type() == QEvent::ShortcutOverride && (watched == m_title || watched == m_move) &&

@@ -2,12 +2,11 @@
 
 #include "app/auto_check.h"
 #include "app/qt_shell.h"
-#include "app/widgets/board_widgets.h"
 #include "core/context.h"
+#include "core/window_values.h"
 #include "program/commands.h"
 
 #include <QMainWindow>
-#include <array>
 
 class QAction;
 class QLabel;
@@ -17,11 +16,12 @@ class QToolButton;
 
 namespace zugpost {
 
-class FileLabel;
+class BoardView;
+class StatusLine;
 
 // The main window `Board`: draws the screen state and turns mouse, keyboard and menu events
 // into calls of the procedures. It judges nothing itself.
-class MainWindow : public QMainWindow, private SquareInput {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `delivery` sends the mail (see QtShell); it outlives the window.
@@ -29,7 +29,8 @@ public:
     ~MainWindow() override;
 
     // Start-up: settings, load handling (New), the game of `file` when one is named (a game
-    // file or a saved mail, opened as Open opens it), caption, shown centred.
+    // file or a saved mail, opened as Open opens it), caption, shown centred at the size the
+    // settings file keeps.
     void start(const QString& file = QString());
 
     Game& game() { return m_game; }
@@ -41,8 +42,11 @@ public:
     // Draws the screen state into the controls.
     void sync();
 
-    SquareImage* square(int k) const { return m_squares[k]; }
+    BoardView* board() const { return m_board; }
     QAction* action(Command command) const;
+    // The View menu's entries: Coordinates, and the board's colours.
+    QAction* coordinatesAction() const { return m_coordinates; }
+    QAction* themeAction(BoardTheme theme) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,27 +54,27 @@ protected:
 
 private:
     void buildMenus();
+    void buildViewMenu(QMenu* view);
     void buildToolBar(QWidget* client);
     void buildBoard(QWidget* client);
     void buildStatusBar();
     void buildMoveField(QWidget* panel);
+    // Puts the controls where the client area's size has them.
+    void layOut();
     void typedMove();
     void command(Command command);
-    void squarePressed(int k, const QPoint& globalPos) override;
-    void squareDragged(const QPoint& globalPos) override;
-    void squareReleased(int k, const QPoint& globalPos) override;
-    void placeDragPicture(const QPoint& globalPos);
-    // Puts the square images where the screen state has them, shown or hidden.
-    void placeSquares();
     void announceLastMove();
-    // The square image under the pointer, -1 for none (kHand never counts).
+    void showCaption();
+    // The cell under the pointer in this window, -1 for none (a window over the board hides it).
     int squareAt(const QPoint& globalPos) const;
+    // The window's look as it stands, and storing it when it changed.
+    WindowValues windowValues() const;
+    void storeWindowValues();
     int px(int twips) const;
     // Nothing is under way that a check by itself would interrupt.
     bool quiet() const;
 
     int m_dpi = 96;
-    int m_squarePixels = 0;
     Game m_game;
     Interaction m_interaction;
     Screen m_screen;
@@ -80,19 +84,23 @@ private:
     int m_commandsRunning = 0;
 
     QWidget* m_client = nullptr;
-    std::array<SquareImage*, kCellCount> m_squares{};
-    std::array<QLabel*, 8> m_rankLabels{};
-    FileLabel* m_fileLetters = nullptr;
+    QWidget* m_toolBar = nullptr;
+    QList<QToolButton*> m_toolButtons;
+    QLabel* m_moveLabel = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    QLabel* m_moveListLabel = nullptr;
+    BoardView* m_board = nullptr;
+    QToolButton* m_turn = nullptr;
     QLineEdit* m_title = nullptr;
     QLineEdit* m_move = nullptr;
     QListWidget* m_moveList = nullptr;
     QStringList m_shownMoveList; // the lines m_moveList holds
-    QLabel* m_dragPicture = nullptr;
-    QLabel* m_position = nullptr;
-    QLabel* m_chess = nullptr;
-    QLabel* m_turn = nullptr;
+    StatusLine* m_status = nullptr;
     QAction* m_save = nullptr;
+    QAction* m_coordinates = nullptr;
+    QList<QPair<BoardTheme, QAction*>> m_themes;
     QList<QPair<Command, QAction*>> m_actions;
+    WindowValues m_storedWindow; // as the settings file holds it
     bool m_busyShown = false;
 };
 

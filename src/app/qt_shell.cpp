@@ -46,6 +46,11 @@ void QtShell::setWindow(QWidget* window, std::function<void()> repaint)
     m_repaint = std::move(repaint);
 }
 
+void QtShell::setBoardPlaces(BoardPlaces places)
+{
+    m_places = std::move(places);
+}
+
 void QtShell::repaint()
 {
     if (m_repaint)
@@ -195,10 +200,10 @@ std::optional<QString> QtShell::askTitle(const QString& proposed)
     return runTitleDialog(m_window, proposed);
 }
 
-PieceKind QtShell::askPromotion(Side side)
+PieceKind QtShell::askPromotion(Side side, int square)
 {
     repaint();
-    return runPromotionDialog(m_window, side);
+    return runPromotionDialog(m_window, side, m_places.cell ? m_places.cell(square) : QRect());
 }
 
 NoteAnswer QtShell::askNote(const QString& offered)
@@ -335,9 +340,16 @@ bool QtShell::startProgram(const QString& commandLine, QString* error)
 
 void QtShell::showHelpContents(const QString& helpFile)
 {
-    if (!m_help)
+    if (!m_help) {
         m_help = new HelpViewer(helpFile, uiLanguage(), m_window);
-    m_help->setAttribute(Qt::WA_DeleteOnClose);
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside the main window, or over its move list: the board stays in sight.
+        placeOnScreen(m_help, [this](QSize frame, const QRect& available) {
+            if (!m_window || !m_window->isVisible() || !m_places.board)
+                return centredOn(frame, available, available);
+            return besideOrOver(frame, m_window->frameGeometry(), m_places.board(), available);
+        });
+    }
     m_help->show();
     m_help->raise();
     m_help->activateWindow();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,12 @@ public:
     // The window that owns the dialogs, and how it draws the procedures' screen state before a
     // dialog opens over it.
     void setWindow(QWidget* window, std::function<void()> repaint);
+    // Where the board and its cells stand on the screen, for the windows that open beside them.
+    struct BoardPlaces {
+        std::function<QRect()> board;
+        std::function<QRect(int cell)> cell;
+    };
+    void setBoardPlaces(BoardPlaces places);
     QTimer* dragTimer() const { return m_dragTimer; }
 
     MsgAnswer messageBox(const QString& text, MsgIcon icon, MsgButtons buttons,
@@ -35,7 +42,7 @@ public:
     std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
     std::optional<int> chooseItem(const QString& question, const QStringList& items) override;
     std::optional<QString> askTitle(const QString& proposed) override;
-    PieceKind askPromotion(Side side) override;
+    PieceKind askPromotion(Side side, int square) override;
     NoteAnswer askNote(const QString& offered) override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
     std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest& request) override;
@@ -64,6 +71,7 @@ private:
     Delivery& m_delivery;
     QWidget* m_window = nullptr;
     std::function<void()> m_repaint;
+    BoardPlaces m_places;
     QTimer* m_dragTimer;
     QString m_lastDirectory;
     QPointer<HelpViewer> m_help;

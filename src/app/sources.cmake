@@ -16,4 +16,8 @@ target_sources(zugpost_ui PRIVATE
     src/app/translation.h src/app/translation.cpp
     src/app/qt_shell.h src/app/qt_shell.cpp
     src/app/widgets/board_widgets.h src/app/widgets/board_widgets.cpp
+    src/app/widgets/board_theme.h src/app/widgets/board_theme.cpp
+    src/app/widgets/board_view.h src/app/widgets/board_view.cpp
+    src/app/widgets/status_line.h src/app/widgets/status_line.cpp
+    src/app/widgets/window_layout.h src/app/widgets/window_layout.cpp
     src/app/main_window.h src/app/main_window.cpp)

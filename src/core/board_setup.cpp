@@ -31,6 +31,7 @@ void setUpBoard(Context& cx)
 
     cx.screen.moveList.clear();
     cx.screen.moveListTop = 0;
+    cx.screen.marks = Screen::Marks();
 
     for (int k = 0; k < 64; ++k)
         cx.game.board[k].gridCode = gridCodeOf(k);

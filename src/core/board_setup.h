@@ -7,8 +7,8 @@ namespace zugpost {
 // Sets the piece of cell k and the picture of its image in one step.
 void setCell(Context& cx, int k, const Occupant& piece);
 
-// Start position in `board` and on the screen, grid codes, White to move, game unchanged. Leaves
-// the record (moves, title, the side played) and cells 64 and 65 alone.
+// Start position in `board` and on the screen (without marks), grid codes, White to move, game
+// unchanged. Leaves the record (moves, title, the side played) and cells 64 and 65 alone.
 void setUpBoard(Context& cx);
 
 // The `switch` button: the user plays the other side, so the board is shown from there, a save

@@ -2,16 +2,20 @@
 
 namespace zugpost {
 
-QString fileLetters(Side view)
+QString windowCaption(const QString& caption, const QString& title)
 {
-    return view == Side::White
-               ? QStringLiteral("   A      B      C      D      E      F      G      H")
-               : QStringLiteral("   H      G      F      E      D      C      B      A");
+    const QString shown = title.trimmed();
+    return shown.isEmpty() ? caption : shown + QStringLiteral(" - Zugpost");
 }
 
-QString rankLabel(int row, Side view)
+QChar fileLetterShown(int column, Side view)
 {
-    return u' ' + QString::number(view == Side::White ? 8 - row : row + 1);
+    return QLatin1Char("abcdefgh"[view == Side::White ? column : 7 - column]);
+}
+
+QChar rankDigitShown(int row, Side view)
+{
+    return QLatin1Char("87654321"[view == Side::White ? row : 7 - row]);
 }
 
 } // namespace zugpost

@@ -10,7 +10,7 @@
 namespace zugpost {
 
 // What the main window's controls show, as data. The procedures write it; the window draws it,
-// the squares' places, the file letters and the rank labels from the side the user plays.
+// the squares' places and the coordinates from the side the user plays.
 struct Screen {
     // The picture of each cell's image: its piece, or none.
     std::array<Occupant, kCellCount> pictures{};
@@ -29,67 +29,57 @@ struct Screen {
     enum class Hint : quint8 { None, Rules, Chess };
     std::array<Hint, kCellCount> hints{};
 
+    // The other marks of the board, as cells, -1 for none.
+    struct Marks {
+        int lastMoveFrom = -1; // the last recorded half-move's two squares
+        int lastMoveTo = -1;
+        int heldFrom = -1;    // where the piece in hand was lifted from
+        int checkedKing = -1; // the king of the side to move while in check, and once mated
+
+        bool operator==(const Marks& o) const
+        {
+            return lastMoveFrom == o.lastMoveFrom && lastMoveTo == o.lastMoveTo &&
+                   heldFrom == o.heldFrom && checkedKing == o.checkedKing;
+        }
+        bool operator!=(const Marks& o) const { return !(*this == o); }
+    };
+    Marks marks;
+
+    // The square the keyboard is on: 0..63 or the spare square.
+    int cursor = 52;
+
     // A passing word in the status bar, such as why a typed move was not made.
     QString statusMessage;
 };
 
-// Geometry of the main window's client area in twips (below the menu bar).
-namespace geometry {
-constexpr int kTwipsPerInch = 1440;
-constexpr int kClientWidth = 8085;
-constexpr int kClientHeight = 6135;
-constexpr int kToolbarHeight = 615;
-constexpr int kToolButton = 600;
-constexpr int kToolButtonGap = 240; // before Check Mail, the button after Exit
-constexpr int kSquareSize = 495;
-constexpr int kSquareStep = 480;
-constexpr int kBoardLeft = 1200;
-constexpr int kBoardTop = 1620;
-constexpr int kHandLeft = 5280, kHandTop = 2400;
-constexpr int kSpareLeft = 5280, kSpareTop = 1620;
-constexpr int kBoardPictureLeft = 960, kBoardPictureTop = 1440, kBoardPictureWidth = 4320,
-              kBoardPictureHeight = 4215;
-constexpr int kRankLabelLeft = 600, kRankLabelTop = 1740, kRankLabelSize = 255;
-constexpr int kFileLettersLeft = 1200, kFileLettersTop = 5760, kFileLettersWidth = 3975,
-              kFileLettersHeight = 255;
-constexpr int kTurnButtonLeft = 240, kTurnButtonTop = 3060, kTurnButtonWidth = 375,
-              kTurnButtonHeight = 735;
-constexpr int kTitleLabelLeft = 960, kTitleLabelTop = 720;
-constexpr int kTitleLeft = 960, kTitleTop = 960, kTitleWidth = 4335, kTitleHeight = 285;
-constexpr int kMoveListLabelLeft = 5520, kMoveListLabelTop = 720;
-constexpr int kMoveListLeft = 5520, kMoveListTop = 960, kMoveListWidth = 2415,
-              kMoveListHeight = 4935;
-// The move field at the right of the tool bar, above the move list.
-constexpr int kMoveLabelLeft = 4560, kMoveLabelWidth = 900;
-constexpr int kMoveFieldLeft = 5520, kMoveFieldTop = 165, kMoveFieldWidth = 2415,
-              kMoveFieldHeight = 285;
-// The status bar below the client area: a fixed height, so the window's layout stays known.
-constexpr int kStatusBarHeight = 330;
+// Where cell k (0..63) stands on the board shown from `view`'s side: row 0 is the top row,
+// column 0 the left one. White's view has a8 at the top left; Black's view shows cell 63 - k
+// where White's shows k. The cells never move, only the view does.
+struct ShownSquare {
+    int row = 0;
+    int column = 0;
 
-struct Place {
-    int left = 0;
-    int top = 0;
-
-    bool operator==(const Place& o) const { return left == o.left && top == o.top; }
+    bool operator==(const ShownSquare& o) const { return row == o.row && column == o.column; }
 };
 
-// The place of the image of cell k with the board shown from `view`'s side: White's view has a8
-// at the top left, Black's view shows cell 63 - k where White's shows k. The hand and the spare
-// square stay where they are.
-constexpr Place imagePlace(int k, Side view)
+constexpr ShownSquare shownSquare(int k, Side view)
 {
-    if (k == kHand)
-        return {kHandLeft, kHandTop};
-    if (k == kSpare)
-        return {kSpareLeft, kSpareTop};
     const int shown = view == Side::White ? k : 63 - k;
-    return {kBoardLeft + kSquareStep * (shown % 8), kBoardTop + kSquareStep * (shown / 8)};
+    return {shown / 8, shown % 8};
 }
-} // namespace geometry
 
-// The file letters under the board, and the label of rank row `row` (0 the top one), with the
-// board shown from `view`'s side.
-QString fileLetters(Side view);
-QString rankLabel(int row, Side view);
+constexpr int cellShownAt(int row, int column, Side view)
+{
+    const int shown = 8 * row + column;
+    return view == Side::White ? shown : 63 - shown;
+}
+
+// The main window's title: "<title> - Zugpost" once the game has a title, `caption` until then.
+QString windowCaption(const QString& caption, const QString& title);
+
+// The coordinates along the board's edges: the file letter under column `column` and the rank
+// digit beside row `row`, in lower case as the notation writes them.
+QChar fileLetterShown(int column, Side view);
+QChar rankDigitShown(int row, Side view);
 
 } // namespace zugpost

@@ -109,9 +109,9 @@ public:
     // Asks for a title for an untitled game, proposing one; none when cancelled.
     virtual std::optional<QString> askTitle(const QString& proposed) = 0;
 
-    // The promotion dialog for a pawn of `side`; it is left only by choosing, so it always
-    // gives a queen, rook, bishop or knight.
-    virtual PieceKind askPromotion(Side side) = 0;
+    // The promotion dialog for a pawn of `side` standing on `square`, its new square; it is left
+    // only by choosing, so it always gives a queen, rook, bishop or knight.
+    virtual PieceKind askPromotion(Side side, int square) = 0;
 
     // The note dialog, its field holding `offered` (the note of a send that did not go out).
     virtual NoteAnswer askNote(const QString& offered) = 0;

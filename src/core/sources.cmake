@@ -5,6 +5,7 @@ target_sources(zugpost_logic PRIVATE
     src/core/game.h
     src/core/interaction.h
     src/core/mail_values.h src/core/mail_values.cpp
+    src/core/window_values.h src/core/window_values.cpp
     src/core/screen.h src/core/screen.cpp
     src/core/shell.h
     src/core/delivery.h

@@ -1,6 +1,7 @@
 #include "notation/drop.h"
 
 #include "core/board_setup.h"
+#include "notation/marks.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
 #include "notation/record.h"
@@ -61,7 +62,7 @@ void promote(Context& cx, int c, Side side, bool recorded, std::optional<PieceKi
         // the player chooses. A typed move names its piece; otherwise the player picks one.
         cx.screen.pictures[c] = cx.screen.pictures[kHand];
         g.board[c].piece = g.board[kHand].piece;
-        const PieceKind chosen = named ? *named : cx.shell.askPromotion(side);
+        const PieceKind chosen = named ? *named : cx.shell.askPromotion(side, c);
         if (isPromotionKind(chosen))
             becomes = Piece{side, chosen};
     }
@@ -130,6 +131,7 @@ void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion)
     int c = target;
     cx.shell.stopDragTimer();
     clearTargets(cx.screen);
+    cx.screen.marks.heldFrom = -1;
     // The position before the move, for chess's word on it; a replay never asks.
     const std::optional<ChessPosition> before =
         replaying || !hand.holding ? std::nullopt : std::optional(chessPositionOf(g, hand));
@@ -164,6 +166,9 @@ void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion)
     }
     if (recorded)
         markCheckGiven(cx);
+    // A replay marks the board once, at its end.
+    if (!replaying)
+        markLastMoveAndCheck(cx);
 }
 
 void mouseRelease(Context& cx, int pressed, int target, std::optional<PieceKind> promotion)

@@ -62,6 +62,8 @@ void pickUp(Context& cx, int k)
     s.pictures[k].reset();
     g.board[k].piece.reset();
     hand = {true, k};
+    if (!replaying)
+        s.marks.heldFrom = k;
     // From the spare square a piece goes anywhere without a rule: nothing to point out.
     if (!replaying && k != kSpare)
         markTargets(cx);
@@ -84,6 +86,7 @@ void putHeldPieceBack(Context& cx)
     Hand& hand = cx.interaction.hand;
     cx.shell.stopDragTimer();
     clearTargets(s);
+    s.marks.heldFrom = -1;
     if (!hand.holding)
         return;
     if (s.dragImage == hand.from) {

@@ -3,6 +3,7 @@
 #include "core/board_setup.h"
 #include "core/report_error.h"
 #include "notation/drop.h"
+#include "notation/marks.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
 #include "rules/judge.h"
@@ -89,6 +90,7 @@ void replayGame(Context& cx)
 
     fillMoveList(cx);
     replay.running = false;
+    markLastMoveAndCheck(cx);
 
     if (replay.promotionDamaged)
         reportError(cx.shell,

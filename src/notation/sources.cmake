@@ -5,5 +5,7 @@ target_sources(zugpost_logic PRIVATE
     src/notation/move_list.h src/notation/move_list.cpp
     src/notation/replay.h src/notation/replay.cpp
     src/notation/status.h src/notation/status.cpp
+    src/notation/marks.h src/notation/marks.cpp
+    src/notation/board_keys.h src/notation/board_keys.cpp
     src/notation/typed_entry.h src/notation/typed_entry.cpp
     src/notation/pgn.h src/notation/pgn.cpp)

@@ -7,11 +7,14 @@
 
 namespace zugpost {
 
-void startUp(Context& cx)
+WindowValues startUp(Context& cx)
 {
     cx.game.record.moves.resize(1);
     cx.game.sideToMove = Side::White;
-    cx.game.mailSetup = readMailSetup(cx.shell);
+    // One reading of the settings file: an unusable one is reported once.
+    const StartSettings settings = readStartSettings(cx.shell);
+    cx.game.mailSetup = settings.mail;
+    return settings.window;
 }
 
 void windowLoaded(Context& cx)

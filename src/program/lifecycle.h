@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/window_values.h"
 
 namespace zugpost {
 
-// Start-up before the main window shows: empty move record, White to move, mail settings.
-void startUp(Context& cx);
+// Start-up before the main window shows: empty move record, White to move, mail settings; the
+// window's look (its size, the board's colours and coordinates) for the window.
+WindowValues startUp(Context& cx);
 
 // The main window's load handling: New, then the title: "Zugpost" and the version.
 void windowLoaded(Context& cx);

@@ -14,7 +14,8 @@ namespace {
 // A field of a values struct that one key of the settings file fills.
 template <typename Values>
 using FieldOf = std::variant<QString Values::*, bool Values::*, int Values::*, MailMethod Values::*,
-                             SmtpSecurity Values::*, Notation Values::*, IncomingMethod Values::*>;
+                             SmtpSecurity Values::*, Notation Values::*, IncomingMethod Values::*,
+                             BoardTheme Values::*>;
 
 // How a key stores a choice: as its number, or as its word (the newer sections, which a person
 // may edit by hand).
@@ -72,6 +73,15 @@ struct FilesValues {
 const char* const kFilesSection = "files";
 const SettingKey<FilesValues> kFilesKeys[] = {
     {"gamesFolder", &FilesValues::gamesFolder},
+};
+
+// How the main window looks; a file without these keys opens the window at its default size.
+const char* const kWindowSection = "window";
+const SettingKey<WindowValues> kWindowKeys[] = {
+    {"width", &WindowValues::width},
+    {"height", &WindowValues::height},
+    {"board", &WindowValues::boardTheme},
+    {"coordinates", &WindowValues::coordinates, 1},
 };
 
 // Whether a choice has words to be stored as (storedWord in core/mail_values.h).
@@ -197,6 +207,30 @@ MailSetupValues readMailSetup(Shell& shell)
     takeSection(values, kMailKeys, stored, found, 0);
     takeSection(values.incoming, kIncomingKeys, stored, found, qsizetype(std::size(kMailKeys)));
     return values;
+}
+
+// Start-up reads the account and the window's look at once: an unusable file is told once.
+StartSettings readStartSettings(Shell& shell)
+{
+    QList<SettingName> names;
+    nameKeys(names, kMailSection, kMailKeys);
+    nameKeys(names, kIncomingSection, kIncomingKeys);
+    nameKeys(names, kWindowSection, kWindowKeys);
+    QVector<bool> found;
+    const QStringList stored = readSettings(shell, names, &found);
+    StartSettings values;
+    qsizetype first = 0;
+    takeSection(values.mail, kMailKeys, stored, found, first);
+    first += qsizetype(std::size(kMailKeys));
+    takeSection(values.mail.incoming, kIncomingKeys, stored, found, first);
+    first += qsizetype(std::size(kIncomingKeys));
+    takeSection(values.window, kWindowKeys, stored, found, first);
+    return values;
+}
+
+void writeWindowSettings(Shell& shell, const WindowValues& values)
+{
+    writeSection(shell, kWindowSection, kWindowKeys, values);
 }
 
 void writeMailSetup(Shell& shell, const MailSetupValues& values)

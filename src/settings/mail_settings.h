@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mail_values.h"
+#include "core/window_values.h"
 
 namespace zugpost {
 
@@ -17,5 +18,16 @@ void writeDefaultMailOptions(Shell& shell, const MailOptionsValues& values);
 
 // Section "files": where the games folder lies, when the user chose another than the usual.
 QString readGamesFolderSetting(Shell& shell);
+
+// Section "window": the main window's size, the board's colours and its coordinates (missing
+// keys: the default size, wood, coordinates shown).
+void writeWindowSettings(Shell& shell, const WindowValues& values);
+
+// What start-up reads, the account and the window's look, in one reading of the file.
+struct StartSettings {
+    MailSetupValues mail;
+    WindowValues window;
+};
+StartSettings readStartSettings(Shell& shell);
 
 } // namespace zugpost

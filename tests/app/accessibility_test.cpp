@@ -3,7 +3,7 @@
 #include "app/dialogs/password_store.h"
 #include "app/dialogs/promotion_dialog.h"
 #include "app/main_window.h"
-#include "app/widgets/board_widgets.h"
+#include "app/widgets/board_view.h"
 #include "board_fixture.h"
 #include "settings/mail_commands.h"
 #include "widget_helpers.h"
@@ -33,8 +33,7 @@ QStringList unnamedControls(QWidget* window)
 {
     QStringList unnamed;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<SquareImage*>(w) ||
-                             qobject_cast<PromotionImage*>(w);
+        const bool control = w->focusPolicy() != Qt::NoFocus || qobject_cast<PromotionImage*>(w);
         if (control && w->isVisibleTo(window) && spoken(w).trimmed().isEmpty())
             unnamed << w->objectName() + u'/' + QLatin1String(w->metaObject()->className());
     }
@@ -64,26 +63,68 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasAName)
         {"cmdOpen", "Open"},        {"cmdMail", "Mail Send"},  {"cmdMailOptions", "Mail Options"},
         {"cmdCheck", "Check Mark"}, {"cmdExit", "Exit"},       {"cmdTurnBoard", "Turn the board"},
         {"txtTitle", "Title"},      {"lstMoves", "Move List"}, {"cmdCheckMail", "Check Mail"},
+        {"board", "Board"},
     };
     for (const auto& [object, name] : names)
         EXPECT_EQ(spoken(control(object)), name) << object;
 }
 
-TEST_F(Accessibility, SquaresAreNamedByTheirSquareAndPieceAsTheBoardChanges)
+// A screen reader walks the board as a table by row and column, as it is shown; each cell reads
+// as its square and piece, and the spare square stands beside the table.
+TEST_F(Accessibility, TheBoardIsATableOfItsSquaresAsShown)
 {
-    const std::pair<const char*, const char*> atStart[] = {{"e2", "e2, white pawn"},
-                                                           {"e4", "e4, empty"},
-                                                           {"e8", "e8, black king"},
-                                                           {"b1", "b1, white knight"},
-                                                           {"b0", "spare square, empty"}};
-    for (const auto& [square, name] : atStart)
-        EXPECT_EQ(spoken(window.square(cell(square))), name) << square;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.board());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = board->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 8);
+    EXPECT_EQ(table->columnCount(), 8);
+    const auto name = [table](int row, int column) {
+        QAccessibleInterface* c = table->cellAt(row, column);
+        return c ? c->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(name(0, 0), "a8, black rook");
+    EXPECT_EQ(name(6, 4), "e2, white pawn");
+    EXPECT_EQ(name(4, 4), "e4, empty");
+    EXPECT_EQ(name(7, 1), "b1, white knight");
+    EXPECT_EQ(board->child(64)->text(QAccessible::Name), "spare square, empty");
+    EXPECT_EQ(board->child(64)->tableCellInterface(), nullptr);
+    QAccessibleTableCellInterface* e2 = table->cellAt(6, 4)->tableCellInterface();
+    ASSERT_NE(e2, nullptr);
+    EXPECT_EQ(e2->rowIndex(), 6);
+    EXPECT_EQ(e2->columnIndex(), 4);
 
     playMoves(window.context(), "e2e4");
     window.sync();
     QTest::mouseClick(window.findChild<QToolButton*>("cmdTurnBoard"), Qt::LeftButton); // turned
-    EXPECT_EQ(spoken(window.square(cell("e2"))), "e2, empty");
-    EXPECT_EQ(spoken(window.square(cell("e4"))), "e4, white pawn");
+    EXPECT_EQ(name(0, 0), "h1, white rook");
+    EXPECT_EQ(name(3, 3), "e4, white pawn");
+    EXPECT_EQ(name(1, 3), "e2, empty");
+    EXPECT_EQ(e2->rowIndex(), 1);
+    EXPECT_EQ(e2->columnIndex(), 3);
+}
+
+// The keyboard's square is the focused cell, which a screen reader reads out as it moves (the
+// offscreen platform carries no events to read: the focused cell is what it would be told).
+TEST_F(Accessibility, TheCursorCellIsTheFocusedOne)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.board()->setFocus();
+    ASSERT_TRUE(window.board()->hasFocus());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.board());
+    ASSERT_NE(board->focusChild(), nullptr);
+    EXPECT_EQ(board->focusChild()->text(QAccessible::Name), "e2, white pawn");
+    EXPECT_TRUE(board->focusChild()->state().focused);
+
+    QTest::keyClick(window.board(), Qt::Key_Up);
+    QTest::keyClick(window.board(), Qt::Key_Right);
+    EXPECT_EQ(board->focusChild()->text(QAccessible::Name), "f3, empty");
+    EXPECT_TRUE(board->child(cell("f3"))->state().focused);
+    EXPECT_FALSE(board->child(cell("e2"))->state().focused);
+    window.findChild<QWidget*>("lstMoves")->setFocus();
+    EXPECT_EQ(board->focusChild(), nullptr);
+    EXPECT_FALSE(board->child(cell("f3"))->state().focused);
 }
 
 // The offscreen platform has no accessibility bridge to carry events; Qt raises one whenever

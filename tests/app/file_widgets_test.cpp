@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "app/widgets/board_widgets.h"
+#include "app/widgets/board_view.h"
 #include "files/file_commands.h"
 #include "files/game_file.h"
 #include "files/games_folder.h"
@@ -224,7 +224,7 @@ TEST_F(FileWidgets, SaveAsProposesTheTitleAndSaveThenNeedsNoDialog)
     EXPECT_EQ(run(Command::SaveAs, {acceptFile()}), QStringList({"SaveDialog: Club game"}));
     const QString path = scratch.path("Club game.zgp");
     EXPECT_TRUE(readFile(path).startsWith("\"zugpost file starts here:\"\r\n\"Club game\"\r\n"));
-    EXPECT_EQ(window.windowTitle(), "Zugpost (Club game.zgp)");
+    EXPECT_EQ(window.windowTitle(), "Club game - Zugpost");
     EXPECT_TRUE(window.action(Command::Save)->isEnabled());
     EXPECT_FALSE(window.game().gameModified);
 
@@ -268,13 +268,12 @@ TEST_F(FileWidgets, CancelledOpenChangesNothing)
 {
     QTest::keyClicks(title(), "Training");
     turnBoard();
-    const QRect a8 = window.square(0)->geometry();
 
     EXPECT_EQ(run(Command::Open, {answer(QMessageBox::No), cancelFile()}),
               QStringList({"box: Save \"Training\" first?", "OpenDialog cancelled"}));
     EXPECT_EQ(title()->text(), "Training");
-    EXPECT_EQ(window.windowTitle(), "Zugpost 2.1");
-    EXPECT_EQ(window.square(0)->geometry(), a8);
+    EXPECT_EQ(window.windowTitle(), "Training - Zugpost");
+    EXPECT_EQ(window.board()->view(), Side::Black); // still turned
     EXPECT_EQ(window.game().gamePath, "");
     EXPECT_TRUE(window.game().gameModified);
     EXPECT_FALSE(window.action(Command::Save)->isEnabled());
@@ -418,7 +417,7 @@ TEST_F(FileWidgets, LaunchQuestionAnsweredNo)
     EXPECT_TRUE(seen[1].endsWith("May that program be started after mail is sent?"));
     EXPECT_EQ(window.game().record.mailOptions.launchAfterSend, 0);
     EXPECT_EQ(title()->text(), "Club game");
-    EXPECT_EQ(window.windowTitle(), "Zugpost (launch.zgp)");
+    EXPECT_EQ(window.windowTitle(), "Club game - Zugpost");
     EXPECT_TRUE(window.action(Command::Save)->isEnabled());
     EXPECT_FALSE(window.game().gameModified);
 }

@@ -1,7 +1,10 @@
 #include "app/dialogs/help_viewer.h"
 #include "app/main_window.h"
+#include "app/widgets/board_view.h"
 #include "app/widgets/board_widgets.h"
 #include "app/widgets/pictures.h"
+#include "app/widgets/status_line.h"
+#include "board_fixture.h"
 #include "scratch.h"
 #include "widget_helpers.h"
 
@@ -83,18 +86,23 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
     EXPECT_FALSE(window.action(Command::Save)->isEnabled());
     EXPECT_TRUE(window.action(Command::SaveAs)->isEnabled());
 
-    // 15 twips a pixel: cell 0 at (1200, 1620) twips, cell 63 at (4560, 4980), 495 wide.
-    EXPECT_EQ(window.square(0)->geometry(), QRect(80, 108, 33, 33));
-    EXPECT_EQ(window.square(63)->geometry(), QRect(304, 332, 33, 33));
-    EXPECT_EQ(window.square(0)->picture(), piece("r"));
-    EXPECT_EQ(window.square(60)->picture(), piece("K"));
-    EXPECT_TRUE(window.square(kSpare)->isVisible());
-    EXPECT_FALSE(window.square(kHand)->isVisible());
-    EXPECT_EQ(window.findChild<QWidget*>("imgBoard")->geometry(), QRect(64, 96, 288, 281));
+    // 15 twips a pixel: cell 0 at (1200, 1620) twips in the client area, cell 63 at (4560, 4980),
+    // 480 apart.
+    const auto onClient = [this](int cell) {
+        const QRect r = window.board()->geometryNow().cellRect(cell);
+        return r.translated(window.board()->pos());
+    };
+    EXPECT_EQ(onClient(0), QRect(80, 108, 32, 32));
+    EXPECT_EQ(onClient(63), QRect(304, 332, 32, 32));
+    EXPECT_EQ(window.screen().pictures[0], piece("r"));
+    EXPECT_EQ(window.screen().pictures[60], piece("K"));
+    EXPECT_EQ(window.board()->geometry(), QRect(0, 96, 368, 313));
+    EXPECT_EQ(window.board()->geometryNow().boardPicture(), QRect(64, 0, 288, 281));
     EXPECT_EQ(window.findChild<QWidget*>("lstMoves")->geometry(), QRect(368, 64, 161, 329));
     EXPECT_EQ(window.findChild<QWidget*>("txtTitle")->geometry(), QRect(64, 64, 289, 19));
     EXPECT_EQ(button("cmdTurnBoard")->geometry(), QRect(16, 204, 25, 49));
     EXPECT_EQ(window.findChild<QWidget*>("client")->size(), QSize(539, 409));
+    EXPECT_EQ(window.findChild<QWidget*>("txtMove")->geometry(), QRect(368, 11, 161, 19));
     int left = 0;
     for (const char* name : {"cmdOpen", "cmdMail", "cmdMailOptions", "cmdCheck", "cmdExit"}) {
         ASSERT_NE(button(name), nullptr) << name;
@@ -104,8 +112,6 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
     }
     EXPECT_EQ(button("cmdCheckMail")->geometry(), QRect(216, 0, 40, 40));
     EXPECT_FALSE(button("cmdCheckMail")->icon().isNull());
-    EXPECT_EQ(window.findChild<QLabel*>("lblRank0")->text(), " 8");
-    EXPECT_EQ(window.findChild<QLabel*>("lblFiles")->text(), fileLetters(Side::White));
     EXPECT_EQ(menuEntries(window.menuBar()), QStringList({"&File",
                                                           "&New Ctrl+N",
                                                           "&Open",
@@ -125,6 +131,9 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
                                                           "&Paste Game Ctrl+Shift+V",
                                                           "&Copy PGN",
                                                           "Mail &Options Ctrl+O",
+                                                          "&View",
+                                                          "&Coordinates",
+                                                          "&Board",
                                                           "&Help",
                                                           "&Contents F1",
                                                           "-",
@@ -134,10 +143,9 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
 TEST_F(MainWindowTest, SwitchButtonTurnsTheBoard)
 {
     QTest::mouseClick(button("cmdTurnBoard"), Qt::LeftButton);
-    EXPECT_EQ(window.square(0)->geometry().topLeft(), QPoint(304, 332));
-    EXPECT_EQ(window.square(63)->geometry().topLeft(), QPoint(80, 108));
-    EXPECT_EQ(window.findChild<QLabel*>("lblRank0")->text(), " 1");
-    EXPECT_EQ(window.findChild<QLabel*>("lblFiles")->text(), fileLetters(Side::Black));
+    EXPECT_EQ(window.board()->view(), Side::Black);
+    EXPECT_EQ(window.board()->geometryNow().cellRect(0).topLeft(), QPoint(304, 236));
+    EXPECT_EQ(window.board()->geometryNow().cellRect(63).topLeft(), QPoint(80, 12));
     EXPECT_TRUE(window.game().gameModified);
 }
 
@@ -149,7 +157,7 @@ TEST_F(MainWindowTest, NewAfterTurnAsksThroughTheMessageBox)
     window.action(Command::New)->trigger();
     EXPECT_EQ(asked, "Do you wish to save first?");
     EXPECT_EQ(window.windowTitle(), "Zugpost");
-    EXPECT_EQ(window.square(0)->geometry().topLeft(), QPoint(80, 108));
+    EXPECT_EQ(window.board()->view(), Side::White);
     EXPECT_FALSE(window.game().gameModified);
 }
 
@@ -177,7 +185,7 @@ TEST_F(MainWindowTest, KeyboardFocusStartsInTheTitle)
     ASSERT_EQ(QApplication::focusWidget(), title);
     QTest::keyClicks(QApplication::focusWidget(), "Round 1 vs Ann");
     EXPECT_EQ(title->text(), "Round 1 vs Ann");
-    EXPECT_EQ(window.findChild<QLabel*>("lblRank0")->text(), " 8"); // the board did not turn
+    EXPECT_EQ(window.board()->view(), Side::White); // the board did not turn
 }
 
 TEST_F(MainWindowTest, OnlyKeysThatTypeACharacterMarkTheTitleChanged)
@@ -280,7 +288,7 @@ TEST(StartWithAFile, OpensTheGameOrReportsTheFile)
     {
         MainWindow window{linkedDelivery()};
         window.start(QStringLiteral(ZUGPOST_TEST_DATA "/club_game.zgp"));
-        EXPECT_EQ(window.windowTitle(), "Zugpost (club_game.zgp)");
+        EXPECT_EQ(window.windowTitle(), "Club game - Zugpost");
         EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtTitle"))->text(), "Club game");
         EXPECT_GT(window.findChild<QListWidget*>(QStringLiteral("lstMoves"))->count(), 0);
         EXPECT_TRUE(window.isVisible());
@@ -318,4 +326,105 @@ TEST_F(MainWindowTest, BlacksMoveStandsAtTheOneTabStopOfEveryLine)
         const int black = int(qstrlen(line) - qstrlen(strchr(line, '\t'))) + 1;
         EXPECT_NEAR(text.cursorToX(black), delegate->tabStop(), 0.5) << line;
     }
+}
+
+// The window opens at the size the settings file keeps, never below its least, which is the
+// default; the board grows square with it; closing stores the size.
+TEST(WindowSize, OpensAtTheStoredSizeNeverSmallerAndStoresIt)
+{
+    ScratchEnvironment scratch;
+    writeFile(scratch.settingsFile(), "[window]\nwidth= 760\nheight= 700\n");
+    {
+        MainWindow window{linkedDelivery()};
+        window.start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.size(), QSize(760, 700));
+        EXPECT_EQ(window.findChild<QWidget*>("client")->minimumSize(), QSize(539, 409));
+        const QRect squares = window.board()->geometryNow().squares();
+        EXPECT_GT(squares.width(), 256);
+        EXPECT_LE(qAbs(squares.width() - squares.height()), 1);
+        window.resize(700, 650);
+        EXPECT_TRUE(window.close());
+    }
+    EXPECT_TRUE(readFile(scratch.settingsFile()).contains("width= 700\nheight= 650\n"));
+
+    writeFile(scratch.settingsFile(), "[window]\nwidth= 300\nheight= 200\n");
+    MainWindow small{linkedDelivery()};
+    small.start();
+    EXPECT_EQ(small.findChild<QWidget*>("client")->size(), QSize(539, 409));
+    EXPECT_EQ(small.board()->geometry(), QRect(0, 96, 368, 313));
+}
+
+// View > Coordinates and View > Board change the board at once and are kept for the next start.
+TEST(ViewMenu, CoordinatesAndColoursAreKept)
+{
+    ScratchEnvironment scratch;
+    {
+        MainWindow window{linkedDelivery()};
+        window.start();
+        EXPECT_TRUE(window.coordinatesAction()->isChecked());
+        EXPECT_TRUE(window.themeAction(BoardTheme::Wood)->isChecked());
+        window.coordinatesAction()->trigger();
+        window.themeAction(BoardTheme::HighContrast)->trigger();
+        EXPECT_FALSE(window.board()->coordinatesShown());
+        EXPECT_EQ(window.board()->theme(), BoardTheme::HighContrast);
+        EXPECT_FALSE(window.themeAction(BoardTheme::Wood)->isChecked());
+    }
+    const QByteArray stored = readFile(scratch.settingsFile());
+    EXPECT_TRUE(stored.contains("board= 3\ncoordinates= 0\n")) << stored.toStdString();
+    MainWindow again{linkedDelivery()};
+    again.start();
+    EXPECT_FALSE(again.board()->coordinatesShown());
+    EXPECT_FALSE(again.coordinatesAction()->isChecked());
+    EXPECT_EQ(again.board()->theme(), BoardTheme::HighContrast);
+    EXPECT_TRUE(again.themeAction(BoardTheme::HighContrast)->isChecked());
+}
+
+// The caption names the game once it has a title, as it is typed; without one it is as before.
+TEST_F(MainWindowTest, CaptionNamesTheGameByItsTitle)
+{
+    auto* title = window.findChild<QLineEdit*>("txtTitle");
+    QTest::keyClicks(title, "Club game");
+    EXPECT_EQ(window.windowTitle(), "Club game - Zugpost");
+    title->clear();
+    EXPECT_EQ(window.windowTitle(), "Zugpost 2.1");
+    QTest::keyClicks(title, "   ");
+    EXPECT_EQ(window.windowTitle(), "Zugpost 2.1");
+}
+
+// However long the texts, none is cut off: a text too long for its room ends in "…" and is
+// whole in its tool tip, and the state of the game and whose move it is keep their room first.
+TEST_F(MainWindowTest, StatusBarTextsAreNeverCutOff)
+{
+    window.game().record.mailOptions.mailTo = "peter.lindqvist@example.org";
+    playMoves(window.context(), "f2f3 e7e5 g2g4 d8h4");
+    window.game().record.sidePlayed = Side::Black;
+    window.sync();
+    const auto* position = window.findChild<ElidedLabel*>("lblPosition");
+    const auto* chess = window.findChild<ElidedLabel*>("lblChess");
+    const auto* turn = window.findChild<ElidedLabel*>("lblTurn");
+    ASSERT_TRUE(position && chess && turn);
+    EXPECT_EQ(chess->text(), "Checkmate: Black wins");
+    EXPECT_EQ(turn->text(), "Waiting for peter.lindqvist@example.org");
+    EXPECT_TRUE(chess->textFits());
+    EXPECT_TRUE(turn->textFits());
+    EXPECT_FALSE(position->textFits());
+    EXPECT_EQ(position->toolTip(), position->text());
+    EXPECT_EQ(position->geometry().right() + 1, chess->geometry().left());
+    EXPECT_EQ(chess->geometry().right() + 1, turn->geometry().left());
+    EXPECT_LE(turn->geometry().right(), turn->parentWidget()->width() - 1);
+
+    const QString longer = "Waiting for " + QString(80, u'x') + "@example.org";
+    window.game().record.mailOptions.mailTo = longer.mid(12);
+    window.sync();
+    EXPECT_TRUE(chess->textFits());
+    EXPECT_FALSE(turn->textFits());
+    EXPECT_EQ(turn->toolTip(), longer);
+    EXPECT_LE(turn->geometry().right(), turn->parentWidget()->width() - 1);
+
+    window.game().record.mailOptions.mailTo = "peter.lindqvist@example.org";
+    window.resize(1000, window.height()); // with room, every text is whole
+    window.sync();
+    EXPECT_TRUE(position->textFits());
+    EXPECT_TRUE(position->toolTip().isEmpty());
 }

@@ -13,11 +13,15 @@ protected:
     void SetUp() override { setUpBoard(cx); }
 };
 
-QStringList labels(Side view)
+// The coordinates along the board's edges, left to right and top to bottom.
+QString coordinates(Side view)
 {
-    QStringList out;
-    for (int row = 0; row < 8; ++row)
-        out << rankLabel(row, view);
+    QString out;
+    for (int i = 0; i < 8; ++i)
+        out += fileLetterShown(i, view);
+    out += u' ';
+    for (int i = 0; i < 8; ++i)
+        out += rankDigitShown(i, view);
     return out;
 }
 
@@ -53,24 +57,19 @@ TEST_F(BoardSetup, WritesStartPositionAndCodes)
     EXPECT_FALSE(game.gameModified);
 }
 
-// The places of the squares and the texts around the board follow the side played.
+// Where the squares stand and the coordinates around the board follow the side played.
 TEST(BoardView, WhitesViewAndItsPointReflection)
 {
     for (int k = 0; k < 64; ++k) {
-        const geometry::Place white = geometry::imagePlace(k, Side::White);
-        EXPECT_EQ(white.left, 1200 + 480 * (k % 8)) << k;
-        EXPECT_EQ(white.top, 1620 + 480 * (k / 8)) << k;
-        EXPECT_EQ(geometry::imagePlace(k, Side::Black), geometry::imagePlace(63 - k, Side::White))
-            << k;
+        for (Side view : {Side::White, Side::Black}) {
+            const ShownSquare at = shownSquare(k, view);
+            EXPECT_EQ(cellShownAt(at.row, at.column, view), k) << k;
+        }
+        EXPECT_EQ(shownSquare(k, Side::White), (ShownSquare{k / 8, k % 8})) << k;
+        EXPECT_EQ(shownSquare(k, Side::Black), shownSquare(63 - k, Side::White)) << k;
     }
-    for (Side view : {Side::White, Side::Black}) {
-        EXPECT_EQ(geometry::imagePlace(kHand, view), (geometry::Place{5280, 2400}));
-        EXPECT_EQ(geometry::imagePlace(kSpare, view), (geometry::Place{5280, 1620}));
-    }
-    EXPECT_EQ(fileLetters(Side::White), "   A      B      C      D      E      F      G      H");
-    EXPECT_EQ(fileLetters(Side::Black), "   H      G      F      E      D      C      B      A");
-    EXPECT_EQ(labels(Side::White), QStringList({" 8", " 7", " 6", " 5", " 4", " 3", " 2", " 1"}));
-    EXPECT_EQ(labels(Side::Black), QStringList({" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8"}));
+    EXPECT_EQ(coordinates(Side::White), "abcdefgh 87654321");
+    EXPECT_EQ(coordinates(Side::Black), "hgfedcba 12345678");
 }
 
 TEST_F(BoardSetup, TurnIsTheOtherSideAndChangesTheGameOnly)

@@ -118,7 +118,7 @@ receive() { # name from-cell to-cell side: the player's copy starts, checks and 
     start_as "$1"
     main_window '^Zugpost [0-9]'
     check_mail
-    main_window '^Zugpost \(Club game\.zgp\)$'
+    main_window '^Club game - Zugpost$'
     sleep 0.5
     tinted "$2" "$3" "$4" || fail "$1 does not see the move that came tinted"
 }
@@ -133,7 +133,7 @@ quit() { # the games are saved with their sends: no question at the exit
 printf '"zugpost file starts here:"\r\n"Club game"\r\n0\r\n0\r\n0,"peter@example.net","",0,"",1,1,1,0\r\n"zugpost file ends here:"\r\n' \
     >"$work/anna/games/Club game.zgp"
 start_as anna "$work/anna/games/Club game.zgp"
-main_window '^Zugpost \(Club game\.zgp\)$'
+main_window '^Club game - Zugpost$'
 drag 52 36 white # e2-e4
 send_mail "Your move, Peter." "$work/mail/plain-1.eml"
 quit

@@ -89,7 +89,7 @@ sys.stdout.write(m.get_content())' "$1"
 printf '"zugpost file starts here:"\r\n"Club game"\r\n0\r\n0\r\n0,"peter@example.net","",0,"",1,1,1,0\r\n"zugpost file ends here:"\r\n' \
     >"$work/anna/games/Club game.zgp"
 start_as anna "$work/anna/games/Club game.zgp"
-main_window '^Zugpost \(Club game\.zgp\)$'
+main_window '^Club game - Zugpost$'
 drag 52 36 white # e2-e4
 send_mail "Your move, Peter." "$work/mail/plain-1.eml"
 grep -q '^To: peter@example.net' "$work/mail/plain-1.eml" || fail "Anna's mail is not to Peter"
@@ -99,7 +99,7 @@ grep -qF '52,36,"P","","False","e4"' "$work/anna/games/Club game.zgp" || fail "A
 
 # Peter opens the message as the server stored it: Black to move, and e2 and e4 are tinted.
 start_as peter "$work/mail/plain-1.eml"
-main_window '^Zugpost$'
+main_window '^Club game - Zugpost$'
 sleep 0.5
 [ "$(corner 36 black)" != "$(corner 34 black)" ] || fail "Peter does not see e4 tinted"
 [ "$(corner 52 black)" != "$(corner 50 black)" ] || fail "Peter does not see e2 tinted"
@@ -116,7 +116,7 @@ quit_saving none
 } >"$work/anna/run/reply.txt"
 start_as anna "$work/anna/run/reply.txt"
 # It goes on from her saved copy, so it is tied to that file.
-main_window '^Zugpost \(Club game\.zgp\)$'
+main_window '^Club game - Zugpost$'
 quit_saving y
 grep -qF '12,28,"p","","False","e5"' "$work/anna/games/Club game.zgp" ||
     fail "Anna's copy lacks Peter's answer: $(cat "$work/anna/games/Club game.zgp")"

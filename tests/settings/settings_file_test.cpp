@@ -286,6 +286,30 @@ TEST_F(SettingsFile, IncomingMailReadsItsWordsAndFallsBackToNone)
     EXPECT_TRUE(shell.messages().isEmpty());
 }
 
+// The window's size, the board's colours and its coordinates: a file without them opens the
+// window at its default size, in wood, with coordinates; a theme number that names none is wood.
+TEST_F(SettingsFile, WindowLookRoundTripsAndDefaultsWhereMissing)
+{
+    EXPECT_EQ(readStartSettings(shell).window, WindowValues());
+    EXPECT_TRUE(WindowValues().coordinates);
+    WindowValues v;
+    v.width = 1600;
+    v.height = 1200;
+    v.boardTheme = BoardTheme::HighContrast;
+    v.coordinates = false;
+    writeWindowSettings(shell, v);
+    EXPECT_EQ(readFile(scratch.settingsFile()),
+              "[window]\nwidth= 1600\nheight= 1200\nboard= 3\ncoordinates= 0\n");
+    EXPECT_EQ(readStartSettings(shell).window, v);
+
+    writeFile(scratch.settingsFile(), "[mail]\ntxtUserName=Anna\n[window]\nboard= 9\n");
+    const StartSettings odd = readStartSettings(shell);
+    EXPECT_EQ(odd.window.boardTheme, BoardTheme::Wood);
+    EXPECT_EQ(odd.window.width, 0);
+    EXPECT_TRUE(odd.window.coordinates);
+    EXPECT_EQ(odd.mail.userName, "Anna");
+}
+
 TEST_F(SettingsFile, TwoCopiesStoringAtOnceLoseNoKey)
 {
     const auto first = startTool({"write", "a", "150"});

@@ -2,8 +2,9 @@
 // copies at once or a settings path that could block a copy for good.
 //   settings_tool write PREFIX COUNT   stores PREFIX1=1 ... PREFIXCOUNT=COUNT in section "race",
 //                                     one key a call
-//   settings_tool read                 reads the account and the default mail options, as
-//                                     start-up and the Mail Options dialog do
+//   settings_tool read                 reads what start-up reads (the account, the window's
+//                                     look) and the default mail options, as start-up and the
+//                                     Mail Options dialog do
 // Each message box it would have shown is printed as one line "message: <text>".
 // --without-file-rights (first) holds a root run to file permissions.
 #include "fake_shell.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
             writeSetting(shell, QStringLiteral("race"), args[1] + QString::number(i),
                          QString::number(i));
     } else if (args.value(0) == QLatin1String("read")) {
-        readMailSetup(shell);
+        readStartSettings(shell);
         readDefaultMailOptions(shell);
     } else {
         std::fprintf(stderr,

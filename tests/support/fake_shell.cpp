@@ -92,7 +92,7 @@ std::optional<QString> FakeShell::askTitle(const QString& proposed)
     return take(titleAnswers, QStringLiteral("title"), std::optional<QString>());
 }
 
-PieceKind FakeShell::askPromotion(Side side)
+PieceKind FakeShell::askPromotion(Side side, int)
 {
     calls << QStringLiteral("askPromotion(%1)").arg(side == Side::White ? 1 : 0);
     return take(promotionAnswers, QStringLiteral("promotion"), PieceKind::Queen);

@@ -55,7 +55,7 @@ public:
     std::optional<QString> chooseGame(const QList<GameSummary>& games) override;
     std::optional<int> chooseItem(const QString& question, const QStringList& items) override;
     std::optional<QString> askTitle(const QString& proposed) override;
-    PieceKind askPromotion(Side side) override;
+    PieceKind askPromotion(Side side, int square) override;
     NoteAnswer askNote(const QString& offered) override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
     std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest& request) override;

@@ -1,7 +1,5 @@
 #include "app/dialogs/help_viewer.h"
 
-#include "app/widgets/centring.h"
-
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -40,6 +38,8 @@ HelpViewer::HelpViewer(const QString& helpFile, const QString& language, QWidget
     setWindowTitle(QStringLiteral("Zugpost Help"));
     setObjectName(QStringLiteral("frmHelp"));
     resize(560, 480);
+    // Narrow enough to stand beside the board on a small screen; the text wraps.
+    setMinimumWidth(160);
     m_browser->setAccessibleName(QStringLiteral("Help text"));
 
     QFile file(helpFilePath(helpFile, language));
@@ -56,7 +56,6 @@ HelpViewer::HelpViewer(const QString& helpFile, const QString& language, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
     layout->addWidget(buttons);
-    centreOnScreen(this);
 }
 
 } // namespace zugpost

@@ -64,8 +64,8 @@ void PromotionImage::mouseReleaseEvent(QMouseEvent* event)
 }
 
 PromotionDialog::PromotionDialog(Side side, QWidget* parent)
-    : CentredDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmPromotion"));
     setWindowTitle(tr("Promotion"));
@@ -112,7 +112,7 @@ void PromotionDialog::keyPressEvent(QKeyEvent* event)
         focusNextPrevChild(event->key() == Qt::Key_Right);
         return;
     }
-    CentredDialog::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void PromotionDialog::closeEvent(QCloseEvent* event)
@@ -123,9 +123,15 @@ void PromotionDialog::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
 }
 
-PieceKind runPromotionDialog(QWidget* parent, Side side)
+PieceKind runPromotionDialog(QWidget* parent, Side side, const QRect& square)
 {
     PromotionDialog dialog(side, parent);
+    if (square.isValid())
+        placeOnScreen(&dialog, [square](QSize frame, const QRect& available) {
+            return besideTarget(frame, square, available);
+        });
+    else
+        centreOnScreen(&dialog);
     dialog.exec();
     // Only an ending program leaves the dialog unanswered; the pawn then becomes a queen.
     return dialog.chosen().value_or(PieceKind::Queen);

@@ -3,6 +3,7 @@
 #include "app/widgets/centring.h"
 #include "core/piece.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <optional>
 
@@ -27,10 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The dialog `frmPromotion`: the queen, rook, bishop and knight of the promoting side. It can
-// only be left by choosing one: the close box is absent and Escape and closing are ignored,
-// so a promotion always gets a piece.
-class PromotionDialog : public CentredDialog {
+// The dialog `frmPromotion`: the queen, rook, bishop and knight of the promoting side, in a
+// tool window without a minimise or maximise button. It can only be left by choosing one: the
+// close box is absent and Escape and closing are ignored, so a promotion always gets a piece.
+class PromotionDialog : public QDialog {
     Q_OBJECT
 public:
     PromotionDialog(Side side, QWidget* parent);
@@ -50,7 +51,8 @@ private:
     std::optional<PieceKind> m_chosen;
 };
 
-// Shows the dialog modally; the piece chosen.
-PieceKind runPromotionDialog(QWidget* parent, Side side);
+// Shows the dialog modally beside `square`, the promotion square on the screen (centred on the
+// screen without one); the piece chosen.
+PieceKind runPromotionDialog(QWidget* parent, Side side, const QRect& square = QRect());
 
 } // namespace zugpost

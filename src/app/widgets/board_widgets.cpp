@@ -1,13 +1,9 @@
 #include "app/widgets/board_widgets.h"
 
-#include "app/widgets/pictures.h"
-#include "core/game.h"
+#include "core/cells.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
@@ -23,140 +19,6 @@ QString squareAccessibleName(int index, const Occupant& piece)
         return QCoreApplication::translate("Board", "%1, empty").arg(square);
     //: A square and the piece on it, as "e2, white pawn".
     return QCoreApplication::translate("Board", "%1, %2").arg(square, pieceName(*piece));
-}
-
-namespace {
-
-// A square's accessible name is worked out from the square when a screen reader asks, not
-// stored in it: storing 66 names, and again each time a piece moves, costs Qt an accessibility
-// event each, screen reader or not.
-class SquareAccessible : public QAccessibleWidget {
-public:
-    explicit SquareAccessible(SquareImage* square) : QAccessibleWidget(square) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        const auto* square = static_cast<const SquareImage*>(widget());
-        return squareAccessibleName(square->index(), square->picture());
-    }
-};
-
-QAccessibleInterface* squareAccessible(const QString& className, QObject* object)
-{
-    auto* square = qobject_cast<SquareImage*>(object);
-    return square && className == QLatin1String(SquareImage::staticMetaObject.className())
-               ? new SquareAccessible(square)
-               : nullptr;
-}
-
-} // namespace
-
-SquareImage::SquareImage(int index, SquareInput& input, QWidget* parent)
-    : QWidget(parent), m_index(index), m_input(input)
-{
-    static const bool named = [] {
-        QAccessible::installFactory(squareAccessible);
-        return true;
-    }();
-    Q_UNUSED(named);
-    setObjectName(QStringLiteral("imgSquare%1").arg(index));
-    setAttribute(Qt::WA_TranslucentBackground);
-}
-
-void SquareImage::setPicture(const Occupant& piece)
-{
-    if (piece == m_picture)
-        return;
-    m_picture = piece;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    update();
-}
-
-void SquareImage::setTinted(bool tinted)
-{
-    if (tinted == m_tinted)
-        return;
-    m_tinted = tinted;
-    update();
-}
-
-void SquareImage::setHint(Screen::Hint hint)
-{
-    if (hint == m_hint)
-        return;
-    m_hint = hint;
-    update();
-}
-
-void SquareImage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (m_tinted)
-        painter.fillRect(rect(), QColor(255, 214, 0, 90));
-    if (m_index == 65) {
-        // The spare square lies off the board; a faint frame shows where it is.
-        painter.setPen(QPen(QColor(120, 100, 80, 140), 1, Qt::DashLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    const QPixmap pixmap = piecePicture(m_picture, qMin(width(), height()), devicePixelRatioF());
-    if (!pixmap.isNull())
-        painter.drawPixmap(0, 0, pixmap);
-    if (m_hint != Screen::Hint::None) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPointF centre = QRectF(rect()).center();
-        const qreal size = qMin(width(), height());
-        if (m_hint == Screen::Hint::Chess) {
-            painter.setPen(QPen(QColor(20, 110, 40, 200), size / 10.0));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(centre, size * 0.36, size * 0.36);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(60, 60, 60, 150));
-            painter.drawEllipse(centre, size * 0.09, size * 0.09);
-        }
-    }
-}
-
-void SquareImage::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    m_input.squarePressed(m_index, event->globalPosition().toPoint());
-}
-
-void SquareImage::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    m_input.squareDragged(event->globalPosition().toPoint());
-}
-
-void SquareImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    m_input.squareReleased(m_index, event->globalPosition().toPoint());
-}
-
-void BoardPicture::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.drawPixmap(rect(), namedPicture(QStringLiteral("board"), size(), devicePixelRatioF()));
-}
-
-FileLabel::FileLabel(int columnWidth, QWidget* parent) : QLabel(parent), m_columnWidth(columnWidth)
-{}
-
-void FileLabel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QStringList letters = text().split(u' ', Qt::SkipEmptyParts);
-    for (int i = 0; i < letters.size(); ++i)
-        painter.drawText(QRect(i * m_columnWidth, 0, m_columnWidth, height()), Qt::AlignCenter,
-                         letters[i]);
 }
 
 qreal moveListTabStop(const QFont& font)

@@ -5,9 +5,12 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
+#include <QThreadPool>
+#include <utility>
 
 namespace zugpost {
 
@@ -36,33 +39,96 @@ QImage prerendered(const QString& name, QSize pixels)
     return QImage(raw.data(), pixels.width(), pixels.height(), QImage::Format_ARGB32_Premultiplied);
 }
 
+QString cacheKey(const QString& name, QSize size, qreal dpr)
+{
+    return name + u'@' + QString::number(size.width()) + u'x' + QString::number(size.height()) +
+           u'@' + QString::number(dpr);
+}
+
+// Rendering SVG is slow next to a copy; the board asks for the same few pictures often.
+QHash<QString, QPixmap>& cache()
+{
+    static QHash<QString, QPixmap> pictures;
+    return pictures;
+}
+
+// The picture drawn from its SVG, in `pixels`; any thread may draw it.
+QImage fromSvg(const QString& name, QSize pixels)
+{
+    // Read through Qt's SVG image plugin, loaded at the first picture drawn: the program does
+    // not link the SVG library, so that starting does not load it.
+    QImageReader reader(QStringLiteral(":/pictures/") + name + QStringLiteral(".svg"), "svg");
+    reader.setScaledSize(pixels);
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != pixels) {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    return image;
+}
+
+QPixmap kept(const QString& key, QImage image, qreal dpr)
+{
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(dpr);
+    cache().insert(key, pixmap);
+    return pixmap;
+}
+
 QPixmap render(const QString& name, QSize size, qreal dpr)
 {
-    // Rendering SVG is slow next to a copy; the board asks for the same few pictures often.
-    static QHash<QString, QPixmap> cache;
-    const QString key = name + u'@' + QString::number(size.width()) + u'x' +
-                        QString::number(size.height()) + u'@' + QString::number(dpr);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
+    const QString key = cacheKey(name, size, dpr);
+    auto it = cache().constFind(key);
+    if (it != cache().constEnd())
         return *it;
     const QSize pixels = size * dpr;
     QImage image = prerendered(name, pixels);
     if (image.isNull()) {
-        // Read through Qt's SVG image plugin, loaded at the first picture drawn: the program
-        // does not link the SVG library, so that starting does not load it.
         ++svgDrawn;
-        QImageReader reader(QStringLiteral(":/pictures/") + name + QStringLiteral(".svg"), "svg");
-        reader.setScaledSize(pixels);
-        image = reader.read();
-        if (image.isNull() || image.size() != pixels) {
-            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-        }
+        image = fromSvg(name, pixels);
     }
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    pixmap.setDevicePixelRatio(dpr);
-    cache.insert(key, pixmap);
-    return pixmap;
+    return kept(key, std::move(image), dpr);
+}
+
+// A picture being drawn away from the window thread, one a name at a time: a size asked for
+// meanwhile waits, and only the last one is drawn next.
+struct Drawing {
+    bool running = false;
+    QSize size;
+    qreal dpr = 1;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> waiting;
+};
+
+QHash<QString, Drawing>& drawings()
+{
+    static QHash<QString, Drawing> all;
+    return all;
+}
+
+void drawAway(const QString& name)
+{
+    Drawing& d = drawings()[name];
+    d.running = true;
+    const QSize size = d.size;
+    const qreal dpr = d.dpr;
+    ++svgDrawn;
+    QThreadPool::globalInstance()->start([name, size, dpr] {
+        QImage image = fromSvg(name, size * dpr);
+        QMetaObject::invokeMethod(
+            qApp,
+            [name, size, dpr, image = std::move(image)]() mutable {
+                kept(cacheKey(name, size, dpr), std::move(image), dpr);
+                Drawing& done = drawings()[name];
+                done.running = false;
+                const auto waiting = std::exchange(done.waiting, {});
+                if (done.size != size || done.dpr != dpr)
+                    drawAway(name); // a size asked for while this one was drawn
+                for (const auto& [receiver, drawn] : waiting)
+                    if (receiver)
+                        drawn();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 // A picture of the resources as an icon, drawn at the size asked for when it is first painted.
@@ -108,6 +174,34 @@ QPixmap piecePicture(const Occupant& piece, int size, qreal devicePixelRatio)
 QPixmap namedPicture(const QString& name, QSize size, qreal devicePixelRatio)
 {
     return render(name, size, devicePixelRatio);
+}
+
+QPixmap namedPictureSoon(const QString& name, QSize size, qreal devicePixelRatio, QObject* receiver,
+                         std::function<void()> drawn)
+{
+    const QString key = cacheKey(name, size, devicePixelRatio);
+    auto it = cache().constFind(key);
+    if (it != cache().constEnd())
+        return *it;
+    QImage ready = prerendered(name, size * devicePixelRatio);
+    if (!ready.isNull())
+        return kept(key, std::move(ready), devicePixelRatio);
+
+    Drawing& d = drawings()[name];
+    d.size = size;
+    d.dpr = devicePixelRatio;
+    d.waiting.append({receiver, std::move(drawn)});
+    if (!d.running)
+        drawAway(name);
+    // Meanwhile the largest of the name drawn so far, for the painter to scale.
+    QPixmap nearest;
+    const QString prefix = name + u'@';
+    for (auto i = cache().constBegin(); i != cache().constEnd(); ++i)
+        if (i.key().startsWith(prefix) &&
+            i->width() * i->height() > nearest.width() * nearest.height())
+            nearest = *i;
+    return nearest.isNull() ? render(name, (size / 4).expandedTo(QSize(1, 1)), devicePixelRatio)
+                            : nearest;
 }
 
 QIcon pictureIcon(const QString& name)
