@@ -14,6 +14,13 @@ work=$(mktemp -d)
 chmod 755 "$work" # dovecot's processes run as another user and read its configuration here
 pids=()
 cleanup() {
+    # Dovecot still writes into its state folder while it goes down: the IMAP server is stopped
+    # by closing its input, which takes dovecot down and waits for it, before the folder goes.
+    if [ -n "${IMAP_PID:-}" ]; then
+        local imap_pid=$IMAP_PID
+        eval "exec ${IMAP[1]}>&-"
+        for _ in $(seq 100); do kill -0 "$imap_pid" 2>/dev/null || break; sleep 0.1; done
+    fi
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
