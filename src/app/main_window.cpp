@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -459,7 +460,11 @@ void MainWindow::start(const QString& file)
         loadGame(m_cx, QFileInfo(file).absoluteFilePath());
     m_board->setTheme(m_storedWindow.boardTheme);
     m_board->setCoordinatesShown(m_storedWindow.coordinates);
-    m_coordinates->setChecked(m_storedWindow.coordinates);
+    {
+        // What the file holds needs no storing, least of all with the size before the resize.
+        const QSignalBlocker quiet(m_coordinates);
+        m_coordinates->setChecked(m_storedWindow.coordinates);
+    }
     if (QAction* theme = themeAction(m_storedWindow.boardTheme))
         theme->setChecked(true);
     // Built at its final size: nothing is laid out twice. A size the settings keep never makes
