@@ -119,6 +119,317 @@
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
+    <message>
+        <source>it is a symbolic link that leads round in a loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Zugpost games and mail</source>
+        <translation>Zugpost-Partien und E-Mails</translation>
+    </message>
+    <message>
+        <source>%1 vs %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Ich</translation>
+    </message>
+    <message>
+        <source>my opponent</source>
+        <translation>mein Gegner</translation>
+    </message>
+    <message>
+        <source>Do you wish to save first?</source>
+        <translation>Möchten Sie zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Save &quot;%1&quot; first?</source>
+        <translation>„%1“ zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>This game asks to start the following program after mail is sent:
+
+%1
+
+May that program be started after mail is sent?</source>
+        <translation>Diese Partie möchte nach dem Senden der E-Mail folgendes Programm starten:
+
+%1
+
+Darf dieses Programm nach dem Senden gestartet werden?</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source>1 half-move</source>
+        <translation>1 Halbzug</translation>
+    </message>
+    <message>
+        <source>%1 half-moves</source>
+        <translation>%1 Halbzüge</translation>
+    </message>
+    <message>
+        <source>The file holds %1 different games. Which one do you want?</source>
+        <translation>Die Datei enthält %1 verschiedene Partien. Welche möchten Sie?</translation>
+    </message>
+    <message>
+        <source>Data file is not valid.</source>
+        <translation>Die Datei ist keine gültige Partiedatei.</translation>
+    </message>
+    <message>
+        <source>Open it anyway?</source>
+        <translation>Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>The pasted text</source>
+        <translation>Der eingefügte Text</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2</source>
+        <translation>%1 ist beschädigt. %2</translation>
+    </message>
+    <message>
+        <source>(and %1 more problems)</source>
+        <translation>(und %1 weitere Probleme)</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: the folder &quot;%2&quot; does not allow new files, and a save writes the new copy of the game beside the old one before it replaces it. Use Save As to save the game in another folder</source>
+        <translation>„%1“ kann nicht geschrieben werden: Der Ordner „%2“ erlaubt keine neuen Dateien, und beim Speichern wird die neue Fassung der Partie erst neben die alte geschrieben, bevor sie diese ersetzt. Speichern Sie die Partie mit „Speichern unter“ in einem anderen Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>a game file</source>
+        <translation>eine Partiedatei</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 of White&apos;s move %2</source>
+        <translation>%1 im %2. Zug von Weiß</translation>
+    </message>
+    <message>
+        <source>%1 of Black&apos;s move %2</source>
+        <translation>%1 im %2. Zug von Schwarz</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is %3 characters long, longer than any move&apos;s notation</source>
+        <translation>Zeile %1: %2 ist %3 Zeichen lang, länger als jede Zugnotation</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 reads &quot;%3&quot;, not a number from %4 to %5 or %6</source>
+        <translation>Zeile %1: %2 lautet „%3“, keine Zahl von %4 bis %5 oder %6</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 reads &quot;%3&quot;, not a number from %4 to %5</source>
+        <translation>Zeile %1: %2 lautet „%3“, keine Zahl von %4 bis %5</translation>
+    </message>
+    <message>
+        <source>The file ends after line %1, before %2</source>
+        <translation>Die Datei endet nach Zeile %1, vor %2</translation>
+    </message>
+    <message>
+        <source>the source square</source>
+        <translation>das Ausgangsfeld</translation>
+    </message>
+    <message>
+        <source>the target square</source>
+        <translation>das Zielfeld</translation>
+    </message>
+    <message>
+        <source>the piece</source>
+        <translation>die Figur</translation>
+    </message>
+    <message>
+        <source>the captured piece</source>
+        <translation>die geschlagene Figur</translation>
+    </message>
+    <message>
+        <source>the promotion</source>
+        <translation>die Umwandlung</translation>
+    </message>
+    <message>
+        <source>the notation</source>
+        <translation>die Notation</translation>
+    </message>
+    <message>
+        <source>Line %1: White&apos;s move %2 is missing</source>
+        <translation>Zeile %1: Der %2. Zug von Weiß fehlt</translation>
+    </message>
+    <message>
+        <source>Line %1: Black&apos;s move %2 is missing, yet the game goes on</source>
+        <translation>Zeile %1: Der %2. Zug von Schwarz fehlt, doch die Partie geht weiter</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>der Titel</translation>
+    </message>
+    <message>
+        <source>the board orientation</source>
+        <translation>die Brettausrichtung</translation>
+    </message>
+    <message>
+        <source>the number of moves</source>
+        <translation>die Zahl der Züge</translation>
+    </message>
+    <message>
+        <source>Line %1: the file announces %2 moves but holds at most %3</source>
+        <translation>Zeile %1: Die Datei kündigt %2 Züge an, enthält aber höchstens %3</translation>
+    </message>
+    <message>
+        <source>the mail method</source>
+        <translation>die Versandart</translation>
+    </message>
+    <message>
+        <source>the recipient</source>
+        <translation>der Empfänger</translation>
+    </message>
+    <message>
+        <source>the mail file</source>
+        <translation>die Maildatei</translation>
+    </message>
+    <message>
+        <source>the launch choice</source>
+        <translation>die Wahl des Programmstarts</translation>
+    </message>
+    <message>
+        <source>the program to launch</source>
+        <translation>das zu startende Programm</translation>
+    </message>
+    <message>
+        <source>the move list choice</source>
+        <translation>die Wahl der Zugliste</translation>
+    </message>
+    <message>
+        <source>the board choice</source>
+        <translation>die Wahl des Bretts</translation>
+    </message>
+    <message>
+        <source>the game data choice</source>
+        <translation>die Wahl der Partiedaten</translation>
+    </message>
+    <message>
+        <source>the notation style</source>
+        <translation>die Notationsart</translation>
+    </message>
+    <message>
+        <source>This game is damaged. %1</source>
+        <translation>Diese Partie ist beschädigt. %1</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <translation>gerade eben</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>vor %1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation>vor %1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>New move from %1%2, %3</source>
+        <translation>Neuer Zug von %1%2, %3</translation>
+    </message>
+    <message>
+        <source>New game from %1%2, %3</source>
+        <translation>Neue Partie von %1%2, %3</translation>
+    </message>
+    <message>
+        <source>From %1, %2: %3</source>
+        <translation>Von %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Your move</source>
+        <translation>Sie sind am Zug</translation>
+    </message>
+    <message>
+        <source>Their move</source>
+        <translation>Gegner am Zug</translation>
+    </message>
+    <message>
+        <source>This game differs from your saved copy from move %1 on.</source>
+        <translation>Diese Partie weicht ab Zug %1 von Ihrer gespeicherten Fassung ab.</translation>
+    </message>
+    <message>
+        <source>This game is older than your saved copy: %1 half-moves against %2.</source>
+        <translation>Diese Partie ist älter als Ihre gespeicherte Fassung: %1 Halbzüge gegen %2.</translation>
+    </message>
+    <message>
+        <source>another copy of Zugpost keeps &quot;%1&quot; locked</source>
+        <translation>ein anderes laufendes Zugpost hält „%1“ gesperrt</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it is neither a Maildir nor an mbox file</source>
+        <translation>es ist weder ein Maildir noch eine mbox-Datei</translation>
+    </message>
+    <message>
+        <source>no mail folder is named</source>
+        <translation>es ist kein Mailordner angegeben</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>es gibt ihn nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder, but no Maildir: it holds no cur and new folders</source>
+        <translation>es ist ein Ordner, aber kein Maildir: Er enthält keine Ordner cur und new</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The file holds %1 games. Which one do you want?</source>
+        <translation>Die Datei enthält %1 Partien. Welche möchten Sie?</translation>
+    </message>
+    <message>
+        <source>The game could not be copied to the clipboard.</source>
+        <translation>Die Partie konnte nicht in die Zwischenablage kopiert werden.</translation>
+    </message>
+    <message>
+        <source>a PGN file</source>
+        <translation>eine PGN-Datei</translation>
+    </message>
+    <message>
+        <source>The game was not imported. %1.</source>
+        <translation>Die Partie wurde nicht importiert. %1.</translation>
+    </message>
+    <message>
+        <source>The game was not imported: it does not begin at the start position, and a game of Zugpost always does.</source>
+        <translation>Die Partie wurde nicht importiert: Sie beginnt nicht in der Grundstellung, und eine Partie von Zugpost tut das immer.</translation>
+    </message>
+    <message>
+        <source>The game was not imported: move %1%2 %3 cannot be made on Zugpost&apos;s board.</source>
+        <translation>Die Partie wurde nicht importiert: Zug %1%2 %3 ist auf dem Brett von Zugpost nicht ausführbar.</translation>
+    </message>
 </context>
 <context>
     <name>Notation</name>
@@ -237,6 +548,13 @@
     <message>
         <source>%1 was not made.</source>
         <translation>%1 wurde nicht gezogen.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Do you wish to save before exiting?</source>
+        <translation>Möchten Sie vor dem Beenden speichern?</translation>
     </message>
 </context>
 <context>
@@ -464,6 +782,25 @@
     <message>
         <source>There is no piece on %1</source>
         <translation>Auf %1 steht keine Figur</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Enter the recipient&apos;s mail address for Internet Mail.</source>
+        <translation>Geben Sie für Internet-Mail die E-Mail-Adresse des Empfängers ein.</translation>
+    </message>
+    <message>
+        <source>The recipient &quot;%1&quot; is not a mail address: it holds a blank. Enter one address, as name@example.org.</source>
+        <translation>Der Empfänger „%1“ ist keine E-Mail-Adresse: Er enthält ein Leerzeichen. Geben Sie eine einzige Adresse ein, etwa name@example.org.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The settings were not stored: another copy of Zugpost keeps &quot;%1&quot; locked</source>
+        <translation>Die Einstellungen wurden nicht gespeichert: Ein anderes laufendes Zugpost hält „%1“ gesperrt</translation>
     </message>
 </context>
 <context>
