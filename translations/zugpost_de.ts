@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>it is a symbolic link that leads round in a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein symbolischer Link, der im Kreis führt</translation>
     </message>
 </context>
 <context>
@@ -460,6 +460,42 @@ Darf dieses Programm nach dem Senden gestartet werden?</translation>
     <message>
         <source>The game was not imported: move %1%2 %3 cannot be made on Zugpost&apos;s board.</source>
         <translation>Die Partie wurde nicht importiert: Zug %1%2 %3 ist auf dem Brett von Zugpost nicht ausführbar.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard was not opened: at more than %1 it is far too large for a game</source>
+        <translation>Der Text in der Zwischenablage wurde nicht geöffnet: Mit mehr als %1 ist er viel zu groß für eine Partie</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has been changed by someone else since Zugpost opened or saved this game (it is now dated %2). Saving would overwrite that version.
+
+Save the game under another name instead, or overwrite the file?</source>
+        <translation>Die Datei „%1“ wurde von jemand anderem geändert, seit Zugpost diese Partie geöffnet oder gespeichert hat (sie trägt jetzt das Datum %2). Speichern würde diese Fassung überschreiben.
+
+Die Partie stattdessen unter einem anderen Namen speichern oder die Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>cannot be looked at to see whether it is a game file (%1)</source>
+        <translation>lässt sich nicht darauf prüfen, ob es eine Partiedatei ist (%1)</translation>
+    </message>
+    <message>
+        <source>is a mail folder (mbox), not a game file</source>
+        <translation>ist ein Mailordner (mbox), keine Partiedatei</translation>
+    </message>
+    <message>
+        <source>is a saved mail, not a game file</source>
+        <translation>ist eine gespeicherte E-Mail, keine Partiedatei</translation>
+    </message>
+    <message>
+        <source>is a letter or other text that holds a game, not a game file</source>
+        <translation>ist ein Brief oder ein anderer Text mit einer Partie, keine Partiedatei</translation>
+    </message>
+    <message>
+        <source>is not a game file</source>
+        <translation>ist keine Partiedatei</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; %2. Save As replaces only game files: choose another name for the game.</source>
+        <translation>Die Datei „%1“ %2. „Speichern unter“ ersetzt nur Partiedateien: Wählen Sie einen anderen Namen für die Partie.</translation>
     </message>
 </context>
 <context>
@@ -1119,14 +1155,6 @@ Darf dieses Programm nach dem Senden gestartet werden?</translation>
 </context>
 <context>
     <name>Settings</name>
-    <message>
-        <source>Enter the recipient&apos;s mail address for Internet Mail.</source>
-        <translation>Geben Sie für Internet-Mail die E-Mail-Adresse des Empfängers ein.</translation>
-    </message>
-    <message>
-        <source>The recipient &quot;%1&quot; is not a mail address: it holds a blank. Enter one address, as name@example.org.</source>
-        <translation>Der Empfänger „%1“ ist keine E-Mail-Adresse: Er enthält ein Leerzeichen. Geben Sie eine einzige Adresse ein, etwa name@example.org.</translation>
-    </message>
     <message>
         <source>The settings file &quot;%1&quot; cannot be read: %2</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2</translation>
