@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -138,52 +139,76 @@ void MainWindow::buildMenus()
         QList<QKeySequence> shortcuts;
     };
     const Entry entries[] = {
-        {"menu_f", "menu_fn", "&New", Command::New, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {"menu_f",
+         "menu_fn",
+         QT_TR_NOOP("&New"),
+         Command::New,
+         {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         // Ctrl+O is Mail Options.
-        {"menu_f", "menu_fo", "&Open", Command::Open, {}},
-        {"menu_f", "menu_fs", "&Save", Command::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"menu_f", "menu_fo", QT_TR_NOOP("&Open"), Command::Open, {}},
+        {"menu_f",
+         "menu_fs",
+         QT_TR_NOOP("&Save"),
+         Command::Save,
+         {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {"menu_f",
          "menu_fa",
-         "Save &as",
+         QT_TR_NOOP("Save &as"),
          Command::SaveAs,
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-        {"menu_f", "menu_fg", "&Games...", Command::Games, {QKeySequence(Qt::CTRL | Qt::Key_G)}},
-        {"menu_f", "menu_fi", "&Import PGN...", Command::ImportPgn, {}},
-        {"menu_f", "menu_fp", "Export &PGN...", Command::ExportPgn, {}},
+        {"menu_f",
+         "menu_fg",
+         QT_TR_NOOP("&Games..."),
+         Command::Games,
+         {QKeySequence(Qt::CTRL | Qt::Key_G)}},
+        {"menu_f", "menu_fi", QT_TR_NOOP("&Import PGN..."), Command::ImportPgn, {}},
+        {"menu_f", "menu_fp", QT_TR_NOOP("Export &PGN..."), Command::ExportPgn, {}},
         {"menu_f", "menu_fdash1", "-", Command::Exit, {}},
-        {"menu_f", "menu_fm", "&Mail Setup", Command::MailSetup, {}},
-        {"menu_f", "menu_fe", "Mail S&end", Command::MailSend, {}},
-        {"menu_f", "menu_fc", "&Check Mail", Command::CheckMail, {QKeySequence(Qt::Key_F5)}},
+        {"menu_f", "menu_fm", QT_TR_NOOP("&Mail Setup"), Command::MailSetup, {}},
+        {"menu_f", "menu_fe", QT_TR_NOOP("Mail S&end"), Command::MailSend, {}},
+        {"menu_f",
+         "menu_fc",
+         QT_TR_NOOP("&Check Mail"),
+         Command::CheckMail,
+         {QKeySequence(Qt::Key_F5)}},
         {"menu_f", "menu_fdash2", "-", Command::Exit, {}},
-        {"menu_f", "menu_fx", "E&xit", Command::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {"menu_f",
+         "menu_fx",
+         QT_TR_NOOP("E&xit"),
+         Command::Exit,
+         {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
         // Ctrl+Z as well, the undo key of every other program.
         {"menu_e",
          "menu_et",
-         "&Take back",
+         QT_TR_NOOP("&Take back"),
          Command::TakeBack,
          {QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {"menu_e",
          "menu_ep",
-         "&Paste Game",
+         QT_TR_NOOP("&Paste Game"),
          Command::PasteGame,
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}},
-        {"menu_e", "menu_ec", "&Copy PGN", Command::CopyPgn, {}},
+        {"menu_e", "menu_ec", QT_TR_NOOP("&Copy PGN"), Command::CopyPgn, {}},
         {"menu_e",
          "menu_eo",
-         "Mail &Options",
+         QT_TR_NOOP("Mail &Options"),
          Command::MailOptions,
          {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-        {"menu_h", "menu_hc", "&Contents", Command::HelpContents, {QKeySequence(Qt::Key_F1)}},
+        {"menu_h",
+         "menu_hc",
+         QT_TR_NOOP("&Contents"),
+         Command::HelpContents,
+         {QKeySequence(Qt::Key_F1)}},
         {"menu_h", "menu_hdash1", "-", Command::Exit, {}},
-        {"menu_h", "menu_ha", "&About", Command::About, {}},
+        {"menu_h", "menu_ha", QT_TR_NOOP("&About"), Command::About, {}},
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("menu_f"));
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("menu_e"));
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("menu_v"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("menu_h"));
 
     for (const Entry& e : entries) {
@@ -194,7 +219,7 @@ void MainWindow::buildMenus()
             menu->addSeparator()->setObjectName(QString::fromLatin1(e.name));
             continue;
         }
-        QAction* action = menu->addAction(QString::fromLatin1(e.caption));
+        QAction* action = menu->addAction(tr(e.caption));
         action->setObjectName(QString::fromLatin1(e.name));
         action->setShortcuts(e.shortcuts);
         const Command command = e.command;
@@ -209,7 +234,7 @@ void MainWindow::buildMenus()
 // How the board looks: its coordinates, its colours. Each choice is stored at once.
 void MainWindow::buildViewMenu(QMenu* view)
 {
-    m_coordinates = view->addAction(QStringLiteral("&Coordinates"));
+    m_coordinates = view->addAction(tr("&Coordinates"));
     m_coordinates->setObjectName(QStringLiteral("menu_vc"));
     m_coordinates->setCheckable(true);
     m_coordinates->setChecked(true);
@@ -218,7 +243,7 @@ void MainWindow::buildViewMenu(QMenu* view)
         storeWindowValues();
     });
 
-    QMenu* colours = view->addMenu(QStringLiteral("&Board"));
+    QMenu* colours = view->addMenu(tr("&Board"));
     colours->setObjectName(QStringLiteral("menu_vb"));
     auto* group = new QActionGroup(this);
     for (BoardTheme theme : {BoardTheme::Wood, BoardTheme::GreenAndCream, BoardTheme::BlueGrey,
@@ -260,23 +285,24 @@ void MainWindow::buildToolBar(QWidget* client)
         Command command;
     };
     const Button buttons[] = {
-        {"cmdOpen", "open", "Open", "Open a game", Command::Open},
-        {"cmdMail", "mail", "Mail Send", "Send the game by mail", Command::MailSend},
-        {"cmdMailOptions", "mailoptions", "Mail Options", "Mail options for this game",
-         Command::MailOptions},
-        {"cmdCheck", "check", "Check Mark", "Mark or unmark check on the last move",
-         Command::CheckMark},
-        {"cmdExit", "exit", "Exit", "Exit Zugpost", Command::Exit},
-        {"cmdCheckMail", "checkmail", "Check Mail", "Check for moves that arrived by mail (F5)",
-         Command::CheckMail},
+        {"cmdOpen", "open", QT_TR_NOOP("Open"), QT_TR_NOOP("Open a game"), Command::Open},
+        {"cmdMail", "mail", QT_TR_NOOP("Mail Send"), QT_TR_NOOP("Send the game by mail"),
+         Command::MailSend},
+        {"cmdMailOptions", "mailoptions", QT_TR_NOOP("Mail Options"),
+         QT_TR_NOOP("Mail options for this game"), Command::MailOptions},
+        {"cmdCheck", "check", QT_TR_NOOP("Check Mark"),
+         QT_TR_NOOP("Mark or unmark check on the last move"), Command::CheckMark},
+        {"cmdExit", "exit", QT_TR_NOOP("Exit"), QT_TR_NOOP("Exit Zugpost"), Command::Exit},
+        {"cmdCheckMail", "checkmail", QT_TR_NOOP("Check Mail"),
+         QT_TR_NOOP("Check for moves that arrived by mail (F5)"), Command::CheckMail},
     };
     for (const Button& b : buttons) {
         auto* button = new QToolButton(panel);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setIconSize(QSize(px(480), px(480)));
         button->setIcon(pictureIcon(QString::fromLatin1(b.picture)));
-        button->setToolTip(QString::fromLatin1(b.tip));
-        button->setAccessibleName(QString::fromLatin1(b.spoken));
+        button->setToolTip(tr(b.tip));
+        button->setAccessibleName(tr(b.spoken));
         button->setAccessibleDescription(button->toolTip());
         button->setAutoRaise(true);
         const Command command = b.command;
@@ -289,14 +315,13 @@ void MainWindow::buildToolBar(QWidget* client)
 // Moves can be typed as well as dragged: "Nf3", "O-O", "e2e4" and Return.
 void MainWindow::buildMoveField(QWidget* panel)
 {
-    m_moveLabel = new QLabel(QStringLiteral("&Move:"), panel);
+    m_moveLabel = new QLabel(tr("&Move:"), panel);
     m_moveLabel->setObjectName(QStringLiteral("lblMove"));
     m_moveLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_move = new QLineEdit(panel);
     m_move->setObjectName(QStringLiteral("txtMove"));
-    m_move->setPlaceholderText(QStringLiteral("e.g. Nf3 (Ctrl+M)"));
-    m_move->setToolTip(
-        QStringLiteral("Type a move (Nf3, exd5, O-O, e8=Q or e2e4) and press Return"));
+    m_move->setPlaceholderText(tr("e.g. Nf3 (Ctrl+M)"));
+    m_move->setToolTip(tr("Type a move (Nf3, exd5, O-O, e8=Q or e2e4) and press Return"));
     m_moveLabel->setBuddy(m_move);
     m_move->installEventFilter(this);
     connect(m_move, &QLineEdit::returnPressed, this, &MainWindow::typedMove);
@@ -351,27 +376,27 @@ void MainWindow::buildBoard(QWidget* client)
     m_turn = new QToolButton(client);
     m_turn->setObjectName(QStringLiteral("cmdTurnBoard"));
     m_turn->setIcon(pictureIcon(QStringLiteral("switch")));
-    m_turn->setToolTip(QStringLiteral("Turn the board"));
+    m_turn->setToolTip(tr("Turn the board"));
     m_turn->setAccessibleName(m_turn->toolTip());
     connect(m_turn, &QToolButton::clicked, this, [this] { command(Command::Switch); });
 
-    m_titleLabel = navyLabel(QStringLiteral("Title:"), client);
+    m_titleLabel = navyLabel(tr("Title:"), client);
     m_title = new QLineEdit(client);
     m_title->setObjectName(QStringLiteral("txtTitle"));
-    m_title->setAccessibleName(QStringLiteral("Title"));
+    m_title->setAccessibleName(tr("Title"));
     m_title->installEventFilter(this);
     connect(m_title, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_game.record.title = text;
         showCaption();
     });
 
-    m_moveListLabel = navyLabel(QStringLiteral("Move List:"), client);
+    m_moveListLabel = navyLabel(tr("Move List:"), client);
     m_moveList = new QListWidget(client);
     m_moveList->setObjectName(QStringLiteral("lstMoves"));
     m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every line has the font's height: no need to measure hundreds of them on a refill.
     m_moveList->setUniformItemSizes(true);
-    m_moveList->setAccessibleName(QStringLiteral("Move List"));
+    m_moveList->setAccessibleName(tr("Move List"));
     m_moveList->installEventFilter(this);
     m_moveList->setItemDelegate(new TabStopDelegate(m_moveList->font(), this));
 
@@ -459,7 +484,11 @@ void MainWindow::start(const QString& file)
         loadGame(m_cx, QFileInfo(file).absoluteFilePath());
     m_board->setTheme(m_storedWindow.boardTheme);
     m_board->setCoordinatesShown(m_storedWindow.coordinates);
-    m_coordinates->setChecked(m_storedWindow.coordinates);
+    {
+        // What the file holds needs no storing, least of all with the size before the resize.
+        const QSignalBlocker quiet(m_coordinates);
+        m_coordinates->setChecked(m_storedWindow.coordinates);
+    }
     if (QAction* theme = themeAction(m_storedWindow.boardTheme))
         theme->setChecked(true);
     // Built at its final size: nothing is laid out twice. A size the settings keep never makes
@@ -565,8 +594,7 @@ void MainWindow::announceLastMove()
     last.replace(QStringLiteral(", \t"), QStringLiteral(", ")).remove(leadingZeros);
     if (last.endsWith(QStringLiteral(", ")))
         last.chop(2);
-    m_moveList->setAccessibleDescription(last.isEmpty() ? QString()
-                                                        : QStringLiteral("Last move ") + last);
+    m_moveList->setAccessibleDescription(last.isEmpty() ? QString() : tr("Last move %1").arg(last));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -39,14 +39,17 @@ Loaded load()
         }
         const DeliveryModule* module = entry();
         if (module->version != kDeliveryModuleVersion) {
-            loaded.failure = QStringLiteral("%1 belongs to another version of Zugpost").arg(path);
+            loaded.failure =
+                QCoreApplication::translate("Delivery", "%1 belongs to another version of Zugpost")
+                    .arg(path);
             continue;
         }
         loaded.module = module;
         return loaded;
     }
     if (loaded.failure.isEmpty())
-        loaded.failure = QStringLiteral("%1 is not installed").arg(kModuleFile);
+        loaded.failure =
+            QCoreApplication::translate("Delivery", "%1 is not installed").arg(kModuleFile);
     return loaded;
 }
 
@@ -116,7 +119,9 @@ Delivery& moduleDelivery()
     const Loaded& loaded = loadedModule();
     if (!loaded.module)
         throw std::runtime_error(
-            QStringLiteral("Mail delivery is missing: %1").arg(loaded.failure).toStdString());
+            QCoreApplication::translate("Delivery", "Mail delivery is missing: %1")
+                .arg(loaded.failure)
+                .toStdString());
     return *loaded.module->delivery;
 }
 

@@ -324,7 +324,7 @@ bool QtShell::startProgram(const QString& commandLine, QString* error)
         args = QStringList{commandLine};
     if (args.isEmpty()) {
         if (error)
-            *error = QStringLiteral("No program is named.");
+            *error = tr("No program is named.");
         return false;
     }
     const QString program = args.takeFirst();
@@ -334,7 +334,7 @@ bool QtShell::startProgram(const QString& commandLine, QString* error)
     if (process.startDetached())
         return true;
     if (error)
-        *error = QStringLiteral("The program \"%1\" could not be started.").arg(program);
+        *error = tr("The program \"%1\" could not be started.").arg(program);
     return false;
 }
 

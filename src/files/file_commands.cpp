@@ -9,15 +9,28 @@
 #include "files/mail_reader.h"
 #include "files/received_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace zugpost {
 
-const QString kGameFileFilter = QStringLiteral("Zugpost (*.zgp)|*.zgp|All (*.*)|*.*");
-const QString kOpenFileFilter =
-    QStringLiteral("Zugpost games and mail (*.zgp *.eml *.mbox *.txt)|*.zgp;*.eml;*.mbox;*.txt|") +
-    kGameFileFilter;
+QString allFilesFilter()
+{
+    return QCoreApplication::translate("Files", "All") + QStringLiteral(" (*.*)|*.*");
+}
+
+QString gameFileFilter()
+{
+    return QStringLiteral("Zugpost (*.zgp)|*.zgp|") + allFilesFilter();
+}
+
+QString openFileFilter()
+{
+    return QCoreApplication::translate("Files", "Zugpost games and mail") +
+           QStringLiteral(" (*.zgp *.eml *.mbox *.txt)|*.zgp;*.eml;*.mbox;*.txt|") +
+           gameFileFilter();
+}
 const QString kGameFileExtension = QStringLiteral("zgp");
 
 void openGame(Context& cx)
@@ -26,7 +39,7 @@ void openGame(Context& cx)
         return;
     // No extension is forced on a name typed here: saved mail has its own.
     const auto path =
-        cx.shell.openFileDialog({kOpenFileFilter, QString(), QString(), gamesFolder(cx.shell)});
+        cx.shell.openFileDialog({openFileFilter(), QString(), QString(), gamesFolder(cx.shell)});
     if (path && !path->isEmpty())
         loadGame(cx, *path);
 }
@@ -76,8 +89,9 @@ void pasteGame(Context& cx)
     const QByteArray bytes = text.size() > kMaxGameFileSize ? QByteArray() : text.toUtf8();
     if (text.size() > kMaxGameFileSize || bytes.size() > kMaxGameFileSize) {
         reportError(cx.shell,
-                    QStringLiteral("The text on the clipboard was not opened: at more than %1 it "
-                                   "is far too large for a game")
+                    QCoreApplication::translate(
+                        "Files", "The text on the clipboard was not opened: at more than %1 it "
+                                 "is far too large for a game")
                         .arg(sizeText(kMaxGameFileSize)),
                     LoggedProcedure::Load);
         return;
@@ -100,10 +114,11 @@ SaveOutcome save(Context& cx)
         const FileStamp now = stampOf(onDisk.bytes, path);
         if (!onDisk.failure.isEmpty() || !now.sameBytes(cx.game.fileStamp)) {
             const MsgAnswer answer = cx.shell.messageBox(
-                QStringLiteral("The file \"%1\" has been changed by someone else since Zugpost "
-                               "opened or saved this game (it is now dated %2). Saving would "
-                               "overwrite that version.\n\nSave the game under another name "
-                               "instead, or overwrite the file?")
+                QCoreApplication::translate(
+                    "Files", "The file \"%1\" has been changed by someone else since Zugpost "
+                             "opened or saved this game (it is now dated %2). Saving would "
+                             "overwrite that version.\n\nSave the game under another name "
+                             "instead, or overwrite the file?")
                     .arg(path, now.modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
                 MsgIcon::Question, MsgButtons::SaveAsOverwriteCancel);
             if (answer == MsgAnswer::SaveAs)
@@ -122,10 +137,11 @@ bool ensureTitle(Context& cx)
         return true;
     const QString me = cx.game.mailSetup.userName.trimmed();
     const QString opponent = cx.game.record.mailOptions.mailTo.trimmed();
-    const std::optional<QString> given =
-        cx.shell.askTitle(QStringLiteral("%1 vs %2")
-                              .arg(me.isEmpty() ? QStringLiteral("Me") : me,
-                                   opponent.isEmpty() ? QStringLiteral("my opponent") : opponent));
+    const std::optional<QString> given = cx.shell.askTitle(
+        QCoreApplication::translate("Files", "%1 vs %2")
+            .arg(me.isEmpty() ? QCoreApplication::translate("Files", "Me") : me,
+                 opponent.isEmpty() ? QCoreApplication::translate("Files", "my opponent")
+                                    : opponent));
     if (!given || fileSafeText(*given).trimmed().isEmpty())
         return false;
     title = fileSafeText(*given).trimmed();
@@ -145,17 +161,19 @@ QString whyNotReplaced(const QString& path)
     if (file.missing)
         return QString();
     if (!file.failure.isEmpty())
-        return QStringLiteral("cannot be looked at to see whether it is a game file (%1)")
+        return QCoreApplication::translate(
+                   "Files", "cannot be looked at to see whether it is a game file (%1)")
             .arg(file.failure);
     if (file.bytes.isEmpty() || startsAsGameFile(file.bytes))
         return QString();
     if (looksLikeMbox(file.bytes))
-        return QStringLiteral("is a mail folder (mbox), not a game file");
+        return QCoreApplication::translate("Files", "is a mail folder (mbox), not a game file");
     if (looksLikeMessage(file.bytes))
-        return QStringLiteral("is a saved mail, not a game file");
+        return QCoreApplication::translate("Files", "is a saved mail, not a game file");
     if (readReceivedText(file.bytes).game)
-        return QStringLiteral("is a letter or other text that holds a game, not a game file");
-    return QStringLiteral("is not a game file");
+        return QCoreApplication::translate(
+            "Files", "is a letter or other text that holds a game, not a game file");
+    return QCoreApplication::translate("Files", "is not a game file");
 }
 
 } // namespace
@@ -171,15 +189,16 @@ SaveOutcome saveAs(Context& cx)
             return SaveOutcome::Cancelled;
         for (;;) {
             const auto path = cx.shell.saveFileDialog(
-                {kGameFileFilter, kGameFileExtension,
+                {gameFileFilter(), kGameFileExtension,
                  proposedFileName(fileSafeText(cx.game.record.title)), gamesFolder(cx.shell)});
             if (!path || path->isEmpty())
                 return SaveOutcome::Cancelled;
             const QString refusal = whyNotReplaced(*path);
             if (refusal.isEmpty())
                 return saveGame(cx, *path) ? SaveOutcome::Saved : SaveOutcome::Failed;
-            cx.shell.messageBox(QStringLiteral("The file \"%1\" %2. Save As replaces only game "
-                                               "files: choose another name for the game.")
+            cx.shell.messageBox(QCoreApplication::translate(
+                                    "Files", "The file \"%1\" %2. Save As replaces only game "
+                                             "files: choose another name for the game.")
                                     .arg(*path, refusal),
                                 MsgIcon::Exclamation, MsgButtons::Ok);
         }
@@ -210,8 +229,10 @@ bool askToSaveChanges(Context& cx, const QString& question)
 bool askToSaveFirst(Context& cx)
 {
     const QString title = cx.game.record.title.trimmed();
-    return askToSaveChanges(cx, title.isEmpty() ? QStringLiteral("Do you wish to save first?")
-                                                : QStringLiteral("Save \"%1\" first?").arg(title));
+    return askToSaveChanges(
+        cx, title.isEmpty()
+                ? QCoreApplication::translate("Files", "Do you wish to save first?")
+                : QCoreApplication::translate("Files", "Save \"%1\" first?").arg(title));
 }
 
 bool saveOffered(const Game& game, const Screen& screen)
@@ -226,7 +247,7 @@ QString newGameFilePath(const QString& folder, const QString& title)
     if (name.endsWith(extension, Qt::CaseInsensitive))
         name.chop(extension.size());
     if (name.isEmpty())
-        name = QStringLiteral("Game");
+        name = QCoreApplication::translate("Files", "Game");
     QString path = folder + u'/' + name + extension;
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QStringLiteral("%1/%2 (%3)%4").arg(folder, name).arg(n).arg(extension);

@@ -5,8 +5,8 @@
 namespace zugpost {
 
 // The file dialogs' filters: Save As writes games, Open also reads saved mail and letters.
-extern const QString kGameFileFilter;
-extern const QString kOpenFileFilter;
+QString gameFileFilter();
+QString openFileFilter();
 extern const QString kGameFileExtension;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };

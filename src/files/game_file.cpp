@@ -8,6 +8,7 @@
 #include "files/received_text.h"
 #include "notation/replay.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -28,8 +29,10 @@ void askLaunchConsent(Context& cx, const GameFileReading& reading)
     MailOptionsValues& options = cx.game.record.mailOptions;
     if (reading.mailOptionsRead && options.launchAfterSend) {
         const MsgAnswer answer = cx.shell.messageBox(
-            QStringLiteral("This game asks to start the following program after mail is "
-                           "sent:\n\n%1\n\nMay that program be started after mail is sent?")
+            QCoreApplication::translate(
+                "Files", "This game asks to start the following program after mail is "
+                         "sent:\n\n%1\n\nMay that program be started after mail "
+                         "is sent?")
                 .arg(options.launchApp),
             MsgIcon::Question, MsgButtons::YesNo);
         if (answer != MsgAnswer::Yes)
@@ -49,11 +52,13 @@ QString describe(const ReceivedTitle& t, const QString& ownAddress)
         readGameFile(t.game.block, record);
         opponent = record.mailOptions.mailTo;
     }
-    QStringList parts{t.title.trimmed().isEmpty() ? QStringLiteral("(untitled)") : t.title};
+    QStringList parts{
+        t.title.trimmed().isEmpty() ? QCoreApplication::translate("Files", "(untitled)") : t.title};
     if (!opponent.trimmed().isEmpty())
         parts << withoutControls(opponent).trimmed();
-    parts << (t.game.halfMoves == 1 ? QStringLiteral("1 half-move")
-                                    : QStringLiteral("%1 half-moves").arg(t.game.halfMoves));
+    parts << (t.game.halfMoves == 1
+                  ? QCoreApplication::translate("Files", "1 half-move")
+                  : QCoreApplication::translate("Files", "%1 half-moves").arg(t.game.halfMoves));
     if (t.message.date.isValid())
         parts << QLocale().toString(t.message.date.toLocalTime().date(), QLocale::ShortFormat);
     return parts.join(QStringLiteral(", "));
@@ -69,7 +74,8 @@ bool chooseTitle(Context& cx, ReceivedText& received)
         items << describe(t, cx.game.mailSetup.userAddress.trimmed());
     cx.screen.busy = false;
     const std::optional<int> chosen = cx.shell.chooseItem(
-        QStringLiteral("The file holds %1 different games. Which one do you want?")
+        QCoreApplication::translate("Files",
+                                    "The file holds %1 different games. Which one do you want?")
             .arg(received.titles.size()),
         items);
     if (!chosen || *chosen < 0 || *chosen >= received.titles.size())
@@ -93,8 +99,8 @@ OpenOutcome openGameFrom(Context& cx, const QByteArray& bytes, const QString& pa
     const GameFileReading& reading = r.reading;
     if (!reading.valid) {
         cx.screen.busy = false;
-        cx.shell.messageBox(QStringLiteral("Data file is not valid."), MsgIcon::Exclamation,
-                            MsgButtons::Ok);
+        cx.shell.messageBox(QCoreApplication::translate("Files", "Data file is not valid."),
+                            MsgIcon::Exclamation, MsgButtons::Ok);
         return OpenOutcome::Failed;
     }
 
@@ -112,7 +118,8 @@ OpenOutcome openGameFrom(Context& cx, const QByteArray& bytes, const QString& pa
             homeStamp = stampOf(readPlainFile(home, kMaxGameFileSize).bytes, home);
             newerThanHome = read.moves != saved.copy->record.moves;
         } else if (!saved.conflict.isEmpty() &&
-                   cx.shell.messageBox(saved.conflict + QStringLiteral(" Open it anyway?"),
+                   cx.shell.messageBox(saved.conflict + u' ' +
+                                           QCoreApplication::translate("Files", "Open it anyway?"),
                                        MsgIcon::Question,
                                        MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes) {
             cx.screen.busy = false;
@@ -151,13 +158,14 @@ OpenOutcome openGameFrom(Context& cx, const QByteArray& bytes, const QString& pa
     // A game from a mail has no home yet: its Save works as Save As.
     cx.screen.menuSaveEnabled = !home.isEmpty() || r.received.isMail;
     if (!reading.problems.isEmpty()) {
-        const QString name = path.isEmpty() ? QStringLiteral("The pasted text")
-                                            : u'"' + QFileInfo(path).fileName() + u'"';
-        QString description =
-            QStringLiteral("%1 is damaged. %2").arg(name, reading.problems.constFirst());
+        const QString name = path.isEmpty()
+                                 ? QCoreApplication::translate("Files", "The pasted text")
+                                 : u'"' + QFileInfo(path).fileName() + u'"';
+        QString description = QCoreApplication::translate("Files", "%1 is damaged. %2")
+                                  .arg(name, reading.problems.constFirst());
         if (reading.problems.size() > 1)
-            description +=
-                QStringLiteral(" (and %1 more problems)").arg(reading.problems.size() - 1);
+            description += u' ' + QCoreApplication::translate("Files", "(and %1 more problems)")
+                                      .arg(reading.problems.size() - 1);
         reportError(cx.shell, description, LoggedProcedure::Load);
     }
     for (const QString& refusal : settled.refusals)
@@ -179,12 +187,15 @@ bool saveGame(Context& cx, const QString& path)
         // The file itself may be writable: the new copy is made beside it first.
         const QString description =
             folderRefusesNewFiles(path)
-                ? QStringLiteral("Cannot write \"%1\": the folder \"%2\" does not allow new "
-                                 "files, and a save writes the new copy of the game beside the "
-                                 "old one before it replaces it. Use Save As to save the game "
-                                 "in another folder")
+                ? QCoreApplication::translate("Files",
+                                              "Cannot write \"%1\": the folder \"%2\" does not "
+                                              "allow new files, and a save writes the new copy "
+                                              "of the game beside the old one before it "
+                                              "replaces it. Use Save As to save the game in "
+                                              "another folder")
                       .arg(path, QFileInfo(path).absolutePath())
-                : QStringLiteral("Cannot write \"%1\": %2").arg(path, failure);
+                : QCoreApplication::translate("Files", "Cannot write \"%1\": %2")
+                      .arg(path, failure);
         reportError(cx.shell, description, LoggedProcedure::Save);
         return false;
     }
@@ -204,12 +215,14 @@ OpenOutcome loadGame(Context& cx, const QString& path)
 {
     cx.screen.busy = true;
     QByteArray bytes;
-    const QString failure =
-        readWholeFile(path, kMaxGameFileSize, QStringLiteral("a game file"), bytes);
+    const QString failure = readWholeFile(
+        path, kMaxGameFileSize, QCoreApplication::translate("Files", "a game file"), bytes);
     if (!failure.isEmpty()) {
         cx.screen.busy = false;
-        reportError(cx.shell, QStringLiteral("Cannot read \"%1\": %2").arg(path, failure),
-                    LoggedProcedure::Load);
+        reportError(
+            cx.shell,
+            QCoreApplication::translate("Files", "Cannot read \"%1\": %2").arg(path, failure),
+            LoggedProcedure::Load);
         return OpenOutcome::Failed;
     }
     const OpenOutcome outcome = openGameFrom(cx, bytes, path);

@@ -2,6 +2,7 @@
 
 #include "core/text_codec.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zugpost {
@@ -141,11 +142,6 @@ QString shown(QStringView text)
     return text.size() > s.size() ? s + QStringLiteral("...") : s;
 }
 
-QString sideName(int half)
-{
-    return half == 0 ? QStringLiteral("White's") : QStringLiteral("Black's");
-}
-
 // What an item is, as a problem names it: "the title", "the piece of Black's move 12". Put
 // into words only for a problem, which keeps reading a long game quick.
 struct Field {
@@ -155,9 +151,12 @@ struct Field {
 
     QString text() const
     {
-        const QString field = QString::fromLatin1(name);
-        return row == 0 ? field
-                        : QStringLiteral("%1 of %2 move %3").arg(field, sideName(half)).arg(row);
+        const QString field = QCoreApplication::translate("Files", name);
+        if (row == 0)
+            return field;
+        return (half == 0 ? QCoreApplication::translate("Files", "%1 of White's move %2")
+                          : QCoreApplication::translate("Files", "%1 of Black's move %2"))
+            .arg(field, QString::number(row));
     }
 };
 
@@ -179,8 +178,9 @@ public:
         if (!item)
             return false;
         if (maxLength >= 0 && item->text.size() > maxLength) {
-            m_problems << QStringLiteral("Line %1: %2 is %3 characters long, longer than any "
-                                         "move's notation")
+            m_problems << QCoreApplication::translate("Files",
+                                                      "Line %1: %2 is %3 characters long, longer "
+                                                      "than any move's notation")
                               .arg(QString::number(item->line), what.text(),
                                    QString::number(item->text.size()));
             return false;
@@ -215,10 +215,15 @@ public:
             return true;
         }
         // One arg() call: text from the file must not be scanned for further placeholders.
-        m_problems << QStringLiteral("Line %1: %2 reads \"%3\", not a number from %4 to %5%6")
+        m_problems << (spare ? QCoreApplication::translate(
+                                   "Files", "Line %1: %2 reads \"%3\", not a number from "
+                                            "%4 to %5 or %6")
+                             : QCoreApplication::translate(
+                                   "Files", "Line %1: %2 reads \"%3\", not a number from "
+                                            "%4 to %5"))
                           .arg(QString::number(item->line), what.text(), shown(item->text),
                                QString::number(low), QString::number(high),
-                               spare ? QStringLiteral(" or %1").arg(kSpare) : QString());
+                               QString::number(kSpare));
         return false;
     }
 
@@ -250,7 +255,8 @@ private:
         if (m_next < m_items.size())
             return &m_items[m_next++];
         if (!m_endNoted)
-            m_problems << QStringLiteral("The file ends after line %1, before %2")
+            m_problems << QCoreApplication::translate("Files",
+                                                      "The file ends after line %1, before %2")
                               .arg(QString::number(lastLine()), what.text());
         m_endNoted = true;
         return nullptr;
@@ -267,12 +273,23 @@ private:
 // every later message megabytes, or a shell command.
 bool readHalfMove(FieldReader& r, HalfMove& h, int row, int half)
 {
-    bool ok = r.number(h.fromSquare, {"the source square", row, half}, -1, 63);
-    ok = r.number(h.toSquare, {"the target square", row, half}, 0, 63, true) && ok;
-    ok = r.piece(h.piece, {"the piece", row, half}, kMaxNotationLength) && ok;
-    ok = r.piece(h.captured, {"the captured piece", row, half}, kMaxNotationLength) && ok;
-    ok = r.piece(h.promotion, {"the promotion", row, half}, kMaxNotationLength) && ok;
-    ok = r.text(h.notation, {"the notation", row, half}, kMaxNotationLength) && ok;
+    bool ok = r.number(h.fromSquare, {QT_TRANSLATE_NOOP("Files", "the source square"), row, half},
+                       -1, 63);
+    ok = r.number(h.toSquare, {QT_TRANSLATE_NOOP("Files", "the target square"), row, half}, 0, 63,
+                  true) &&
+         ok;
+    ok = r.piece(h.piece, {QT_TRANSLATE_NOOP("Files", "the piece"), row, half},
+                 kMaxNotationLength) &&
+         ok;
+    ok = r.piece(h.captured, {QT_TRANSLATE_NOOP("Files", "the captured piece"), row, half},
+                 kMaxNotationLength) &&
+         ok;
+    ok = r.piece(h.promotion, {QT_TRANSLATE_NOOP("Files", "the promotion"), row, half},
+                 kMaxNotationLength) &&
+         ok;
+    ok = r.text(h.notation, {QT_TRANSLATE_NOOP("Files", "the notation"), row, half},
+                kMaxNotationLength) &&
+         ok;
     return ok;
 }
 
@@ -290,7 +307,10 @@ void readMoves(FieldReader& r, QVector<MoveRow>& moves, int n, QStringList& prob
             if (i > kept)
                 continue;
             if (half == 0 && whole && h.fromSquare == -1) {
-                problems << QStringLiteral("Line %1: White's move %2 is missing").arg(line).arg(i);
+                problems << QCoreApplication::translate("Files",
+                                                        "Line %1: White's move %2 is missing")
+                                .arg(line)
+                                .arg(i);
                 kept = i - 1;
             } else if (half == 0 && !whole) {
                 kept = i - 1;
@@ -299,8 +319,9 @@ void readMoves(FieldReader& r, QVector<MoveRow>& moves, int n, QStringList& prob
                 h.notation.clear();
                 kept = i;
             } else if (half == 1 && h.fromSquare == -1 && i < n) {
-                problems << QStringLiteral("Line %1: Black's move %2 is missing, yet the game "
-                                           "goes on")
+                problems << QCoreApplication::translate(
+                                "Files", "Line %1: Black's move %2 is missing, yet the "
+                                         "game goes on")
                                 .arg(line)
                                 .arg(i);
                 kept = i;
@@ -367,14 +388,14 @@ GameFileReading readGameFile(const QByteArray& bytes, GameRecord& record)
 
     QStringList& problems = reading.problems;
     FieldReader r(std::move(block), problems);
-    r.text(record.title, {"the title"});
+    r.text(record.title, {QT_TRANSLATE_NOOP("Files", "the title")});
     int orientation = 0;
-    if (r.number(orientation, {"the board orientation"}, 0, 1))
+    if (r.number(orientation, {QT_TRANSLATE_NOOP("Files", "the board orientation")}, 0, 1))
         record.sidePlayed = orientation == 1 ? Side::Black : Side::White;
 
     int n = 0;
     const int countLine = r.line();
-    if (!r.number(n, {"the number of moves"}, 0, kMaxRows)) {
+    if (!r.number(n, {QT_TRANSLATE_NOOP("Files", "the number of moves")}, 0, kMaxRows)) {
         record.moves = QVector<MoveRow>(1);
         record.mailOptions = MailOptionsValues();
         return reading; // without a row count the items after it have no known place
@@ -382,7 +403,9 @@ GameFileReading readGameFile(const QByteArray& bytes, GameRecord& record)
     // Every row takes twelve items: a count the file cannot hold is not believed.
     const int held = int((r.remaining() + kItemsPerRow - 1) / kItemsPerRow);
     if (n > held) {
-        problems << QStringLiteral("Line %1: the file announces %2 moves but holds at most %3")
+        problems << QCoreApplication::translate("Files",
+                                                "Line %1: the file announces %2 moves but holds at "
+                                                "most %3")
                         .arg(countLine)
                         .arg(n)
                         .arg(held);
@@ -395,15 +418,15 @@ GameFileReading readGameFile(const QByteArray& bytes, GameRecord& record)
     MailOptionsValues o;
     // A method a copy does not know (such as the desktop's mail program, 3, for one that knows
     // only 0 to 2) sends nothing by it.
-    bool all = r.choice(o.mailMethod, {"the mail method"});
-    all = r.text(o.mailTo, {"the recipient"}) && all;
-    all = r.text(o.mailFile, {"the mail file"}) && all;
-    all = r.flag(o.launchAfterSend, {"the launch choice"}) && all;
-    all = r.text(o.launchApp, {"the program to launch"}) && all;
-    all = r.flag(o.includeMoveList, {"the move list choice"}) && all;
-    all = r.flag(o.includeBoard, {"the board choice"}) && all;
-    all = r.flag(o.includeData, {"the game data choice"}) && all;
-    all = r.choice(o.notationStyle, {"the notation style"}) && all;
+    bool all = r.choice(o.mailMethod, {QT_TRANSLATE_NOOP("Files", "the mail method")});
+    all = r.text(o.mailTo, {QT_TRANSLATE_NOOP("Files", "the recipient")}) && all;
+    all = r.text(o.mailFile, {QT_TRANSLATE_NOOP("Files", "the mail file")}) && all;
+    all = r.flag(o.launchAfterSend, {QT_TRANSLATE_NOOP("Files", "the launch choice")}) && all;
+    all = r.text(o.launchApp, {QT_TRANSLATE_NOOP("Files", "the program to launch")}) && all;
+    all = r.flag(o.includeMoveList, {QT_TRANSLATE_NOOP("Files", "the move list choice")}) && all;
+    all = r.flag(o.includeBoard, {QT_TRANSLATE_NOOP("Files", "the board choice")}) && all;
+    all = r.flag(o.includeData, {QT_TRANSLATE_NOOP("Files", "the game data choice")}) && all;
+    all = r.choice(o.notationStyle, {QT_TRANSLATE_NOOP("Files", "the notation style")}) && all;
     record.mailOptions = all ? o : MailOptionsValues();
     reading.mailOptionsRead = all;
     return reading;

@@ -6,6 +6,7 @@
 #include "files/received_text.h"
 #include "settings/mail_settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,8 @@ std::optional<GameSummary> arrivalSummary(const QString& folder, const QString& 
     g.from = r->received.fromName.isEmpty() ? r->received.from : r->received.fromName;
     if (!r->reading.problems.isEmpty()) {
         g.arrival = GameSummary::Arrival::Warning;
-        g.warning = QStringLiteral("This game is damaged. ") + r->reading.problems.constFirst();
+        g.warning = QCoreApplication::translate("Files", "This game is damaged. %1")
+                        .arg(r->reading.problems.constFirst());
         return g;
     }
     const SavedCopyMatch match = matchSavedCopy(folder, record);
@@ -90,12 +92,12 @@ QString ageText(const QDateTime& then, const QDateTime& now)
 {
     const qint64 minutes = qMax<qint64>(0, then.secsTo(now) / 60);
     if (minutes < 1)
-        return QStringLiteral("just now");
+        return QCoreApplication::translate("Files", "just now");
     if (minutes < 60)
-        return QStringLiteral("%1 min ago").arg(minutes);
+        return QCoreApplication::translate("Files", "%1 min ago").arg(minutes);
     if (minutes < 48 * 60)
-        return QStringLiteral("%1 h ago").arg(minutes / 60);
-    return QStringLiteral("%1 days ago").arg(minutes / (24 * 60));
+        return QCoreApplication::translate("Files", "%1 h ago").arg(minutes / 60);
+    return QCoreApplication::translate("Files", "%1 days ago").arg(minutes / (24 * 60));
 }
 
 } // namespace
@@ -169,15 +171,19 @@ QString inboxText(const GameSummary& game, const QDateTime& now)
     const QString move = game.lastMove.isEmpty() ? QString() : QStringLiteral(": ") + game.lastMove;
     switch (game.arrival) {
     case GameSummary::Arrival::NewMove:
-        return QStringLiteral("New move from %1%2, %3").arg(game.from, move, age);
+        return QCoreApplication::translate("Files", "New move from %1%2, %3")
+            .arg(game.from, move, age);
     case GameSummary::Arrival::NewGame:
-        return QStringLiteral("New game from %1%2, %3").arg(game.from, move, age);
+        return QCoreApplication::translate("Files", "New game from %1%2, %3")
+            .arg(game.from, move, age);
     case GameSummary::Arrival::Warning:
-        return QStringLiteral("From %1, %2: %3").arg(game.from, age, game.warning);
+        return QCoreApplication::translate("Files", "From %1, %2: %3")
+            .arg(game.from, age, game.warning);
     case GameSummary::Arrival::None:
         break;
     }
-    return game.yourMove ? QStringLiteral("Your move") : QStringLiteral("Their move");
+    return game.yourMove ? QCoreApplication::translate("Files", "Your move")
+                         : QCoreApplication::translate("Files", "Their move");
 }
 
 QString lastMoveText(const GameRecord& record)
@@ -223,14 +229,16 @@ HalfMoveComparison compareHalfMoves(const QVector<MoveRow>& later, const QVector
         // The notation may differ (another style, a check mark): the move is what counts.
         if (a.fromSquare != b.fromSquare || a.toSquare != b.toSquare || a.piece != b.piece ||
             (a.promotion && b.promotion && a.promotion != b.promotion)) {
-            c.conflict = QStringLiteral("This game differs from your saved copy from move %1 on.")
+            c.conflict = QCoreApplication::translate(
+                             "Files", "This game differs from your saved copy from move %1 on.")
                              .arg(c.agreed / 2 + 1);
             return c;
         }
     }
     if (theirs.size() < ours.size()) {
         c.conflict =
-            QStringLiteral("This game is older than your saved copy: %1 half-moves against %2.")
+            QCoreApplication::translate(
+                "Files", "This game is older than your saved copy: %1 half-moves against %2.")
                 .arg(theirs.size())
                 .arg(ours.size());
         return c;

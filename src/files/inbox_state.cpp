@@ -3,6 +3,7 @@
 #include "core/whole_file.h"
 #include "settings/settings_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -136,7 +137,8 @@ QString updateInboxState(const std::function<void(InboxState&)>& change)
     QDir().mkpath(configFolder());
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError)
-        return QStringLiteral("another copy of Zugpost keeps \"%1\" locked").arg(path);
+        return QCoreApplication::translate("Files", "another copy of Zugpost keeps \"%1\" locked")
+            .arg(path);
     InboxState state = readInboxState();
     change(state);
     return writeWholeFile(path, QJsonDocument(toJson(state)).toJson(QJsonDocument::Compact));
@@ -185,7 +187,7 @@ QString addArrival(const QByteArray& message)
 {
     const QString folder = arrivalsFolder();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("the folder \"%1\" cannot be made").arg(folder);
+        return QCoreApplication::translate("Files", "the folder \"%1\" cannot be made").arg(folder);
     // Named by the time it came, so that a listing of the folder is in order of arrival.
     const QString name =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-")) +

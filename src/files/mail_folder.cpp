@@ -6,6 +6,7 @@
 #include "files/received_text.h"
 #include "files/text_lines.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -100,7 +101,8 @@ void readMbox(const QString& path, const QSet<QString>& read, const std::atomic<
     }
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), file.size());
     if (!looksLikeMbox(bytes)) {
-        reading.failure = QStringLiteral("it is neither a Maildir nor an mbox file");
+        reading.failure =
+            QCoreApplication::translate("Files", "it is neither a Maildir nor an mbox file");
         return;
     }
     forEachMboxMessage(bytes, [&](const QByteArray& message) {
@@ -131,18 +133,19 @@ FolderReading readMailFolder(const QString& path, const QSet<QString>& read,
     FolderReading reading;
     const QFileInfo info(path);
     if (path.trimmed().isEmpty()) {
-        reading.failure = QStringLiteral("no mail folder is named");
+        reading.failure = QCoreApplication::translate("Files", "no mail folder is named");
     } else if (!info.exists()) {
-        reading.failure = QStringLiteral("it does not exist");
+        reading.failure = QCoreApplication::translate("Files", "it does not exist");
     } else if (info.isDir()) {
         if (QFileInfo(path + QStringLiteral("/cur")).isDir() &&
             QFileInfo(path + QStringLiteral("/new")).isDir())
             readMaildir(path, read, cancel, reading);
         else
-            reading.failure = QStringLiteral("it is a folder, but no Maildir: it holds no cur "
-                                             "and new folders");
+            reading.failure =
+                QCoreApplication::translate("Files", "it is a folder, but no Maildir: it holds no "
+                                                     "cur and new folders");
     } else if (!info.isFile()) {
-        reading.failure = QStringLiteral("it is not a plain file");
+        reading.failure = QCoreApplication::translate("Files", "it is not a plain file");
     } else {
         readMbox(path, read, cancel, reading);
     }

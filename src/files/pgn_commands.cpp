@@ -13,11 +13,17 @@
 #include "notation/pickup.h"
 #include "notation/status.h"
 
+#include <QCoreApplication>
+
 namespace zugpost {
 
 namespace {
 
-const QString kPgnFilter = QStringLiteral("PGN (*.pgn)|*.pgn|All (*.*)|*.*");
+QString pgnFilter()
+{
+    return QStringLiteral("PGN (*.pgn)|*.pgn|") + QCoreApplication::translate("Files", "All") +
+           QStringLiteral(" (*.*)|*.*");
+}
 constexpr qint64 kMaxPgnFileSize = 64 * 1024 * 1024;
 
 void tellProblem(Context& cx, const QString& text)
@@ -33,7 +39,7 @@ QString orUnknown(const QString& text)
 // The name a PGN game goes by in a list of the file's games.
 QString describe(const PgnGame& game)
 {
-    QString text = QStringLiteral("%1 vs %2")
+    QString text = QCoreApplication::translate("Files", "%1 vs %2")
                        .arg(orUnknown(game.tag(QStringLiteral("White"))),
                             orUnknown(game.tag(QStringLiteral("Black"))));
     const QString event = game.tag(QStringLiteral("Event"));
@@ -61,7 +67,8 @@ std::optional<PgnGame> chooseGame(Context& cx, const QString& path, const QStrin
     for (const PgnGame& g : read.games)
         names << describe(g);
     const std::optional<int> chosen = cx.shell.chooseItem(
-        QStringLiteral("The file holds %1 games. Which one do you want?").arg(read.games.size()),
+        QCoreApplication::translate("Files", "The file holds %1 games. Which one do you want?")
+            .arg(read.games.size()),
         names);
     if (!chosen || *chosen < 0 || *chosen >= read.games.size())
         return std::nullopt;
@@ -104,20 +111,23 @@ void exportPgn(Context& cx)
     if (name.endsWith(QLatin1String(".zgp"), Qt::CaseInsensitive))
         name.chop(4);
     const std::optional<QString> path = cx.shell.saveFileDialog(
-        {kPgnFilter, QStringLiteral("pgn"),
+        {pgnFilter(), QStringLiteral("pgn"),
          name.isEmpty() ? QString() : name + QStringLiteral(".pgn"), gamesFolder(cx.shell)});
     if (!path || path->isEmpty())
         return;
     const QString failure = writeWholeFile(*path, pgnOfGame(cx.game, cx.shell.today()).toUtf8());
     if (!failure.isEmpty())
-        reportError(cx.shell, QStringLiteral("Cannot write \"%1\": %2").arg(*path, failure),
-                    LoggedProcedure::PgnExport);
+        reportError(
+            cx.shell,
+            QCoreApplication::translate("Files", "Cannot write \"%1\": %2").arg(*path, failure),
+            LoggedProcedure::PgnExport);
 }
 
 void copyPgn(Context& cx)
 {
     if (!cx.shell.setClipboardText(pgnOfGame(cx.game, cx.shell.today())))
-        tellProblem(cx, QStringLiteral("The game could not be copied to the clipboard."));
+        tellProblem(cx, QCoreApplication::translate(
+                            "Files", "The game could not be copied to the clipboard."));
 }
 
 void importPgn(Context& cx)
@@ -125,15 +135,17 @@ void importPgn(Context& cx)
     if (!askToSaveFirst(cx))
         return;
     const std::optional<QString> path =
-        cx.shell.openFileDialog({kPgnFilter, QString(), QString(), gamesFolder(cx.shell)});
+        cx.shell.openFileDialog({pgnFilter(), QString(), QString(), gamesFolder(cx.shell)});
     if (!path || path->isEmpty())
         return;
     QByteArray bytes;
-    const QString failure =
-        readWholeFile(*path, kMaxPgnFileSize, QStringLiteral("a PGN file"), bytes);
+    const QString failure = readWholeFile(
+        *path, kMaxPgnFileSize, QCoreApplication::translate("Files", "a PGN file"), bytes);
     if (!failure.isEmpty()) {
-        reportError(cx.shell, QStringLiteral("Cannot read \"%1\": %2").arg(*path, failure),
-                    LoggedProcedure::PgnImport);
+        reportError(
+            cx.shell,
+            QCoreApplication::translate("Files", "Cannot read \"%1\": %2").arg(*path, failure),
+            LoggedProcedure::PgnImport);
         return;
     }
     const std::optional<PgnGame> chosen = chooseGame(cx, *path, decodeEightBitText(bytes));
@@ -141,12 +153,15 @@ void importPgn(Context& cx)
         return;
     const PgnImport played = importPgnGame(*chosen);
     if (!played.ok) {
-        tellProblem(cx, QStringLiteral("The game was not imported. %1.").arg(played.error));
+        tellProblem(cx, QCoreApplication::translate("Files", "The game was not imported. %1.")
+                            .arg(played.error));
         return;
     }
     if (played.start != ChessPosition::start()) {
-        tellProblem(cx, QStringLiteral("The game was not imported: it does not begin at the "
-                                       "start position, and a game of Zugpost always does."));
+        tellProblem(cx, QCoreApplication::translate(
+                            "Files", "The game was not imported: it does not begin at "
+                                     "the start position, and a game of Zugpost "
+                                     "always does."));
         return;
     }
 
@@ -167,11 +182,11 @@ void importPgn(Context& cx)
         mouseRelease(apart, m.from, m.to, m.promotion);
         const QString& san = chosen->moves.value(i);
         if (built.sideToMove == side) {
-            tellProblem(cx,
-                        QStringLiteral("The game was not imported: move %1%2 %3 cannot be "
-                                       "made on Zugpost's board.")
-                            .arg(QString::number(i / 2 + 1),
-                                 i % 2 == 0 ? QStringLiteral(".") : QStringLiteral("..."), san));
+            tellProblem(
+                cx, QCoreApplication::translate("Files", "The game was not imported: move %1%2 %3 "
+                                                         "cannot be made on Zugpost's board.")
+                        .arg(QString::number(i / 2 + 1),
+                             i % 2 == 0 ? QStringLiteral(".") : QStringLiteral("..."), san));
             return;
         }
         const bool pgnCheck = san.endsWith(u'+') || san.endsWith(u'#');
@@ -180,7 +195,7 @@ void importPgn(Context& cx)
             toggleCheckMark(apart);
     }
 
-    built.record.title = fileSafeText(QStringLiteral("%1 vs %2")
+    built.record.title = fileSafeText(QCoreApplication::translate("Files", "%1 vs %2")
                                           .arg(orUnknown(chosen->tag(QStringLiteral("White"))),
                                                orUnknown(chosen->tag(QStringLiteral("Black")))));
     screen.caption = QStringLiteral("Zugpost");

@@ -5,6 +5,8 @@
 #include "files/new_game.h"
 #include "settings/mail_settings.h"
 
+#include <QCoreApplication>
+
 namespace zugpost {
 
 WindowValues startUp(Context& cx)
@@ -25,7 +27,8 @@ void windowLoaded(Context& cx)
 
 bool mayCloseWindow(Context& cx)
 {
-    return askToSaveChanges(cx, QStringLiteral("Do you wish to save before exiting?"));
+    return askToSaveChanges(
+        cx, QCoreApplication::translate("Program", "Do you wish to save before exiting?"));
 }
 
 } // namespace zugpost

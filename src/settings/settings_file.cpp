@@ -5,6 +5,7 @@
 #include "core/text_rules.h"
 #include "core/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -90,10 +91,11 @@ bool readSettingsLines(Shell& shell, LoggedProcedure procedure, QStringList& lin
     const QString path = settingsFilePath();
     const PlainFileReading reading = readPlainFile(path, kMaxSettingsFileSize);
     if (!reading.failure.isEmpty()) {
-        reportError(shell,
-                    QStringLiteral("The settings file \"%1\" cannot be read: %2")
-                        .arg(path, reading.failure),
-                    procedure);
+        reportError(
+            shell,
+            QCoreApplication::translate("Settings", "The settings file \"%1\" cannot be read: %2")
+                .arg(path, reading.failure),
+            procedure);
         return false;
     }
     lines = splitLines(decodeEightBitText(reading.bytes));
@@ -204,8 +206,9 @@ void writeSettings(Shell& shell, const QList<QPair<SettingName, QString>>& value
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError) {
         reportError(shell,
-                    QStringLiteral("The settings were not stored: another copy of Zugpost keeps "
-                                   "\"%1\" locked")
+                    QCoreApplication::translate("Settings",
+                                                "The settings were not stored: another copy of "
+                                                "Zugpost keeps \"%1\" locked")
                         .arg(path),
                     LoggedProcedure::WriteSettings);
         return;

@@ -458,7 +458,7 @@ TEST_F(FileWidgets, OpenGivesTheExtensionOnlyToANameThatIsNoFile)
     for (const auto& [typed, chosen] : {std::pair{"club", "club.zgp"}, {"notes", "notes"}}) {
         const ModalScript script({acceptFile(scratch.path(QString::fromLatin1(typed)))});
         EXPECT_EQ(window.shell().openFileDialog(
-                      {kGameFileFilter, kGameFileExtension, QString(), scratch.path(QString())}),
+                      {gameFileFilter(), kGameFileExtension, QString(), scratch.path(QString())}),
                   scratch.path(QString::fromLatin1(chosen)))
             << typed;
     }

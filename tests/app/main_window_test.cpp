@@ -329,15 +329,18 @@ TEST_F(MainWindowTest, BlacksMoveStandsAtTheOneTabStopOfEveryLine)
 }
 
 // The window opens at the size the settings file keeps, never below its least, which is the
-// default; the board grows square with it; closing stores the size.
+// default; the board grows square with it; closing stores the size, opening stores nothing
+// (not the size it had before it took the stored one, either).
 TEST(WindowSize, OpensAtTheStoredSizeNeverSmallerAndStoresIt)
 {
     ScratchEnvironment scratch;
-    writeFile(scratch.settingsFile(), "[window]\nwidth= 760\nheight= 700\n");
+    const QByteArray kept = "[window]\nwidth= 760\nheight= 700\ncoordinates= 0\n";
+    writeFile(scratch.settingsFile(), kept);
     {
         MainWindow window{linkedDelivery()};
         window.start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(readFile(scratch.settingsFile()), kept);
         EXPECT_EQ(window.size(), QSize(760, 700));
         EXPECT_EQ(window.findChild<QWidget*>("client")->minimumSize(), QSize(539, 409));
         const QRect squares = window.board()->geometryNow().squares();

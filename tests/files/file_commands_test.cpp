@@ -58,7 +58,7 @@ TEST_F(FileCommands, OpenShowsTheDialogAndLoadsTheChoice)
 {
     shell.fileAnswers.push_back(kClubFile);
     openGame(cx);
-    EXPECT_EQ(shown(shell), "openFileDialog(" + kOpenFileFilter + ")");
+    EXPECT_EQ(shown(shell), "openFileDialog(" + openFileFilter() + ")");
     EXPECT_EQ(game.record.title, "Club game");
     EXPECT_EQ(game.gamePath, kClubFile);
     EXPECT_EQ(game.record.upperBound(), 2);
@@ -73,7 +73,7 @@ TEST_F(FileCommands, CancelledOpenChangesNothing)
     openGame(cx);
     EXPECT_EQ(shown(shell), "messageBox(Question): Save \"Training\" first? | "
                             "openFileDialog(" +
-                                kOpenFileFilter + ")");
+                                openFileFilter() + ")");
     EXPECT_EQ(game.record.title, "Training");
     EXPECT_EQ(screen.caption, "Zugpost");
     EXPECT_EQ(game.gamePath, "");
@@ -214,7 +214,7 @@ TEST_F(FileCommands, OpenAfterChangesSavesToTheGamesOwnFileFirst)
     openGame(cx);
     EXPECT_EQ(shown(shell), "messageBox(Question): Save \"Training, changed\" first? | "
                             "openFileDialog(" +
-                                kOpenFileFilter + ")");
+                                openFileFilter() + ")");
     EXPECT_TRUE(readFile(scratch.path("training.zgp")).contains("\"Training, changed\""));
     EXPECT_EQ(game.record.title, "Club game");
 }

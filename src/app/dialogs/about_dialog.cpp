@@ -13,14 +13,14 @@ AboutDialog::AboutDialog(QWidget* parent)
     : CentredDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                 Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("About Zugpost"));
+    setWindowTitle(tr("About Zugpost"));
     setObjectName(QStringLiteral("frmAbout"));
     auto px = [this](int twips) { return twipsToPixels(twips, this); };
     setFixedSize(px(4620), px(2625));
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgIcon"));
-    picture->setAccessibleName(QStringLiteral("Zugpost icon"));
+    picture->setAccessibleName(tr("Zugpost icon"));
     picture->setPixmap(
         namedPicture(QStringLiteral("icon"), QSize(px(480), px(480)), devicePixelRatioF()));
     picture->setGeometry(px(240), px(240), px(480), px(480));
@@ -33,12 +33,12 @@ AboutDialog::AboutDialog(QWidget* parent)
     product->setFont(bold);
 
     // One line of the label's 4095 twips.
-    auto* notice = new QLabel(QStringLiteral("Copyright \u00a9 2026 the Zugpost developers"), this);
+    auto* notice = new QLabel(tr("Copyright \u00a9 2026 the Zugpost developers"), this);
     notice->setObjectName(QStringLiteral("lblNotice"));
     notice->setGeometry(px(360), px(840), px(4095), px(255));
     notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     // Under the text it closes, at the right, as the eye reads.
     ok->setGeometry(px(3600), px(2010), px(855), px(375));

@@ -3,6 +3,7 @@
 #include "app/widgets/centring.h"
 #include "files/games_folder.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -21,11 +22,13 @@ namespace {
 enum Column { Title, Opponent, HalfMoves, Status, LastChange, ColumnCount };
 
 class GamesDialog : public CentredDialog {
+    Q_DECLARE_TR_FUNCTIONS(Games)
+
 public:
     GamesDialog(QWidget* parent, const QList<GameSummary>& games)
         : CentredDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     {
-        setWindowTitle(QStringLiteral("Games"));
+        setWindowTitle(tr("Games"));
         setObjectName(QStringLiteral("frmGames"));
 
         m_list = new QTreeWidget(this);
@@ -33,9 +36,8 @@ public:
         m_list->setRootIsDecorated(false);
         m_list->setUniformRowHeights(true);
         m_list->setAllColumnsShowFocus(true);
-        m_list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Opponent"),
-                                 QStringLiteral("Half-moves"), QStringLiteral("Status"),
-                                 QStringLiteral("Last change")});
+        m_list->setHeaderLabels(
+            {tr("Title"), tr("Opponent"), tr("Half-moves"), tr("Status"), tr("Last change")});
         const QDateTime now = QDateTime::currentDateTime();
         for (const GameSummary& g : games) {
             auto* item = new QTreeWidgetItem(m_list);
@@ -75,8 +77,8 @@ public:
         if (m_list->topLevelItemCount() > 0)
             m_list->setCurrentItem(m_list->topLevelItem(0));
 
-        auto* empty = new QLabel(
-            QStringLiteral("No games yet: a game you save goes into your games folder."), this);
+        auto* empty =
+            new QLabel(tr("No games yet: a game you save goes into your games folder."), this);
         empty->setObjectName(QStringLiteral("lblNoGames"));
         empty->setVisible(games.isEmpty());
 
@@ -124,8 +126,9 @@ std::optional<QString> runTitleDialog(QWidget* parent, const QString& proposed)
     dialog.setObjectName(QStringLiteral("frmTitle"));
     dialog.setWindowTitle(QStringLiteral("Zugpost"));
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(QStringLiteral("This game needs a title: it is the subject of its mail "
-                                       "and its name in your games folder."));
+    dialog.setLabelText(QCoreApplication::translate(
+        "Games", "This game needs a title: it is the subject of its mail and its name in your "
+                 "games folder."));
     dialog.setTextValue(proposed);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -35,19 +35,18 @@ QString helpFilePath(const QString& helpFile, const QString& language)
 HelpViewer::HelpViewer(const QString& helpFile, const QString& language, QWidget* parent)
     : QDialog(parent), m_browser(new QTextBrowser(this))
 {
-    setWindowTitle(QStringLiteral("Zugpost Help"));
+    setWindowTitle(tr("Zugpost Help"));
     setObjectName(QStringLiteral("frmHelp"));
     resize(560, 480);
     // Narrow enough to stand beside the board on a small screen; the text wraps.
     setMinimumWidth(160);
-    m_browser->setAccessibleName(QStringLiteral("Help text"));
+    m_browser->setAccessibleName(tr("Help text"));
 
     QFile file(helpFilePath(helpFile, language));
     if (file.open(QIODevice::ReadOnly))
         m_browser->setHtml(QString::fromUtf8(file.readAll()));
     else
-        m_browser->setPlainText(
-            QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
+        m_browser->setPlainText(tr("The help file %1 could not be opened.").arg(helpFile));
     m_browser->scrollToAnchor(QStringLiteral("contents"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

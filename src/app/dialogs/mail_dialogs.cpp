@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFrame>
@@ -32,7 +33,12 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                          Qt::MSWindowsFixedSizeDialogHint;
 
-const QString kBrowseFilter = QStringLiteral("Executable (*.exe)|*.exe|All (*.*)|*.*");
+QString browseFilter()
+{
+    return QCoreApplication::translate("MailOptions", "Executable") +
+           QStringLiteral(" (*.exe)|*.exe|") + QCoreApplication::translate("MailOptions", "All") +
+           QStringLiteral(" (*.*)|*.*");
+}
 
 template <typename W> W* named(W* widget, const char* name)
 {
@@ -61,7 +67,7 @@ QString securityCaption(SmtpSecurity security)
 {
     switch (security) {
     case SmtpSecurity::None:
-        return QStringLiteral("None");
+        return QCoreApplication::translate("MailSetup", "None");
     case SmtpSecurity::StartTls:
         return QStringLiteral("STARTTLS");
     case SmtpSecurity::Tls:
@@ -74,11 +80,11 @@ QString incomingCaption(IncomingMethod method)
 {
     switch (method) {
     case IncomingMethod::None:
-        return QStringLiteral("None");
+        return QCoreApplication::translate("MailSetup", "None");
     case IncomingMethod::Imap:
-        return QStringLiteral("IMAP account");
+        return QCoreApplication::translate("MailSetup", "IMAP account");
     case IncomingMethod::Folder:
-        return QStringLiteral("Mail folder on this computer");
+        return QCoreApplication::translate("MailSetup", "Mail folder on this computer");
     }
     return QString();
 }
@@ -191,11 +197,13 @@ private:
 };
 
 class MailSetupDialog : public CentredDialog {
+    Q_DECLARE_TR_FUNCTIONS(MailSetup)
+
 public:
     MailSetupDialog(QWidget* parent, const MailSetupValues& initial)
         : CentredDialog(parent, kDialogFlags)
     {
-        setWindowTitle(QStringLiteral("Mail Setup"));
+        setWindowTitle(tr("Mail Setup"));
         setObjectName(QStringLiteral("frmMailSetup"));
 
         auto* grid = new QGridLayout;
@@ -203,24 +211,23 @@ public:
         m_userName = textBox(this, "txtUserName");
         m_userAddress = textBox(this, "txtUserAddress");
         m_server = textBox(this, "txtServer");
-        m_server->setPlaceholderText(QStringLiteral("host or host:port"));
-        m_server->setToolTip(QStringLiteral(
-            "The SMTP server's host name; add :port when it listens on another port than the "
-            "usual one (25 plain, 587 STARTTLS, 465 TLS)."));
+        m_server->setPlaceholderText(tr("host or host:port"));
+        m_server->setToolTip(
+            tr("The SMTP server's host name; add :port when it listens on another port than the "
+               "usual one (25 plain, 587 STARTTLS, 465 TLS)."));
         m_domain = textBox(this, "txtDomain");
         m_login = textBox(this, "txtLogin");
-        m_login->setToolTip(
-            QStringLiteral("The login name at the server; empty when the server needs none. "
-                           "Zugpost asks for the password when it sends."));
+        m_login->setToolTip(tr("The login name at the server; empty when the server needs none. "
+                               "Zugpost asks for the password when it sends."));
         m_security = new QButtonGroup(this);
         QWidget* security = optionRow(this, m_security, "optSecurity", securityCaption);
 
-        rows.add(QStringLiteral("User Name:"), "lblUserName", m_userName);
-        rows.add(QStringLiteral("User Address:"), "lblUserAddress", m_userAddress);
-        rows.add(QStringLiteral("SMTP Server:"), "lblServer", m_server);
-        rows.add(QStringLiteral("Domain:"), "lblDomain", m_domain);
-        rows.add(QStringLiteral("Security:"), "lblSecurity", security);
-        rows.add(QStringLiteral("Login:"), "lblLogin", m_login);
+        rows.add(tr("User Name:"), "lblUserName", m_userName);
+        rows.add(tr("User Address:"), "lblUserAddress", m_userAddress);
+        rows.add(tr("SMTP Server:"), "lblServer", m_server);
+        rows.add(tr("Domain:"), "lblDomain", m_domain);
+        rows.add(tr("Security:"), "lblSecurity", security);
+        rows.add(tr("Login:"), "lblLogin", m_login);
         // One grid for both parts, so that every field starts at the same place.
         auto* line = named(new QFrame(this), "linIncoming");
         line->setFrameShape(QFrame::HLine);
@@ -228,8 +235,8 @@ public:
         grid->addWidget(line, grid->rowCount(), 0, 1, 3);
         addIncomingRows(rows);
 
-        auto* cancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
-        auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), "cmdOK");
+        auto* cancel = named(new QPushButton(tr("&Cancel"), this), "cmdCancel");
+        auto* ok = named(new QPushButton(tr("&OK"), this), "cmdOK");
         ok->setDefault(true);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
         connect(ok, &QPushButton::clicked, this, [this] {
@@ -308,7 +315,7 @@ private:
         m_incoming = new QButtonGroup(this);
         QWidget* methods = optionRow(this, m_incoming, "optIncoming", incomingCaption);
         m_imapServer = textBox(this, "txtImapServer");
-        m_imapServer->setPlaceholderText(QStringLiteral("host or host:port"));
+        m_imapServer->setPlaceholderText(tr("host or host:port"));
         m_imapServer->setToolTip(QStringLiteral(
             "The IMAP server's host name; add :port when it listens on another port than the "
             "usual one (143 plain and STARTTLS, 993 TLS)."));
@@ -322,31 +329,29 @@ private:
         m_folder->setToolTip(QStringLiteral(
             "A Maildir (the folder that holds cur and new) or an mbox file that your mail is "
             "fetched into."));
-        m_browse = named(new QPushButton(QStringLiteral("&Browse"), this), "cmdBrowseFolder");
+        m_browse = named(new QPushButton(tr("&Browse"), this), "cmdBrowseFolder");
         auto* browseMenu = new QMenu(m_browse);
-        browseMenu->addAction(QStringLiteral("Maildir folder..."), this,
-                              [this] { browseForFolder(true); });
-        browseMenu->addAction(QStringLiteral("mbox file..."), this,
-                              [this] { browseForFolder(false); });
+        browseMenu->addAction(tr("Maildir folder..."), this, [this] { browseForFolder(true); });
+        browseMenu->addAction(tr("mbox file..."), this, [this] { browseForFolder(false); });
         m_browse->setMenu(browseMenu);
         m_checkMinutes = named(new QSpinBox(this), "spnCheckMinutes");
         m_checkMinutes->setRange(0, 24 * 60);
-        m_checkMinutes->setSuffix(QStringLiteral(" minutes"));
-        m_checkMinutes->setSpecialValueText(QStringLiteral("Only by hand (File > Check Mail)"));
+        m_checkMinutes->setSuffix(tr(" minutes"));
+        m_checkMinutes->setSpecialValueText(tr("Only by hand (File > Check Mail)"));
         m_checkMinutes->setToolTip(QStringLiteral(
             "How often Zugpost looks for new moves by itself while it runs, and once when it "
             "starts; 0: only when you choose File > Check Mail."));
         // Its text field is what takes the keys, and what a screen reader names.
         for (QLineEdit* field : m_checkMinutes->findChildren<QLineEdit*>())
-            field->setAccessibleName(QStringLiteral("Check Every"));
+            field->setAccessibleName(tr("Check Every"));
         connect(m_incoming, &QButtonGroup::idToggled, this, [this] { enableIncomingFields(); });
 
-        rows.add(QStringLiteral("Incoming Mail:"), "lblIncoming", methods);
-        rows.add(QStringLiteral("IMAP Server:"), "lblImapServer", m_imapServer);
-        rows.add(QStringLiteral("IMAP Security:"), "lblImapSecurity", m_imapSecurityRow);
-        rows.add(QStringLiteral("IMAP Login:"), "lblImapLogin", m_imapLogin);
-        rows.add(QStringLiteral("Mail Folder:"), "lblFolder", m_folder, m_browse);
-        rows.add(QStringLiteral("Check Every:"), "lblCheckMinutes", m_checkMinutes);
+        rows.add(tr("Incoming Mail:"), "lblIncoming", methods);
+        rows.add(tr("IMAP Server:"), "lblImapServer", m_imapServer);
+        rows.add(tr("IMAP Security:"), "lblImapSecurity", m_imapSecurityRow);
+        rows.add(tr("IMAP Login:"), "lblImapLogin", m_imapLogin);
+        rows.add(tr("Mail Folder:"), "lblFolder", m_folder, m_browse);
+        rows.add(tr("Check Every:"), "lblCheckMinutes", m_checkMinutes);
     }
 
     // Only the fields of the chosen method take input.
@@ -394,12 +399,14 @@ private:
 };
 
 class MailOptionsDialog : public CentredDialog {
+    Q_DECLARE_TR_FUNCTIONS(MailOptions)
+
 public:
     MailOptionsDialog(QWidget* parent, const MailOptionsRequest& request)
         : CentredDialog(parent, kDialogFlags), m_makeDefault(request.makeDefault),
           m_problem(request.problem)
     {
-        setWindowTitle(QStringLiteral("Mail Options For The Current Game"));
+        setWindowTitle(tr("Mail Options For The Current Game"));
         setObjectName(QStringLiteral("frmOptions"));
 
         // Why the dialog opened, or what OK could not take.
@@ -409,30 +416,27 @@ public:
         m_message->setContentsMargins(0, 0, 0, m_message->fontMetrics().height() / 2);
         m_message->setVisible(!request.heading.isEmpty());
 
-        auto* send =
-            named(new QGroupBox(QStringLiteral("How Would You Like To Send Your Mail"), this),
-                  "frmSendOptions");
+        auto* send = named(new QGroupBox(tr("How Would You Like To Send Your Mail"), this),
+                           "frmSendOptions");
         m_method = new QButtonGroup(this);
         m_mailTo = textBox(send, "txtInternet");
         m_file = textBox(send, "txtFile");
         m_launch =
-            named(new QCheckBox(QStringLiteral("Launch another application after mail is sent")),
-                  "chkLaunch");
+            named(new QCheckBox(tr("Launch another application after mail is sent")), "chkLaunch");
         m_app = textBox(send, "txtApp");
         for (QLineEdit* box : {m_mailTo, m_file, m_app})
             keepQuotesOut(box);
         // They stand beside option buttons, which cannot name them: a screen reader would
         // call both after the frame.
-        m_mailTo->setAccessibleName(QStringLiteral("Recipient for Internet Mail"));
+        m_mailTo->setAccessibleName(tr("Recipient for Internet Mail"));
         m_mailTo->setPlaceholderText(QStringLiteral("opponent@example.org"));
-        auto* recipientLabel =
-            named(new QLabel(QStringLiteral("&Recipient:"), send), "lblRecipient");
+        auto* recipientLabel = named(new QLabel(tr("&Recipient:"), send), "lblRecipient");
         recipientLabel->setBuddy(m_mailTo);
         auto* recipient = new QHBoxLayout;
         recipient->addWidget(recipientLabel);
         recipient->addWidget(m_mailTo, 1);
-        m_file->setAccessibleName(QStringLiteral("File to write the mail to"));
-        auto* browse = named(new QPushButton(QStringLiteral("&Browse"), send), "cmdBrowse");
+        m_file->setAccessibleName(tr("File to write the mail to"));
+        auto* browse = named(new QPushButton(tr("&Browse"), send), "cmdBrowse");
         connect(browse, &QPushButton::clicked, this, [this] { browseForApplication(); });
 
         // A row for each method, in the order of the numbers the files store.
@@ -442,8 +446,7 @@ public:
             QRadioButton* button = nullptr;
             switch (*method) {
             case MailMethod::Smtp:
-                button =
-                    optionButton(m_method, QStringLiteral("Internet Mail (SMTP)"), "optMail", row);
+                button = optionButton(m_method, tr("Internet Mail (SMTP)"), "optMail", row);
                 if (request.recipientNote.isEmpty()) {
                     sendGrid->addLayout(recipient, row, 1, 1, 2);
                 } else {
@@ -459,17 +462,15 @@ public:
                 }
                 break;
             case MailMethod::Clipboard:
-                button = optionButton(m_method, QStringLiteral("Copy Mail To The Clipboard"),
-                                      "optMail", row);
+                button = optionButton(m_method, tr("Copy Mail To The Clipboard"), "optMail", row);
                 break;
             case MailMethod::File:
-                button =
-                    optionButton(m_method, QStringLiteral("Write Mail To a File"), "optMail", row);
+                button = optionButton(m_method, tr("Write Mail To a File"), "optMail", row);
                 sendGrid->addWidget(m_file, row, 1, 1, 2);
                 break;
             case MailMethod::MailProgram:
                 // The desktop's mail program sends it, with the account it already knows.
-                button = optionButton(m_method, QStringLiteral("My mail program"), "optMail", row);
+                button = optionButton(m_method, tr("My mail program"), "optMail", row);
                 button->setToolTip(QStringLiteral(
                     "Opens a new message in your desktop's mail program, with the game "
                     "attached; you send it from there."));
@@ -479,41 +480,38 @@ public:
             sendGrid->addWidget(button, row, 0, 1, besideAField ? 1 : 3);
         }
         sendGrid->addWidget(m_launch, row, 0, 1, 3);
-        auto* appLabel = named(new QLabel(QStringLiteral("Application:"), send), "lblApp");
+        auto* appLabel = named(new QLabel(tr("Application:"), send), "lblApp");
         appLabel->setBuddy(m_app);
         sendGrid->addWidget(appLabel, row + 1, 0, Qt::AlignRight);
         sendGrid->addWidget(m_app, row + 1, 1);
         sendGrid->addWidget(browse, row + 1, 2);
 
-        auto* include = named(
-            new QGroupBox(QStringLiteral("What Would You Like To Include In Your Message"), this),
-            "frmSendChoices");
-        m_moveList = named(new QCheckBox(QStringLiteral("Move List")), "chkMoveList");
+        auto* include =
+            named(new QGroupBox(tr("What Would You Like To Include In Your Message"), this),
+                  "frmSendChoices");
+        m_moveList = named(new QCheckBox(tr("Move List")), "chkMoveList");
         m_charBoard =
-            named(new QCheckBox(QStringLiteral("Character representation of the game board")),
-                  "chkCharBoard");
+            named(new QCheckBox(tr("Character representation of the game board")), "chkCharBoard");
         // The game itself, which the opponent's copy opens from the received mail.
         m_data =
-            named(new QCheckBox(QStringLiteral("Text data which another copy of Zugpost can read")),
-                  "chkData");
+            named(new QCheckBox(tr("Text data which another copy of Zugpost can read")), "chkData");
         auto* includeColumn = new QVBoxLayout(include);
         includeColumn->addWidget(m_moveList);
         includeColumn->addWidget(m_charBoard);
         includeColumn->addWidget(m_data);
 
-        auto* notation = named(new QGroupBox(QStringLiteral("Notation"), this), "frmNotation");
+        auto* notation = named(new QGroupBox(tr("Notation"), this), "frmNotation");
         m_notation = new QButtonGroup(this);
         auto* notationRow = new QHBoxLayout(notation);
-        notationRow->addWidget(optionButton(m_notation, QStringLiteral("Algebraic"), "optNotation",
+        notationRow->addWidget(optionButton(m_notation, tr("Algebraic"), "optNotation",
                                             storedNumber(Notation::Algebraic)));
-        notationRow->addWidget(optionButton(m_notation, QStringLiteral("Coordinate"), "optNotation",
+        notationRow->addWidget(optionButton(m_notation, tr("Coordinate"), "optNotation",
                                             storedNumber(Notation::Coordinate)));
         notationRow->addStretch();
 
-        auto* makeDefaultButton =
-            named(new QPushButton(QStringLiteral("&Make Default"), this), "cmdDefault");
-        auto* cancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
-        auto* ok = named(new QPushButton(QStringLiteral("&OK"), this), "cmdOK");
+        auto* makeDefaultButton = named(new QPushButton(tr("&Make Default"), this), "cmdDefault");
+        auto* cancel = named(new QPushButton(tr("&Cancel"), this), "cmdCancel");
+        auto* ok = named(new QPushButton(tr("&OK"), this), "cmdOK");
         ok->setDefault(true);
         connect(makeDefaultButton, &QPushButton::clicked, this, [this] {
             if (m_makeDefault)
@@ -595,7 +593,7 @@ private:
             m_browser->setAcceptMode(QFileDialog::AcceptOpen);
             m_browser->setFileMode(QFileDialog::ExistingFile);
             // Programs here have no ".exe": "All" comes first.
-            setUpFileDialog(*m_browser, kBrowseFilter, 1);
+            setUpFileDialog(*m_browser, browseFilter(), 1);
         }
         if (m_browser->exec() == QDialog::Accepted && !m_browser->selectedFiles().isEmpty())
             m_browseName = m_browser->selectedFiles().constFirst();

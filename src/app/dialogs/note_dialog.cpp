@@ -2,6 +2,7 @@
 
 #include "app/widgets/centring.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,17 +18,19 @@ namespace {
 enum NoteResult { ClosedByCloseBox = QDialog::Rejected, Confirmed = QDialog::Accepted, CancelMail };
 
 class NoteDialog : public CentredDialog {
+    Q_DECLARE_TR_FUNCTIONS(Note)
+
 public:
     NoteDialog(QWidget* parent, const QString& offered)
         : CentredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     {
-        setWindowTitle(QStringLiteral("Would You Like To Add Any Comments?"));
+        setWindowTitle(tr("Would You Like To Add Any Comments?"));
         setObjectName(QStringLiteral("frmNote"));
 
         m_note = new QPlainTextEdit(this);
         m_note->setObjectName(QStringLiteral("txtNote"));
-        m_note->setAccessibleName(QStringLiteral("Comments"));
+        m_note->setAccessibleName(tr("Comments"));
         m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_note->setTabChangesFocus(true);
         m_note->setPlainText(
@@ -36,9 +39,9 @@ public:
         const QFontMetrics metrics = m_note->fontMetrics();
         m_note->setFixedSize(metrics.averageCharWidth() * 60, metrics.lineSpacing() * 10);
 
-        auto* cancel = new QPushButton(QStringLiteral("&Cancel Mail"), this);
+        auto* cancel = new QPushButton(tr("&Cancel Mail"), this);
         cancel->setObjectName(QStringLiteral("cmdCancel"));
-        auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+        auto* ok = new QPushButton(tr("&OK"), this);
         ok->setObjectName(QStringLiteral("cmdOK"));
         ok->setDefault(true); // not Cancel Mail, which as the first button would be
         connect(cancel, &QPushButton::clicked, this, [this] { done(CancelMail); });

@@ -3,6 +3,7 @@
 #include "app/dialogs/progress_dialog.h"
 #include "app/widgets/centring.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -37,11 +38,10 @@ constexpr int kDismissWaitMs = 3000;
 // `waitMs` (-1: no limit) or the user stopped waiting. An answer that comes later is dropped.
 // `onCancel`, where given, is told of Cancel instead, and the wait goes on.
 template <typename Result>
-std::optional<Result>
-askKeyring(QWidget* parent, int waitMs,
-           const std::function<void(std::function<void(Result)>)>& start,
-           const QString& text = QStringLiteral("Waiting for the keyring ..."),
-           const std::function<void(ProgressWait&)>& onCancel = {})
+std::optional<Result> askKeyring(
+    QWidget* parent, int waitMs, const std::function<void(std::function<void(Result)>)>& start,
+    const QString& text = QCoreApplication::translate("Password", "Waiting for the keyring ..."),
+    const std::function<void(ProgressWait&)>& onCancel = {})
 {
     struct Pending {
         ProgressWait* wait = nullptr;
@@ -70,7 +70,8 @@ bool prepareKeyring(QWidget* parent, Keyring& keyring)
     QObject timer;
     return askKeyring<bool>(
                parent, -1, [&](auto done) { keyring.prepare(done); },
-               QStringLiteral("Waiting for the keyring's window: answer it to go on ..."),
+               QCoreApplication::translate(
+                   "Password", "Waiting for the keyring's window: answer it to go on ..."),
                [&keyring, &timer](ProgressWait& wait) {
                    keyring.dismissPrompt();
                    QTimer::singleShot(kDismissWaitMs, &timer, [&wait] { wait.finish(); });
@@ -85,10 +86,12 @@ bool keepInKeyringAgreed(QWidget* parent, KeyringReadiness readiness)
     box.setWindowTitle(QStringLiteral("Zugpost"));
     box.setIcon(QMessageBox::Question);
     box.setText(readiness == KeyringReadiness::NeedsNew
-                    ? QStringLiteral("Keep the password in the desktop keyring? It will ask you "
-                                     "to create one.")
-                    : QStringLiteral("Keep the password in the desktop keyring? It will ask you "
-                                     "to unlock it."));
+                    ? QCoreApplication::translate("Password",
+                                                  "Keep the password in the desktop keyring? It "
+                                                  "will ask you to create one.")
+                    : QCoreApplication::translate("Password",
+                                                  "Keep the password in the desktop keyring? It "
+                                                  "will ask you to unlock it."));
     keepOnOneLine(box);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
@@ -117,7 +120,9 @@ std::optional<QString> askPassword(QWidget* parent, const QString& login, const 
                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setObjectName(QStringLiteral("frmPassword"));
     dialog.setWindowTitle(QStringLiteral("Zugpost"));
-    auto* label = new QLabel(QStringLiteral("Password for %1 at %2:").arg(login, server), &dialog);
+    auto* label = new QLabel(
+        QCoreApplication::translate("Password", "Password for %1 at %2:").arg(login, server),
+        &dialog);
     label->setObjectName(QStringLiteral("lblPassword"));
     // The login and the server come from the settings file: never read as rich text.
     label->setTextFormat(Qt::PlainText);
@@ -127,9 +132,9 @@ std::optional<QString> askPassword(QWidget* parent, const QString& login, const 
     field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 36);
     label->setBuddy(field);
     // Cancel left of OK, as in the program's other dialogs, whatever the desktop's order.
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), &dialog);
+    auto* cancel = new QPushButton(QCoreApplication::translate("Password", "&Cancel"), &dialog);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);
+    auto* ok = new QPushButton(QCoreApplication::translate("Password", "&OK"), &dialog);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include "app/widgets/centring.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -20,6 +21,8 @@ constexpr int kQuietMs = 200;
 } // namespace
 
 class ProgressDialog : public CentredDialog {
+    Q_DECLARE_TR_FUNCTIONS(Progress)
+
 public:
     ProgressDialog(QWidget* parent, const QString& text, std::function<void()> onCancel)
         : CentredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -33,7 +36,7 @@ public:
         label->setObjectName(QStringLiteral("lblProgress"));
         label->setTextFormat(Qt::PlainText); // a host name from the settings file
         label->setText(text);
-        m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        m_cancel = new QPushButton(tr("Cancel"), this);
         m_cancel->setObjectName(QStringLiteral("cmdCancel"));
         // A key pressed before the window came up must not cancel.
         m_cancel->setAutoDefault(false);

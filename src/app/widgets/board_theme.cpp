@@ -1,5 +1,6 @@
 #include "app/widgets/board_theme.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace zugpost {
@@ -82,13 +83,13 @@ QString boardThemeCaption(BoardTheme theme)
 {
     switch (theme) {
     case BoardTheme::Wood:
-        return QStringLiteral("&Wood");
+        return QCoreApplication::translate("Board", "&Wood");
     case BoardTheme::GreenAndCream:
-        return QStringLiteral("&Green and cream");
+        return QCoreApplication::translate("Board", "&Green and cream");
     case BoardTheme::BlueGrey:
-        return QStringLiteral("&Blue-grey");
+        return QCoreApplication::translate("Board", "&Blue-grey");
     case BoardTheme::HighContrast:
-        return QStringLiteral("&High contrast");
+        return QCoreApplication::translate("Board", "&High contrast");
     }
     return QString();
 }

@@ -362,7 +362,7 @@ BoardView::BoardView(const Screen& screen, QWidget* parent) : QWidget(parent), m
     }();
     Q_UNUSED(named);
     setObjectName(QStringLiteral("board"));
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(tr("Board"));
     // Reached with Tab: a click plays with the mouse and leaves the keyboard where it was.
     setFocusPolicy(Qt::TabFocus);
     m_shown.pictures = screen.pictures;
@@ -607,7 +607,7 @@ void BoardView::paintTray(QPainter& painter, const BoardGeometry& g) const
     // The coordinates' font: one more would cost the first frame a font of its own.
     painter.setFont(textFont(g));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(g.trayCaption(), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("spare"));
+    painter.drawText(g.trayCaption(), Qt::AlignHCenter | Qt::AlignTop, tr("spare"));
 
     const Screen::Marks& marks = m_screen.marks;
     if (kSpare == marks.lastMoveTo)
