@@ -139,6 +139,130 @@
         <source>it is a symbolic link that leads round in a loop</source>
         <translation>es ist ein symbolischer Link, der im Kreis führt</translation>
     </message>
+    <message>
+        <source>a comma</source>
+        <translation>ein Komma</translation>
+    </message>
+    <message>
+        <source>a semicolon</source>
+        <translation>ein Semikolon</translation>
+    </message>
+    <message>
+        <source>a quote</source>
+        <translation>ein Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a bracket</source>
+        <translation>eine Klammer</translation>
+    </message>
+    <message>
+        <source>a percent sign</source>
+        <translation>ein Prozentzeichen</translation>
+    </message>
+    <message>
+        <source>white space</source>
+        <translation>Leerraum</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which </source>
+        <translation>sie enthält „%1“, </translation>
+    </message>
+    <message>
+        <source>a mail address cannot hold: only plain ASCII letters, digits and signs</source>
+        <translation>was eine E-Mail-Adresse nicht enthalten kann: nur einfache ASCII-Buchstaben, Ziffern und Zeichen</translation>
+    </message>
+    <message>
+        <source>nothing follows the @</source>
+        <translation>nach dem @ steht nichts</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; after the @ is no IPv4 or IPv6 address</source>
+        <translation>die Adresse „%1“ nach dem @ ist keine IPv4- oder IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>it holds more than one @</source>
+        <translation>sie enthält mehr als ein @</translation>
+    </message>
+    <message>
+        <source>its domain &quot;%1&quot; has an empty part (a dot at an end, or two dots together)</source>
+        <translation>ihre Domäne „%1“ hat einen leeren Teil (ein Punkt am Ende oder zwei Punkte nebeneinander)</translation>
+    </message>
+    <message>
+        <source>a domain name cannot hold</source>
+        <translation>was ein Domänenname nicht enthalten kann</translation>
+    </message>
+    <message>
+        <source>a part of its domain &quot;%1&quot; begins or ends with a hyphen</source>
+        <translation>ein Teil ihrer Domäne „%1“ beginnt oder endet mit einem Bindestrich</translation>
+    </message>
+    <message>
+        <source>a part of its domain is longer than %1 characters</source>
+        <translation>ein Teil ihrer Domäne ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the double quote at its start is never closed</source>
+        <translation>das Anführungszeichen an ihrem Anfang wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>nothing stands between the double quotes</source>
+        <translation>zwischen den Anführungszeichen steht nichts</translation>
+    </message>
+    <message>
+        <source>the @ must follow the closing double quote</source>
+        <translation>das @ muss auf das schließende Anführungszeichen folgen</translation>
+    </message>
+    <message>
+        <source>nothing stands before the @</source>
+        <translation>vor dem @ steht nichts</translation>
+    </message>
+    <message>
+        <source>may stand before the @ only between double quotes</source>
+        <translation>was vor dem @ nur zwischen Anführungszeichen stehen darf</translation>
+    </message>
+    <message>
+        <source>a dot begins or ends the part before the @, or two dots stand together</source>
+        <translation>ein Punkt beginnt oder beendet den Teil vor dem @, oder zwei Punkte stehen nebeneinander</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it holds a line break or another control character</source>
+        <translation>sie enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>it holds %1</source>
+        <translation>sie enthält %1</translation>
+    </message>
+    <message>
+        <source>it has no @ between the name and the domain</source>
+        <translation>sie hat kein @ zwischen Name und Domäne</translation>
+    </message>
+    <message>
+        <source>the part before the @ is longer than %1 characters</source>
+        <translation>der Teil vor dem @ ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 characters a mail address may have</source>
+        <translation>sie ist länger als die %1 Zeichen, die eine E-Mail-Adresse haben darf</translation>
+    </message>
+    <message>
+        <source>The recipient &quot;%1&quot; cannot be handed to your mail program: %2. To send to this address, choose &quot;Internet Mail (SMTP)&quot; or &quot;Copy Mail To The Clipboard&quot; in Mail Options.</source>
+        <translation>Der Empfänger „%1“ kann nicht an Ihr E-Mail-Programm übergeben werden: %2. Um an diese Adresse zu senden, wählen Sie in den E-Mail-Optionen „Internet-Mail (SMTP)“ oder „E-Mail in die Zwischenablage kopieren“.</translation>
+    </message>
+    <message>
+        <source>a mail program could read as part of the message&apos;s fields: only letters, digits, &quot;.&quot;, &quot;_&quot;, &quot;+&quot; and &quot;-&quot; may stand before the @</source>
+        <translation>was ein E-Mail-Programm als Teil der Nachrichtenfelder lesen könnte: Vor dem @ dürfen nur Buchstaben, Ziffern, „.“, „_“, „+“ und „-“ stehen</translation>
+    </message>
+    <message>
+        <source>a mail program takes no address literal after the @</source>
+        <translation>ein E-Mail-Programm nimmt nach dem @ keine IP-Adresse in Klammern an</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a mail address: %3.</source>
+        <translation>%1 „%2“ ist keine E-Mail-Adresse: %3.</translation>
+    </message>
 </context>
 <context>
     <name>Delivery</name>
@@ -153,6 +277,70 @@
     <message>
         <source>Mail delivery is missing: %1</source>
         <translation>Der E-Mail-Versand fehlt: %1</translation>
+    </message>
+    <message>
+        <source>a response longer than %1 bytes</source>
+        <translation>eine Antwort länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>a literal too large to hold: </source>
+        <translation>ein Literal, zu groß zum Aufnehmen: </translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>Abruf</translation>
+    </message>
+    <message>
+        <source>the server does not offer STARTTLS</source>
+        <translation>der Server bietet kein STARTTLS an</translation>
+    </message>
+    <message>
+        <source>data before the TLS handshake</source>
+        <translation>Daten vor dem TLS-Handshake</translation>
+    </message>
+    <message>
+        <source>no login over an unencrypted connection</source>
+        <translation>keine Anmeldung über eine unverschlüsselte Verbindung</translation>
+    </message>
+    <message>
+        <source>the server offers neither AUTHENTICATE PLAIN nor LOGIN</source>
+        <translation>der Server bietet weder AUTHENTICATE PLAIN noch LOGIN an</translation>
+    </message>
+    <message>
+        <source>refused before connecting</source>
+        <translation>vor dem Verbinden abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server greets as logged in, before STARTTLS</source>
+        <translation>der Server grüßt schon vor STARTTLS als angemeldet</translation>
+    </message>
+    <message>
+        <source>not an IP address</source>
+        <translation>keine IP-Adresse</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>the whole %1 took longer than %2 s</source>
+        <translation>der ganze Vorgang (%1) dauerte länger als %2 s</translation>
+    </message>
+    <message>
+        <source>TLS is not available</source>
+        <translation>TLS ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>reply line too long</source>
+        <translation>Antwortzeile zu lang</translation>
+    </message>
+    <message>
+        <source>send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>the server offers neither AUTH PLAIN nor AUTH LOGIN</source>
+        <translation>der Server bietet weder AUTH PLAIN noch AUTH LOGIN an</translation>
     </message>
 </context>
 <context>
@@ -497,6 +685,34 @@ Die Partie stattdessen unter einem anderen Namen speichern oder die Datei übers
         <source>The file &quot;%1&quot; %2. Save As replaces only game files: choose another name for the game.</source>
         <translation>Die Datei „%1“ %2. „Speichern unter“ ersetzt nur Partiedateien: Wählen Sie einen anderen Namen für die Partie.</translation>
     </message>
+    <message>
+        <source> Mail Send shows the mail options before anything is sent.</source>
+        <translation> „E-Mail senden“ zeigt die E-Mail-Optionen, bevor etwas gesendet wird.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s recipient</source>
+        <translation>Der Empfänger der Partie</translation>
+    </message>
+    <message>
+        <source> It was left out.</source>
+        <translation> Er wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>The Reply-To address</source>
+        <translation>Die Reply-To-Adresse</translation>
+    </message>
+    <message>
+        <source>The From address</source>
+        <translation>Die From-Adresse</translation>
+    </message>
+    <message>
+        <source> The reply does not go there.</source>
+        <translation> Die Antwort geht nicht dorthin.</translation>
+    </message>
+    <message>
+        <source>The game names %1; the mail came from %2</source>
+        <translation>Die Partie nennt %1; die E-Mail kam von %2</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -531,6 +747,813 @@ Die Partie stattdessen unter einem anderen Namen speichern oder die Datei übers
     <message>
         <source>This game needs a title: it is the subject of its mail and its name in your games folder.</source>
         <translation>Diese Partie braucht einen Titel: Er ist der Betreff ihrer E-Mails und ihr Name in Ihrem Partienordner.</translation>
+    </message>
+</context>
+<context>
+    <name>Mail</name>
+    <message>
+        <source>No error.</source>
+        <translation>Kein Fehler.</translation>
+    </message>
+    <message>
+        <source>System level interrupt interrupted socket operation.</source>
+        <translation>Eine Unterbrechung des Systems hat den Socket-Vorgang abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Generic error for invalid format (bad format).</source>
+        <translation>Allgemeiner Fehler für ein ungültiges Format.</translation>
+    </message>
+    <message>
+        <source>Generic error for access violation.</source>
+        <translation>Allgemeiner Fehler für eine Zugriffsverletzung.</translation>
+    </message>
+    <message>
+        <source>Generic error for fault.</source>
+        <translation>Allgemeiner Fehler.</translation>
+    </message>
+    <message>
+        <source>Generic error for invalid format, entry, etc.</source>
+        <translation>Allgemeiner Fehler für ein ungültiges Format, einen ungültigen Eintrag usw.</translation>
+    </message>
+    <message>
+        <source>Generic file error.</source>
+        <translation>Allgemeiner Dateifehler.</translation>
+    </message>
+    <message>
+        <source>The IP address provided is not valid or the host specified by the IP address does not exist.</source>
+        <translation>Die angegebene IP-Adresse ist ungültig, oder den Rechner mit dieser IP-Adresse gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Invalid socket or not connected to remote.</source>
+        <translation>Ungültiger Socket oder keine Verbindung zur Gegenstelle.</translation>
+    </message>
+    <message>
+        <source>The specified address is already in use.</source>
+        <translation>Die angegebene Adresse wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>The specified address is not available.</source>
+        <translation>Die angegebene Adresse ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The connected network is not available.</source>
+        <translation>Das verbundene Netzwerk ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The connected network is not reachable.</source>
+        <translation>Das verbundene Netzwerk ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The connected network connection has been reset.</source>
+        <translation>Die Netzwerkverbindung wurde zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The current connection has been aborted by the network or intermediate services.</source>
+        <translation>Die Verbindung wurde vom Netzwerk oder von einer Zwischenstelle abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The current socket connection has been reset.</source>
+        <translation>Die Socket-Verbindung wurde zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The current socket has not been connected.</source>
+        <translation>Der Socket ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>The connection has been shutdown.</source>
+        <translation>Die Verbindung wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The current connection has timed-out.</source>
+        <translation>Die Verbindung hat die Zeit überschritten.</translation>
+    </message>
+    <message>
+        <source>The requested connection has been refused by the remote host.</source>
+        <translation>Die Gegenstelle hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Specified host name is too long.</source>
+        <translation>Der angegebene Hostname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Remote host is currently unavailable.</source>
+        <translation>Die Gegenstelle ist zurzeit nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Remote host is currently unreachable.</source>
+        <translation>Die Gegenstelle ist zurzeit nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Remote system is not ready.</source>
+        <translation>Das entfernte System ist nicht bereit.</translation>
+    </message>
+    <message>
+        <source>Current socket version is not supported by the application.</source>
+        <translation>Diese Socket-Version wird vom Programm nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Socket API is not initialized.</source>
+        <translation>Die Socket-Schnittstelle ist nicht initialisiert.</translation>
+    </message>
+    <message>
+        <source>Socket has been disconnected.</source>
+        <translation>Der Socket wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>A restart marker has been received from the remote host.</source>
+        <translation>Von der Gegenstelle kam eine Neustartmarke.</translation>
+    </message>
+    <message>
+        <source>FTP service will be ready later.</source>
+        <translation>Der FTP-Dienst ist später bereit.</translation>
+    </message>
+    <message>
+        <source>FTP data connection is already open.</source>
+        <translation>Die FTP-Datenverbindung ist bereits offen.</translation>
+    </message>
+    <message>
+        <source>FTP file status is OK.</source>
+        <translation>Der FTP-Dateistatus ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>FTP command is OK.</source>
+        <translation>Der FTP-Befehl ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>FTP command is not implemented.</source>
+        <translation>Der FTP-Befehl ist nicht implementiert.</translation>
+    </message>
+    <message>
+        <source>No mail connection is available.</source>
+        <translation>Es ist keine Mailverbindung verfügbar.</translation>
+    </message>
+    <message>
+        <source>Originating e-mail address is invalid.</source>
+        <translation>Die Absenderadresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Destination e-mail address is invalid.</source>
+        <translation>Die Empfängeradresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Domain name provided to SMTP is invalid.</source>
+        <translation>Der an SMTP übergebene Domänenname ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Cannot send e-mail data.</source>
+        <translation>Die E-Mail-Daten können nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot end the transmission of e-mail.</source>
+        <translation>Die Übertragung der E-Mail kann nicht beendet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to end the e-mail session.</source>
+        <translation>Die E-Mail-Sitzung kann nicht beendet werden.</translation>
+    </message>
+    <message>
+        <source>CC address(es) are invalid.</source>
+        <translation>CC-Adresse(n) ungültig.</translation>
+    </message>
+    <message>
+        <source>FTP service is ready for new user.</source>
+        <translation>Der FTP-Dienst ist für einen neuen Benutzer bereit.</translation>
+    </message>
+    <message>
+        <source>POP statistics unavailable.</source>
+        <translation>POP-Statistik nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>POP e-mail list is unavailable.</source>
+        <translation>Die POP-Mailliste ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Invalid POP account user name.</source>
+        <translation>Ungültiger Benutzername des POP-Kontos.</translation>
+    </message>
+    <message>
+        <source>Invalid POP account user password.</source>
+        <translation>Ungültiges Passwort des POP-Kontos.</translation>
+    </message>
+    <message>
+        <source>Unable to logoff of POP server.</source>
+        <translation>Abmelden vom POP-Server nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Unable to delete mail.</source>
+        <translation>Die E-Mail kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Unable to get mail.</source>
+        <translation>Die E-Mail kann nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to undelete mail.</source>
+        <translation>Die E-Mail kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve UIDL information.</source>
+        <translation>Die UIDL-Angaben können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to log into FTP server.</source>
+        <translation>Anmelden beim FTP-Server nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Requested file action OK, completed.</source>
+        <translation>Angeforderte Dateiaktion in Ordnung, abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Path created.</source>
+        <translation>Pfad angelegt.</translation>
+    </message>
+    <message>
+        <source>Invalid FTP password.</source>
+        <translation>Ungültiges FTP-Passwort.</translation>
+    </message>
+    <message>
+        <source>Invalid FTP account.</source>
+        <translation>Ungültiges FTP-Konto.</translation>
+    </message>
+    <message>
+        <source>File aciton pending further information.</source>
+        <translation>Die Dateiaktion wartet auf weitere Angaben.</translation>
+    </message>
+    <message>
+        <source>Service disconnected.</source>
+        <translation>Dienst getrennt.</translation>
+    </message>
+    <message>
+        <source>No such newsgroup.</source>
+        <translation>Diese Newsgroup gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>No newsgroup selected for operation.</source>
+        <translation>Keine Newsgroup ausgewählt.</translation>
+    </message>
+    <message>
+        <source>No article has been selected.</source>
+        <translation>Kein Artikel ausgewählt.</translation>
+    </message>
+    <message>
+        <source>No next article available in selected group.</source>
+        <translation>Kein nächster Artikel in der gewählten Gruppe.</translation>
+    </message>
+    <message>
+        <source>No previous article available in selected group.</source>
+        <translation>Kein vorheriger Artikel in der gewählten Gruppe.</translation>
+    </message>
+    <message>
+        <source>No such article available in selected group.</source>
+        <translation>Diesen Artikel gibt es in der gewählten Gruppe nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot open data connection.</source>
+        <translation>Die Datenverbindung kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Connection closed; transfer aborted.</source>
+        <translation>Verbindung geschlossen; Übertragung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Article not wanted, do not send to server.</source>
+        <translation>Artikel nicht erwünscht, nicht an den Server senden.</translation>
+    </message>
+    <message>
+        <source>Transfer failed, try again later.</source>
+        <translation>Übertragung fehlgeschlagen, später erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Article rejected, do no resend.</source>
+        <translation>Artikel abgelehnt, nicht erneut senden.</translation>
+    </message>
+    <message>
+        <source>Posting of articles not allowed.</source>
+        <translation>Das Veröffentlichen von Artikeln ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Posting of the article failed.</source>
+        <translation>Das Veröffentlichen des Artikels ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Requested file action not taken.</source>
+        <translation>Angeforderte Dateiaktion nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Local error in processing.</source>
+        <translation>Lokaler Fehler bei der Verarbeitung.</translation>
+    </message>
+    <message>
+        <source>Insufficient storage space in system.</source>
+        <translation>Zu wenig Speicherplatz im System.</translation>
+    </message>
+    <message>
+        <source>Syntax error, command unrecognized.</source>
+        <translation>Syntaxfehler, Befehl nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Syntax error in arguments.</source>
+        <translation>Syntaxfehler in den Argumenten.</translation>
+    </message>
+    <message>
+        <source>Access is restricted or denied.</source>
+        <translation>Der Zugriff ist eingeschränkt oder verweigert.</translation>
+    </message>
+    <message>
+        <source>Program fault, operation not performed.</source>
+        <translation>Programmfehler, Vorgang nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>FTP command not implemented.</source>
+        <translation>FTP-Befehl nicht implementiert.</translation>
+    </message>
+    <message>
+        <source>Not logged into remote host.</source>
+        <translation>Nicht bei der Gegenstelle angemeldet.</translation>
+    </message>
+    <message>
+        <source>Need account on remote host to store files.</source>
+        <translation>Zum Ablegen von Dateien ist ein Konto bei der Gegenstelle nötig.</translation>
+    </message>
+    <message>
+        <source>Requested action not taken.</source>
+        <translation>Angeforderte Aktion nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Page type unknown.</source>
+        <translation>Seitentyp unbekannt.</translation>
+    </message>
+    <message>
+        <source>Exceeded storage allocation.</source>
+        <translation>Zugeteilter Speicherplatz überschritten.</translation>
+    </message>
+    <message>
+        <source>File name not allowed.</source>
+        <translation>Dateiname nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Local file is invalid.</source>
+        <translation>Die lokale Datei ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Host not found.</source>
+        <translation>Rechner nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Not authorized, host not found.</source>
+        <translation>Nicht berechtigt, Rechner nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Non-recoverable error.</source>
+        <translation>Nicht behebbarer Fehler.</translation>
+    </message>
+    <message>
+        <source>No data available for request.</source>
+        <translation>Für die Anfrage liegen keine Daten vor.</translation>
+    </message>
+    <message>
+        <source>Query requires an output file.</source>
+        <translation>Die Abfrage braucht eine Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>Unable to execute application.</source>
+        <translation>Das Programm kann nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to send data.</source>
+        <translation>Die Daten können nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to remote.</source>
+        <translation>Keine Verbindung zur Gegenstelle möglich.</translation>
+    </message>
+    <message>
+        <source>Invalid or unsupported attachment.</source>
+        <translation>Ungültiger oder nicht unterstützter Anhang.</translation>
+    </message>
+    <message>
+        <source>Requested operation already being executed.  Retry the request or continue.</source>
+        <translation>Der angeforderte Vorgang läuft bereits. Wiederholen Sie die Anfrage oder fahren Sie fort.</translation>
+    </message>
+    <message>
+        <source>checking the addresses and the subject</source>
+        <translation>Prüfen der Adressen und des Betreffs</translation>
+    </message>
+    <message>
+        <source>looking up the server</source>
+        <translation>Suchen des Servers</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>the TLS handshake</source>
+        <translation>der TLS-Handshake</translation>
+    </message>
+    <message>
+        <source>the server&apos;s greeting</source>
+        <translation>die Begrüßung des Servers</translation>
+    </message>
+    <message>
+        <source>AUTH (the login)</source>
+        <translation>AUTH (die Anmeldung)</translation>
+    </message>
+    <message>
+        <source>the end of the message data</source>
+        <translation>das Ende der Nachrichtendaten</translation>
+    </message>
+    <message>
+        <source>checking the server, login and password</source>
+        <translation>Prüfen von Server, Anmeldename und Passwort</translation>
+    </message>
+    <message>
+        <source>the login</source>
+        <translation>die Anmeldung</translation>
+    </message>
+    <message>
+        <source>EXAMINE INBOX (opening the inbox read-only)</source>
+        <translation>EXAMINE INBOX (Öffnen des Posteingangs nur zum Lesen)</translation>
+    </message>
+    <message>
+        <source>SEARCH (looking for games)</source>
+        <translation>SEARCH (Suche nach Partien)</translation>
+    </message>
+    <message>
+        <source>FETCH BODYSTRUCTURE (the new messages&apos; structure)</source>
+        <translation>FETCH BODYSTRUCTURE (der Aufbau der neuen Nachrichten)</translation>
+    </message>
+    <message>
+        <source>FETCH (the parts that may hold a game)</source>
+        <translation>FETCH (die Teile, die eine Partie enthalten können)</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted: it is self-signed.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut: Es ist selbst signiert.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted: its issuer is not known to this computer.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut: Sein Aussteller ist diesem Rechner nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted: it has expired.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut: Es ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted: it is not valid yet.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut: Es ist noch nicht gültig.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is made out to another name than &quot;%1&quot;: enter the name it carries in Mail Setup.</source>
+        <translation>Das Zertifikat des Servers lautet auf einen anderen Namen als „%1“: Tragen Sie in der E-Mail-Einrichtung den Namen ein, den es trägt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>No encrypted connection to %1 could be made: check the security in Mail Setup.</source>
+        <translation>Es konnte keine verschlüsselte Verbindung zu %1 hergestellt werden: Prüfen Sie die Sicherheit in der E-Mail-Einrichtung.</translation>
+    </message>
+    <message>
+        <source>The server in Mail Setup is no host name (host or host:port).</source>
+        <translation>Der Server in der E-Mail-Einrichtung ist kein Hostname (Host oder Host:Port).</translation>
+    </message>
+    <message>
+        <source>Your address or name in Mail Setup cannot be used: the address must be one mail address, such as name@example.org, and neither may hold a line break.</source>
+        <translation>Ihre Adresse oder Ihr Name in der E-Mail-Einrichtung ist nicht verwendbar: Die Adresse muss eine einzige E-Mail-Adresse sein, etwa name@example.org, und keines von beiden darf einen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>The recipient&apos;s address cannot be used: it must be one mail address, such as name@example.org.</source>
+        <translation>Die Adresse des Empfängers ist nicht verwendbar: Sie muss eine einzige E-Mail-Adresse sein, etwa name@example.org.</translation>
+    </message>
+    <message>
+        <source>The domain in Mail Setup cannot be used.</source>
+        <translation>Die Domäne in der E-Mail-Einrichtung ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s title cannot be the mail&apos;s subject: it holds a line break.</source>
+        <translation>Der Titel der Partie kann nicht der Betreff der E-Mail sein: Er enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>The login name or password cannot be used: it holds a line break or another control character.</source>
+        <translation>Anmeldename oder Passwort sind nicht verwendbar: Sie enthalten einen Zeilenumbruch oder ein anderes Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The request cannot be sent as it stands.</source>
+        <translation>Die Anfrage kann so nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The server refused the login name or password.</source>
+        <translation>Der Server hat Anmeldename oder Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server wants a login: enter your login name in Mail Setup.</source>
+        <translation>Der Server verlangt eine Anmeldung: Tragen Sie Ihren Anmeldenamen in der E-Mail-Einrichtung ein.</translation>
+    </message>
+    <message>
+        <source>The server at %1 turned the connection down.</source>
+        <translation>Der Server %1 hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server refused your address as the sender.</source>
+        <translation>Der Server hat Ihre Adresse als Absender abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server refused the recipient&apos;s address.</source>
+        <translation>Der Server hat die Adresse des Empfängers abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server refused the domain given in Mail Setup.</source>
+        <translation>Der Server hat die Domäne aus der E-Mail-Einrichtung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server refused to take the message.</source>
+        <translation>Der Server hat die Annahme der Nachricht verweigert.</translation>
+    </message>
+    <message>
+        <source>The server refused to read the inbox.</source>
+        <translation>Der Server hat das Lesen des Posteingangs verweigert.</translation>
+    </message>
+    <message>
+        <source>The server at %1 refused the request.</source>
+        <translation>Der Server %1 hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <source>No server called &quot;%1&quot; can be found.</source>
+        <translation>Ein Server namens „%1“ ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>No server answers at %1.</source>
+        <translation>Unter %1 antwortet kein Server.</translation>
+    </message>
+    <message>
+        <source>The server at %1 did not answer in time.</source>
+        <translation>Der Server %1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>This computer has no network connection that reaches %1.</source>
+        <translation>Dieser Rechner hat keine Netzwerkverbindung, die %1 erreicht.</translation>
+    </message>
+    <message>
+        <source>The server at %1 cannot be reached.</source>
+        <translation>Der Server %1 ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>This computer does not let a connection to %1 be made.</source>
+        <translation>Dieser Rechner lässt keine Verbindung zu %1 zu.</translation>
+    </message>
+    <message>
+        <source>The server at %1 ended the connection.</source>
+        <translation>Der Server %1 hat die Verbindung beendet.</translation>
+    </message>
+    <message>
+        <source>The password would cross the network unencrypted: choose STARTTLS or TLS in Mail Setup.</source>
+        <translation>Das Passwort ginge unverschlüsselt über das Netz: Wählen Sie STARTTLS oder TLS in der E-Mail-Einrichtung.</translation>
+    </message>
+    <message>
+        <source>The server does not offer STARTTLS, and nothing goes out unencrypted: check the security in Mail Setup.</source>
+        <translation>Der Server bietet kein STARTTLS an, und unverschlüsselt geht nichts hinaus: Prüfen Sie die Sicherheit in der E-Mail-Einrichtung.</translation>
+    </message>
+    <message>
+        <source>The server at %1 answered in a way no mail server does.</source>
+        <translation>Der Server %1 hat geantwortet, wie es kein Mailserver tut.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 failed.</source>
+        <translation>Die Verbindung zu %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; from %2 could not be kept in &quot;%3&quot;: %4</source>
+        <translation>Die Partie „%1“ von %2 konnte nicht in „%3“ abgelegt werden: %4</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The check failed at: %1</source>
+        <translation>Der Abruf scheiterte bei: %1</translation>
+    </message>
+    <message>
+        <source>The server replied: </source>
+        <translation>Der Server antwortete: </translation>
+    </message>
+    <message>
+        <source>Reason: </source>
+        <translation>Grund: </translation>
+    </message>
+    <message>
+        <source>Check Mail: </source>
+        <translation>E-Mails abrufen: </translation>
+    </message>
+    <message>
+        <source>%1 moves arrived</source>
+        <translation>%1 Züge sind angekommen</translation>
+    </message>
+    <message>
+        <source>New game from %1</source>
+        <translation>Neue Partie von %1</translation>
+    </message>
+    <message>
+        <source>New move from %1</source>
+        <translation>Neuer Zug von %1</translation>
+    </message>
+    <message>
+        <source>Choose where your mail comes in (an IMAP account, or a mail folder on this computer) before checking mail.</source>
+        <translation>Legen Sie vor dem Abrufen fest, wo Ihre E-Mails ankommen (ein IMAP-Konto oder ein Mailordner auf diesem Rechner).</translation>
+    </message>
+    <message>
+        <source>The inbox&apos;s record of what was read was damaged: this check looks at every message again.</source>
+        <translation>Die Aufzeichnung des Posteingangs über das Gelesene war beschädigt: Dieser Abruf sieht sich alle Nachrichten erneut an.</translation>
+    </message>
+    <message>
+        <source>The mail was not checked: no password was given for the login &quot;%1&quot;.</source>
+        <translation>Die E-Mails wurden nicht abgerufen: Für die Anmeldung „%1“ wurde kein Passwort angegeben.</translation>
+    </message>
+    <message>
+        <source>The mail was not checked: checking was cancelled.</source>
+        <translation>Die E-Mails wurden nicht abgerufen: Der Abruf wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The mail folder &quot;%1&quot; could not be read: %2.</source>
+        <translation>Der Mailordner „%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The password was forgotten: the next check asks for it.</source>
+        <translation>Das Passwort wurde verworfen: Der nächste Abruf fragt danach.</translation>
+    </message>
+    <message>
+        <source>What this check read could not be noted in &quot;%1&quot;: %2. The next check looks at the same messages again.</source>
+        <translation>Was dieser Abruf gelesen hat, konnte nicht in „%1“ vermerkt werden: %2. Der nächste Abruf sieht sich dieselben Nachrichten erneut an.</translation>
+    </message>
+    <message>
+        <source>No new moves.</source>
+        <translation>Keine neuen Züge.</translation>
+    </message>
+    <message>
+        <source>Reading the mail folder %1 ...</source>
+        <translation>Lesen des Mailordners %1 ...</translation>
+    </message>
+    <message>
+        <source>Checking mail at %1 ...</source>
+        <translation>Abrufen der E-Mails bei %1 ...</translation>
+    </message>
+    <message>
+        <source>To send this move, choose &quot;Copy Mail To The Clipboard&quot; in Mail Options and paste the message into your mail program.</source>
+        <translation>Um diesen Zug zu senden, wählen Sie in den E-Mail-Optionen „E-Mail in die Zwischenablage kopieren“ und fügen die Nachricht in Ihr E-Mail-Programm ein.</translation>
+    </message>
+    <message>
+        <source>Your mail program could not be asked to send the game: </source>
+        <translation>Ihr E-Mail-Programm konnte nicht gebeten werden, die Partie zu senden: </translation>
+    </message>
+    <message>
+        <source>xdg-email is not installed (it comes with the package xdg-utils).</source>
+        <translation>xdg-email ist nicht installiert (es gehört zum Paket xdg-utils).</translation>
+    </message>
+    <message>
+        <source>xdg-email did not understand the request</source>
+        <translation>xdg-email hat die Anfrage nicht verstanden</translation>
+    </message>
+    <message>
+        <source>the attached game file was not found</source>
+        <translation>die angehängte Partiedatei wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>no mail program is set up on this desktop</source>
+        <translation>auf diesem Desktop ist kein E-Mail-Programm eingerichtet</translation>
+    </message>
+    <message>
+        <source>the mail program could not be started</source>
+        <translation>das E-Mail-Programm konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the attached game file could not be read</source>
+        <translation>die angehängte Partiedatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>xdg-email ended with an error</source>
+        <translation>xdg-email endete mit einem Fehler</translation>
+    </message>
+    <message>
+        <source> (xdg-email error %1).</source>
+        <translation> (xdg-email-Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The recipient</source>
+        <translation>Der Empfänger</translation>
+    </message>
+    <message>
+        <source>The game could not be written for your mail program: %1.</source>
+        <translation>Die Partie konnte nicht für Ihr E-Mail-Programm geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>no folder for it could be made in the cache folder</source>
+        <translation>im Cache-Ordner konnte kein Ordner dafür angelegt werden</translation>
+    </message>
+    <message>
+        <source>The message was handed to your mail program.</source>
+        <translation>Die Nachricht wurde an Ihr E-Mail-Programm übergeben.</translation>
+    </message>
+    <message>
+        <source>it is the file of this game</source>
+        <translation>es ist die Datei dieser Partie</translation>
+    </message>
+    <message>
+        <source>it is the settings file of Zugpost</source>
+        <translation>es ist die Einstellungsdatei von Zugpost</translation>
+    </message>
+    <message>
+        <source>it holds a game</source>
+        <translation>sie enthält eine Partie</translation>
+    </message>
+    <message>
+        <source>The mail could not be written: no mail file is named. Choose one in Mail Options.</source>
+        <translation>Die E-Mail konnte nicht geschrieben werden: Es ist keine Maildatei angegeben. Wählen Sie eine in den E-Mail-Optionen.</translation>
+    </message>
+    <message>
+        <source>The mail was not written to &quot;%1&quot;: %2. Choose another mail file in Mail Options.</source>
+        <translation>Die E-Mail wurde nicht nach „%1“ geschrieben: %2. Wählen Sie in den E-Mail-Optionen eine andere Maildatei.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists and does not look like a mail written by Zugpost.
+
+Replace it with this mail?</source>
+        <translation>Die Datei „%1“ gibt es schon, und sie sieht nicht nach einer von Zugpost geschriebenen E-Mail aus.
+
+Sie durch diese E-Mail ersetzen?</translation>
+    </message>
+    <message>
+        <source>The mail was not written to &quot;%1&quot;: it is not a plain file.</source>
+        <translation>Die E-Mail wurde nicht nach „%1“ geschrieben: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The mail could not be written to &quot;%1&quot;: %2</source>
+        <translation>Die E-Mail konnte nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The mail was written to %1.</source>
+        <translation>Die E-Mail wurde nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The mail is on the clipboard: paste it into your mail program.</source>
+        <translation>Die E-Mail liegt in der Zwischenablage: Fügen Sie sie in Ihr E-Mail-Programm ein.</translation>
+    </message>
+    <message>
+        <source>The mail could not be copied to the clipboard.</source>
+        <translation>Die E-Mail konnte nicht in die Zwischenablage kopiert werden.</translation>
+    </message>
+    <message>
+        <source>No application to start is named. Choose one in Mail Options.</source>
+        <translation>Es ist kein zu startendes Programm angegeben. Wählen Sie eines in den E-Mail-Optionen.</translation>
+    </message>
+    <message>
+        <source>The application &quot;%1&quot; could not be started.</source>
+        <translation>Das Programm „%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Set your mail options before sending mail.</source>
+        <translation>Legen Sie vor dem Senden Ihre E-Mail-Optionen fest.</translation>
+    </message>
+    <message>
+        <source>This game came with mail options of its own. Please check where the mail goes and which program starts before sending.</source>
+        <translation>Diese Partie kam mit eigenen E-Mail-Optionen. Bitte prüfen Sie vor dem Senden, wohin die E-Mail geht und welches Programm startet.</translation>
+    </message>
+    <message>
+        <source>Enter your mail account and its SMTP server before sending Internet mail.</source>
+        <translation>Geben Sie vor dem Senden von Internet-Mail Ihr E-Mail-Konto und dessen SMTP-Server ein.</translation>
+    </message>
+    <message>
+        <source>The server took the message, then answered QUIT with: </source>
+        <translation>Der Server hat die Nachricht angenommen und dann auf QUIT geantwortet mit: </translation>
+    </message>
+    <message>
+        <source>The server took the message, then gave no answer to QUIT: </source>
+        <translation>Der Server hat die Nachricht angenommen und dann auf QUIT nicht geantwortet: </translation>
+    </message>
+    <message>
+        <source>The send failed at: %1</source>
+        <translation>Das Senden scheiterte bei: %1</translation>
+    </message>
+    <message>
+        <source>Mail Setup...</source>
+        <translation>E-Mail-Einrichtung...</translation>
+    </message>
+    <message>
+        <source>The mail was not sent: no password was given for the login &quot;%1&quot;.</source>
+        <translation>Die E-Mail wurde nicht gesendet: Für die Anmeldung „%1“ wurde kein Passwort angegeben.</translation>
+    </message>
+    <message>
+        <source>Sending to %1 ...</source>
+        <translation>Senden an %1 ...</translation>
+    </message>
+    <message>
+        <source>The mail was not sent: sending was cancelled.</source>
+        <translation>Die E-Mail wurde nicht gesendet: Das Senden wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Mail Sent Successfully</source>
+        <translation>E-Mail erfolgreich gesendet</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +2186,26 @@ Die Partie stattdessen unter einem anderen Namen speichern oder die Datei übers
         <source>The settings were not stored: another copy of Zugpost keeps &quot;%1&quot; locked</source>
         <translation>Die Einstellungen wurden nicht gespeichert: Ein anderes laufendes Zugpost hält „%1“ gesperrt</translation>
     </message>
+    <message>
+        <source>The User Address</source>
+        <translation>Ihre Adresse</translation>
+    </message>
+    <message>
+        <source> Enter your own address, such as name@example.org.</source>
+        <translation> Geben Sie Ihre eigene Adresse ein, etwa name@example.org.</translation>
+    </message>
+    <message>
+        <source>Enter the recipient&apos;s mail address for Internet Mail.</source>
+        <translation>Geben Sie für Internet-Mail die E-Mail-Adresse des Empfängers ein.</translation>
+    </message>
+    <message>
+        <source>The recipient</source>
+        <translation>Der Empfänger</translation>
+    </message>
+    <message>
+        <source> Enter one address, such as name@example.org.</source>
+        <translation> Geben Sie eine einzige Adresse ein, etwa name@example.org.</translation>
+    </message>
 </context>
 <context>
     <name>zugpost::AboutDialog</name>
@@ -1404,6 +2447,14 @@ Die Partie stattdessen unter einem anderen Namen speichern oder die Datei übers
     <message>
         <source>The program &quot;%1&quot; could not be started.</source>
         <translation>Das Programm „%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
     </message>
 </context>
 </TS>

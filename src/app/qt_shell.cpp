@@ -94,8 +94,8 @@ MsgAnswer QtShell::messageBox(const QString& text, MsgIcon icon, MsgButtons butt
         // Standard buttons with captions of their own, so that the desktop orders them and
         // the answer reads as the standard button it is.
         box.setStandardButtons(QMessageBox::SaveAll | QMessageBox::Discard | QMessageBox::Cancel);
-        box.button(QMessageBox::SaveAll)->setText(QStringLiteral("Save &As..."));
-        box.button(QMessageBox::Discard)->setText(QStringLiteral("&Overwrite"));
+        box.button(QMessageBox::SaveAll)->setText(tr("Save &As..."));
+        box.button(QMessageBox::Discard)->setText(tr("&Overwrite"));
         box.button(QMessageBox::Discard)->setIcon(QIcon()); // a waste bin would say "discard"
         box.setDefaultButton(QMessageBox::SaveAll);
         box.setEscapeButton(QMessageBox::Cancel);

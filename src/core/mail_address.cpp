@@ -2,6 +2,7 @@
 
 #include "core/text_rules.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringView>
 
@@ -30,13 +31,13 @@ QString forbiddenCharacter(QChar c)
 {
     switch (c.unicode()) {
     case u',':
-        return QStringLiteral("a comma");
+        return QCoreApplication::translate("Core", "a comma");
     case u';':
-        return QStringLiteral("a semicolon");
+        return QCoreApplication::translate("Core", "a semicolon");
     case u'"':
     case u'\'':
     case u'`':
-        return QStringLiteral("a quote");
+        return QCoreApplication::translate("Core", "a quote");
     case u'<':
     case u'>':
     case u'(':
@@ -45,24 +46,25 @@ QString forbiddenCharacter(QChar c)
     case u']':
     case u'{':
     case u'}':
-        return QStringLiteral("a bracket");
+        return QCoreApplication::translate("Core", "a bracket");
     case u'%':
-        return QStringLiteral("a percent sign");
+        return QCoreApplication::translate("Core", "a percent sign");
     }
     if (c.isSpace())
-        return QStringLiteral("white space");
+        return QCoreApplication::translate("Core", "white space");
     return QString();
 }
 
 QString holds(QChar c)
 {
-    return QStringLiteral("it holds \"%1\", which ").arg(c);
+    return QCoreApplication::translate("Core", "it holds \"%1\", which ").arg(c);
 }
 
 QString notAscii(QChar c)
 {
-    return holds(c) + QStringLiteral("a mail address cannot hold: only plain ASCII letters, "
-                                     "digits and signs");
+    return holds(c) + QCoreApplication::translate(
+                          "Core", "a mail address cannot hold: only plain ASCII letters, "
+                                  "digits and signs");
 }
 
 // The atext of RFC 5322 without the characters refused above.
@@ -127,30 +129,34 @@ bool isIpv6(QStringView text)
 QString domainFault(QStringView domain)
 {
     if (domain.isEmpty())
-        return QStringLiteral("nothing follows the @");
+        return QCoreApplication::translate("Core", "nothing follows the @");
     if (domain.startsWith(u'[')) {
         const QStringView inside = domain.sliced(1, domain.size() - 2);
         const bool v6 = inside.startsWith(QLatin1String("IPv6:"), Qt::CaseInsensitive);
         if (v6 ? isIpv6(inside.sliced(5)) : isIpv4(inside))
             return QString();
-        return QStringLiteral("the address \"%1\" after the @ is no IPv4 or IPv6 address")
+        return QCoreApplication::translate(
+                   "Core", "the address \"%1\" after the @ is no IPv4 or IPv6 address")
             .arg(domain);
     }
     if (domain.contains(u'@'))
-        return QStringLiteral("it holds more than one @");
+        return QCoreApplication::translate("Core", "it holds more than one @");
     for (QStringView label : domain.split(u'.')) {
         if (label.isEmpty())
-            return QStringLiteral("its domain \"%1\" has an empty part (a dot at an end, or two "
-                                  "dots together)")
+            return QCoreApplication::translate(
+                       "Core", "its domain \"%1\" has an empty part (a dot at an end, or two "
+                               "dots together)")
                 .arg(domain);
         for (QChar c : label)
             if (!isAsciiLetterOrDigit(c) && c != u'-')
-                return holds(c) + QStringLiteral("a domain name cannot hold");
+                return holds(c) + QCoreApplication::translate("Core", "a domain name cannot hold");
         if (label.startsWith(u'-') || label.endsWith(u'-'))
-            return QStringLiteral("a part of its domain \"%1\" begins or ends with a hyphen")
+            return QCoreApplication::translate(
+                       "Core", "a part of its domain \"%1\" begins or ends with a hyphen")
                 .arg(domain);
         if (label.size() > kMaxLabel)
-            return QStringLiteral("a part of its domain is longer than %1 characters")
+            return QCoreApplication::translate("Core",
+                                               "a part of its domain is longer than %1 characters")
                 .arg(kMaxLabel);
     }
     return QString();
@@ -181,11 +187,14 @@ LocalPart localPart(const QString& address)
         }
     }
     if (i >= address.size())
-        local.fault = QStringLiteral("the double quote at its start is never closed");
+        local.fault =
+            QCoreApplication::translate("Core", "the double quote at its start is never closed");
     else if (i == 1)
-        local.fault = QStringLiteral("nothing stands between the double quotes");
+        local.fault =
+            QCoreApplication::translate("Core", "nothing stands between the double quotes");
     else if (i + 1 >= address.size() || address[i + 1] != u'@')
-        local.fault = QStringLiteral("the @ must follow the closing double quote");
+        local.fault =
+            QCoreApplication::translate("Core", "the @ must follow the closing double quote");
     else
         local.at = i + 1;
     return local;
@@ -194,13 +203,15 @@ LocalPart localPart(const QString& address)
 QString dotAtomFault(QStringView local)
 {
     if (local.isEmpty())
-        return QStringLiteral("nothing stands before the @");
+        return QCoreApplication::translate("Core", "nothing stands before the @");
     for (QChar c : local)
         if (c != u'.' && !isAtomCharacter(c))
-            return holds(c) + QStringLiteral("may stand before the @ only between double quotes");
+            return holds(c) + QCoreApplication::translate(
+                                  "Core", "may stand before the @ only between double quotes");
     if (local.startsWith(u'.') || local.endsWith(u'.') || local.contains(u".."))
-        return QStringLiteral("a dot begins or ends the part before the @, or two dots stand "
-                              "together");
+        return QCoreApplication::translate(
+            "Core", "a dot begins or ends the part before the @, or two dots stand "
+                    "together");
     return QString();
 }
 
@@ -209,10 +220,11 @@ QString dotAtomFault(QStringView local)
 QString addressFault(const QString& address)
 {
     if (address.isEmpty())
-        return QStringLiteral("it is empty");
+        return QCoreApplication::translate("Core", "it is empty");
     for (QChar c : address)
         if (isControlCharacter(c))
-            return QStringLiteral("it holds a line break or another control character");
+            return QCoreApplication::translate(
+                "Core", "it holds a line break or another control character");
 
     const LocalPart local = localPart(address);
     if (!local.fault.isEmpty())
@@ -228,25 +240,27 @@ QString addressFault(const QString& address)
             literal && (from + i == local.at + 1 || from + i == address.size() - 1);
         const QString name = bracketOfLiteral ? QString() : forbiddenCharacter(outside[i]);
         if (!name.isEmpty())
-            return QStringLiteral("it holds ") + name;
+            return QCoreApplication::translate("Core", "it holds %1").arg(name);
         if (outside[i].unicode() > 0x7e)
             return notAscii(outside[i]);
     }
     if (local.at < 0)
-        return QStringLiteral("it has no @ between the name and the domain");
+        return QCoreApplication::translate("Core", "it has no @ between the name and the domain");
     if (!local.quoted) {
         const QString fault = dotAtomFault(QStringView(address).first(local.at));
         if (!fault.isEmpty())
             return fault;
     }
     if (local.at > kMaxLocalPart)
-        return QStringLiteral("the part before the @ is longer than %1 characters")
+        return QCoreApplication::translate("Core",
+                                           "the part before the @ is longer than %1 characters")
             .arg(kMaxLocalPart);
     const QString fault = domainFault(QStringView(address).sliced(local.at + 1));
     if (!fault.isEmpty())
         return fault;
     if (address.size() > kMaxAddress)
-        return QStringLiteral("it is longer than the %1 characters a mail address may have")
+        return QCoreApplication::translate(
+                   "Core", "it is longer than the %1 characters a mail address may have")
             .arg(kMaxAddress);
     return QString();
 }
@@ -256,27 +270,30 @@ QString addressRefusal(const QString& field, const QString& address)
     const QString fault = addressFault(address);
     if (fault.isEmpty())
         return QString();
-    return QStringLiteral("%1 \"%2\" is not a mail address: %3.")
+    return QCoreApplication::translate("Core", "%1 \"%2\" is not a mail address: %3.")
         .arg(field, shownAddress(address), fault);
 }
 
 QString mailProgramRefusal(const QString& address)
 {
     const auto refusal = [&address](const QString& fault) {
-        return QStringLiteral("The recipient \"%1\" cannot be handed to your mail program: %2. "
-                              "To send to this address, choose \"Internet Mail (SMTP)\" or "
-                              "\"Copy Mail To The Clipboard\" in Mail Options.")
+        return QCoreApplication::translate(
+                   "Core", "The recipient \"%1\" cannot be handed to your mail program: %2. "
+                           "To send to this address, choose \"Internet Mail (SMTP)\" or "
+                           "\"Copy Mail To The Clipboard\" in Mail Options.")
             .arg(shownAddress(address), fault);
     };
     const qsizetype at = address.lastIndexOf(u'@');
     for (QChar c : QStringView(address).first(qMax<qsizetype>(at, 0)))
         if (!isAsciiLetterOrDigit(c) && c != u'.' && c != u'_' && c != u'+' && c != u'-')
-            return refusal(holds(c) + QStringLiteral("a mail program could read as part of the "
-                                                     "message's fields: only letters, digits, "
-                                                     "\".\", \"_\", \"+\" and \"-\" may "
-                                                     "stand before the @"));
+            return refusal(holds(c) + QCoreApplication::translate(
+                                          "Core", "a mail program could read as part of the "
+                                                  "message's fields: only letters, digits, "
+                                                  "\".\", \"_\", \"+\" and \"-\" may "
+                                                  "stand before the @"));
     if (address.endsWith(u']'))
-        return refusal(QStringLiteral("a mail program takes no address literal after the @"));
+        return refusal(QCoreApplication::translate(
+            "Core", "a mail program takes no address literal after the @"));
     return QString();
 }
 

@@ -55,6 +55,7 @@ int storedNumber(IncomingMethod method)
     return -1;
 }
 
+// The settings file's words: data, never translated.
 QString storedWord(IncomingMethod method)
 {
     switch (method) {

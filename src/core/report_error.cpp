@@ -19,6 +19,8 @@ QString supportContactText()
 
 static const char kErrorLog[] = "zgperror.log";
 
+// The log's names are data, read by support: never translated, as the log line's other fixed
+// parts.
 QString loggedName(LoggedProcedure procedure)
 {
     switch (procedure) {

@@ -1,5 +1,6 @@
 #include "delivery/imap_protocol.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zugpost {
@@ -286,11 +287,13 @@ std::optional<ImapResponse> ImapResponseReader::next()
         const qsizetype newline = m_buffer.indexOf('\n', pos);
         if (newline < 0) {
             if (m_buffer.size() - m_start > m_max)
-                m_error = QStringLiteral("a response longer than %1 bytes").arg(m_max);
+                m_error = QCoreApplication::translate("Delivery", "a response longer than %1 bytes")
+                              .arg(m_max);
             return std::nullopt;
         }
         if (newline + 1 - m_start > m_max) {
-            m_error = QStringLiteral("a response longer than %1 bytes").arg(m_max);
+            m_error = QCoreApplication::translate("Delivery", "a response longer than %1 bytes")
+                          .arg(m_max);
             return std::nullopt;
         }
         QByteArray line = m_buffer.mid(pos, newline - pos);
@@ -298,7 +301,7 @@ std::optional<ImapResponse> ImapResponseReader::next()
             line.chop(1);
         const qint64 size = literalSizeAtEnd(line);
         if (size == -2) {
-            m_error = QStringLiteral("a literal too large to hold: ") +
+            m_error = QCoreApplication::translate("Delivery", "a literal too large to hold: ") +
                       QString::fromLatin1(line.right(40));
             return std::nullopt;
         }
@@ -308,7 +311,8 @@ std::optional<ImapResponse> ImapResponseReader::next()
             break;
         }
         if (newline + 1 - m_start + size > m_max) {
-            m_error = QStringLiteral("a response longer than %1 bytes").arg(m_max);
+            m_error = QCoreApplication::translate("Delivery", "a response longer than %1 bytes")
+                          .arg(m_max);
             return std::nullopt;
         }
         if (m_buffer.size() < newline + 1 + size)

@@ -5,6 +5,7 @@
 #include "mail/error_codes.h"
 #include "mail/imap_request.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSet>
 #include <algorithm>
@@ -34,7 +35,7 @@ ConnectionLimits limitsOf(const ImapRequest& r)
             r.cancel,
             r.extraCaCertificates,
             r.peerVerifyName,
-            QStringLiteral("check")};
+            QCoreApplication::translate("Delivery", "check")};
 }
 
 QString responseDetail(const ImapResponse& r)
@@ -229,13 +230,13 @@ bool Session::startTls()
 {
     if (!m_capabilities.contains("STARTTLS"))
         return fail(ImapStage::StartTls, SmtpFault::TlsUnavailable,
-                    QStringLiteral("the server does not offer STARTTLS"));
+                    QCoreApplication::translate("Delivery", "the server does not offer STARTTLS"));
     if (!expectOk(ImapStage::StartTls, {"STARTTLS"}, nullptr))
         return false;
     // Anything sent before the handshake could be an attacker's: refuse it.
     if (m_reader.pending() > 0 || m_connection.bytesAvailable() > 0)
         return fail(ImapStage::StartTls, SmtpFault::TlsFailed,
-                    QStringLiteral("data before the TLS handshake"));
+                    QCoreApplication::translate("Delivery", "data before the TLS handshake"));
     if (!m_connection.encrypt(m_request.replyTimeoutMs))
         return connectionFailed(ImapStage::StartTls);
     // What the server offered in the clear may have been forged.
@@ -259,8 +260,9 @@ void appendString(QList<QByteArray>* pieces, const QByteArray& text)
 bool Session::logIn()
 {
     if (!mayAuthenticate(m_connection.isEncrypted(), m_connection.peerAddress()))
-        return fail(ImapStage::Login, SmtpFault::TlsUnavailable,
-                    QStringLiteral("no login over an unencrypted connection"));
+        return fail(
+            ImapStage::Login, SmtpFault::TlsUnavailable,
+            QCoreApplication::translate("Delivery", "no login over an unencrypted connection"));
     const QByteArray login = m_request.login.toUtf8();
     const QByteArray password = m_request.password.toUtf8();
     QList<QByteArray> pieces;
@@ -275,7 +277,8 @@ bool Session::logIn()
         appendString(&pieces, password);
     } else {
         return fail(ImapStage::Login, SmtpFault::Refused,
-                    QStringLiteral("the server offers neither AUTHENTICATE PLAIN nor LOGIN"));
+                    QCoreApplication::translate(
+                        "Delivery", "the server offers neither AUTHENTICATE PLAIN nor LOGIN"));
     }
     ImapResponse done;
     if (!command(ImapStage::Login, pieces, nullptr, &done))
@@ -408,7 +411,7 @@ ImapOutcome Session::run()
 {
     if (const qint16 code = validateImapRequest(m_request)) {
         m_outcome.code = code;
-        m_outcome.detail = QStringLiteral("refused before connecting");
+        m_outcome.detail = QCoreApplication::translate("Delivery", "refused before connecting");
         m_outcome.fault = SmtpFault::Unusable;
         return m_outcome;
     }
@@ -425,7 +428,8 @@ ImapOutcome Session::run()
         // A server that greets as logged in can no longer start TLS.
         if (m_request.security == SmtpSecurity::StartTls && preauthenticated)
             return fail(ImapStage::StartTls, SmtpFault::TlsUnavailable,
-                        QStringLiteral("the server greets as logged in, before STARTTLS"));
+                        QCoreApplication::translate(
+                            "Delivery", "the server greets as logged in, before STARTTLS"));
         if (m_request.security == SmtpSecurity::StartTls && !startTls())
             return false;
         if (!preauthenticated && !logIn())

@@ -136,7 +136,8 @@ ConnectResult connectTcp(const QHostAddress& address, quint16 port, const QDeadl
         }
         length = sizeof(sockaddr_in6);
     } else {
-        return {-1, SmtpFault::OtherSocketError, QStringLiteral("not an IP address")};
+        return {-1, SmtpFault::OtherSocketError,
+                QCoreApplication::translate("Delivery", "not an IP address")};
     }
 
     const int fd = ::socket(storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -194,11 +195,12 @@ bool ServerConnection::stopRequested() const
 bool ServerConnection::interrupted()
 {
     if (m_limits.cancel && m_limits.cancel->load())
-        return !fail(SmtpFault::Cancelled, QStringLiteral("cancelled"));
+        return !fail(SmtpFault::Cancelled, QCoreApplication::translate("Delivery", "cancelled"));
     if (m_whole.hasExpired())
-        return !fail(SmtpFault::TimedOut, QStringLiteral("the whole %1 took longer than %2 s")
-                                              .arg(m_limits.activity)
-                                              .arg(m_limits.wholeTimeoutMs / 1000.0));
+        return !fail(SmtpFault::TimedOut,
+                     QCoreApplication::translate("Delivery", "the whole %1 took longer than %2 s")
+                         .arg(m_limits.activity)
+                         .arg(m_limits.wholeTimeoutMs / 1000.0));
     return false;
 }
 
@@ -300,7 +302,8 @@ bool ServerConnection::connectToServer()
 bool ServerConnection::encrypt(int handshakeTimeoutMs)
 {
     if (!QSslSocket::supportsSsl())
-        return fail(SmtpFault::TlsFailed, QStringLiteral("TLS is not available"));
+        return fail(SmtpFault::TlsFailed,
+                    QCoreApplication::translate("Delivery", "TLS is not available"));
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!m_limits.extraCaCertificates.isEmpty()) {
@@ -354,7 +357,8 @@ bool ServerConnection::readLine(QByteArray* line, qsizetype maxLength,
 {
     while (!m_socket.canReadLine()) {
         if (m_socket.bytesAvailable() > maxLength)
-            return fail(SmtpFault::Malformed, QStringLiteral("reply line too long"));
+            return fail(SmtpFault::Malformed,
+                        QCoreApplication::translate("Delivery", "reply line too long"));
         if (!waitForMore(deadline))
             return false;
     }

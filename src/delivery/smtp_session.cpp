@@ -5,6 +5,7 @@
 #include "mail/smtp_message.h"
 #include "mail/smtp_request.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 
 namespace zugpost {
@@ -31,7 +32,7 @@ ConnectionLimits limitsOf(const SmtpRequest& r)
             r.cancel,
             r.extraCaCertificates,
             r.peerVerifyName,
-            QStringLiteral("send")};
+            QCoreApplication::translate("Delivery", "send")};
 }
 
 class Session {
@@ -165,8 +166,9 @@ bool Session::hello(EhloOffer* offer)
 bool Session::authenticate(const EhloOffer& offer)
 {
     if (!mayAuthenticate(m_connection.isEncrypted(), m_connection.peerAddress()))
-        return fail(SmtpStage::Auth, SmtpFault::TlsUnavailable, 0,
-                    QStringLiteral("no login over an unencrypted connection"));
+        return fail(
+            SmtpStage::Auth, SmtpFault::TlsUnavailable, 0,
+            QCoreApplication::translate("Delivery", "no login over an unencrypted connection"));
     const QByteArray login = m_request.login.toUtf8();
     const QByteArray password = m_request.password.toUtf8();
     SmtpReply reply;
@@ -187,7 +189,8 @@ bool Session::authenticate(const EhloOffer& offer)
             return false;
     } else {
         return fail(SmtpStage::Auth, SmtpFault::Refused, 0,
-                    QStringLiteral("the server offers neither AUTH PLAIN nor AUTH LOGIN"));
+                    QCoreApplication::translate(
+                        "Delivery", "the server offers neither AUTH PLAIN nor AUTH LOGIN"));
     }
     return reply.code == 235 ||
            fail(SmtpStage::Auth, SmtpFault::Refused, reply.code, replyDetail(reply));
@@ -206,7 +209,7 @@ SmtpOutcome Session::run()
     if (const qint16 code = validateSmtpRequest(m_request)) {
         SmtpOutcome refused;
         refused.code = code;
-        refused.detail = QStringLiteral("refused before connecting");
+        refused.detail = QCoreApplication::translate("Delivery", "refused before connecting");
         refused.fault = SmtpFault::Unusable;
         return refused;
     }
@@ -225,14 +228,16 @@ SmtpOutcome Session::run()
             return false;
         if (m_request.security == SmtpSecurity::StartTls) {
             if (!offer.startTls)
-                return fail(SmtpStage::StartTls, SmtpFault::TlsUnavailable, 0,
-                            QStringLiteral("the server does not offer STARTTLS"));
+                return fail(
+                    SmtpStage::StartTls, SmtpFault::TlsUnavailable, 0,
+                    QCoreApplication::translate("Delivery", "the server does not offer STARTTLS"));
             if (!expect(SmtpStage::StartTls, "STARTTLS", 220))
                 return false;
             // Anything sent before the handshake could be an attacker's: refuse it.
             if (m_connection.bytesAvailable() > 0)
-                return fail(SmtpStage::StartTls, SmtpFault::TlsFailed, 0,
-                            QStringLiteral("data before the TLS handshake"));
+                return fail(
+                    SmtpStage::StartTls, SmtpFault::TlsFailed, 0,
+                    QCoreApplication::translate("Delivery", "data before the TLS handshake"));
             if (!encrypt(SmtpStage::StartTls) || !hello(&offer))
                 return false;
         }

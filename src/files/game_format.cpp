@@ -7,6 +7,7 @@
 
 namespace zugpost {
 
+// The markers are data that every copy reads, whatever language it speaks.
 const QString kGameFileStartMarker = QStringLiteral("zugpost file starts here:");
 const QString kGameFileEndMarker = QStringLiteral("zugpost file ends here:");
 

@@ -7,6 +7,7 @@
 #include "files/text_lines.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <algorithm>
@@ -346,20 +347,22 @@ SettledRecipient settleRecipient(const QString& named, const QString& ownAddress
 {
     SettledRecipient settled;
     QStringList refused; // what Mail Options says under the recipient
-    const QString afterRefusal =
-        QStringLiteral(" Mail Send shows the mail options before anything is sent.");
+    const QString afterRefusal = QCoreApplication::translate(
+        "Files", " Mail Send shows the mail options before anything is sent.");
     QString game = named.trimmed();
     if (!game.isEmpty() && !isMailbox(game)) {
-        refused << addressRefusal(QStringLiteral("The game's recipient"), game) +
-                       QStringLiteral(" It was left out.");
+        refused << addressRefusal(QCoreApplication::translate("Files", "The game's recipient"),
+                                  game) +
+                       QCoreApplication::translate("Files", " It was left out.");
         settled.refusals << refused.last() + afterRefusal;
         game.clear();
     }
     QString sender;
     if (received.isMail) {
         const bool byReplyTo = !received.replyTo.isEmpty();
-        const QString field =
-            byReplyTo ? QStringLiteral("The Reply-To address") : QStringLiteral("The From address");
+        const QString field = byReplyTo
+                                  ? QCoreApplication::translate("Files", "The Reply-To address")
+                                  : QCoreApplication::translate("Files", "The From address");
         const QString given =
             byReplyTo ? received.replyTo.join(QStringLiteral(", ")) : received.from;
         const QString refusal = given.isEmpty() ? QString()
@@ -370,7 +373,8 @@ SettledRecipient settleRecipient(const QString& named, const QString& ownAddress
         if (refusal.isEmpty()) {
             sender = given;
         } else {
-            refused << refusal + QStringLiteral(" The reply does not go there.");
+            refused << refusal +
+                           QCoreApplication::translate("Files", " The reply does not go there.");
             settled.refusals << refused.last() + afterRefusal;
         }
     }
@@ -385,7 +389,8 @@ SettledRecipient settleRecipient(const QString& named, const QString& ownAddress
         if (!sender.isEmpty() && !same(sender, game) && !same(sender, own)) {
             settled.recipient = sender;
             settled.note =
-                QStringLiteral("The game names %1; the mail came from %2").arg(game, sender);
+                QCoreApplication::translate("Files", "The game names %1; the mail came from %2")
+                    .arg(game, sender);
         }
     } else if (!sender.isEmpty() && !same(sender, own)) {
         settled.recipient = sender;

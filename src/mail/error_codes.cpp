@@ -2,116 +2,123 @@
 
 #include "mail/smtp_request.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace zugpost {
 
 namespace {
 
-const QHash<qint16, QString>& errorTexts()
+// The texts of the error numbers, translated when shown.
+const QHash<qint16, const char*>& errorTexts()
 {
-    static const QHash<qint16, QString> texts = {
-        {0, QStringLiteral("No error.")},
-        {4, QStringLiteral("System level interrupt interrupted socket operation.")},
-        {9, QStringLiteral("Generic error for invalid format (bad format).")},
-        {13, QStringLiteral("Generic error for access violation.")},
-        {14, QStringLiteral("Generic error for fault.")},
-        {22, QStringLiteral("Generic error for invalid format, entry, etc.")},
-        {24, QStringLiteral("Generic file error.")},
-        {25, QStringLiteral("The IP address provided is not valid or the host specified by the IP "
-                            "address does not exist.")},
-        {38, QStringLiteral("Invalid socket or not connected to remote.")},
-        {48, QStringLiteral("The specified address is already in use.")},
-        {49, QStringLiteral("The specified address is not available.")},
-        {50, QStringLiteral("The connected network is not available.")},
-        {51, QStringLiteral("The connected network is not reachable.")},
-        {52, QStringLiteral("The connected network connection has been reset.")},
-        {53, QStringLiteral("The current connection has been aborted by the network or "
-                            "intermediate services.")},
-        {54, QStringLiteral("The current socket connection has been reset.")},
-        {57, QStringLiteral("The current socket has not been connected.")},
-        {58, QStringLiteral("The connection has been shutdown.")},
-        {60, QStringLiteral("The current connection has timed-out.")},
-        {61, QStringLiteral("The requested connection has been refused by the remote host.")},
-        {63, QStringLiteral("Specified host name is too long.")},
-        {64, QStringLiteral("Remote host is currently unavailable.")},
-        {65, QStringLiteral("Remote host is currently unreachable.")},
-        {91, QStringLiteral("Remote system is not ready.")},
-        {92, QStringLiteral("Current socket version is not supported by the application.")},
-        {93, QStringLiteral("Socket API is not initialized.")},
-        {101, QStringLiteral("Socket has been disconnected.")},
-        {110, QStringLiteral("A restart marker has been received from the remote host.")},
-        {120, QStringLiteral("FTP service will be ready later.")},
-        {125, QStringLiteral("FTP data connection is already open.")},
-        {150, QStringLiteral("FTP file status is OK.")},
-        {200, QStringLiteral("FTP command is OK.")},
-        {202, QStringLiteral("FTP command is not implemented.")},
-        {210, QStringLiteral("No mail connection is available.")},
-        {211, QStringLiteral("Originating e-mail address is invalid.")},
-        {212, QStringLiteral("Destination e-mail address is invalid.")},
-        {213, QStringLiteral("Domain name provided to SMTP is invalid.")},
-        {214, QStringLiteral("Cannot send e-mail data.")},
-        {215, QStringLiteral("Cannot end the transmission of e-mail.")},
-        {216, QStringLiteral("Unable to end the e-mail session.")},
-        {217, QStringLiteral("CC address(es) are invalid.")},
-        {220, QStringLiteral("FTP service is ready for new user.")},
-        {221, QStringLiteral("POP statistics unavailable.")},
-        {222, QStringLiteral("POP e-mail list is unavailable.")},
-        {223, QStringLiteral("Invalid POP account user name.")},
-        {224, QStringLiteral("Invalid POP account user password.")},
-        {225, QStringLiteral("Unable to logoff of POP server.")},
-        {226, QStringLiteral("Unable to delete mail.")},
-        {227, QStringLiteral("Unable to get mail.")},
-        {228, QStringLiteral("Unable to undelete mail.")},
-        {229, QStringLiteral("Unable to retrieve UIDL information.")},
-        {230, QStringLiteral("Unable to log into FTP server.")},
-        {250, QStringLiteral("Requested file action OK, completed.")},
-        {257, QStringLiteral("Path created.")},
-        {331, QStringLiteral("Invalid FTP password.")},
-        {332, QStringLiteral("Invalid FTP account.")},
-        {350, QStringLiteral("File aciton pending further information.")},
-        {400, QStringLiteral("Service disconnected.")},
-        {411, QStringLiteral("No such newsgroup.")},
-        {412, QStringLiteral("No newsgroup selected for operation.")},
-        {420, QStringLiteral("No article has been selected.")},
-        {421, QStringLiteral("No next article available in selected group.")},
-        {422, QStringLiteral("No previous article available in selected group.")},
-        {423, QStringLiteral("No such article available in selected group.")},
-        {425, QStringLiteral("Cannot open data connection.")},
-        {426, QStringLiteral("Connection closed; transfer aborted.")},
-        {430, QStringLiteral("No such article available in selected group.")},
-        {435, QStringLiteral("Article not wanted, do not send to server.")},
-        {436, QStringLiteral("Transfer failed, try again later.")},
-        {437, QStringLiteral("Article rejected, do no resend.")},
-        {440, QStringLiteral("Posting of articles not allowed.")},
-        {441, QStringLiteral("Posting of the article failed.")},
-        {450, QStringLiteral("Requested file action not taken.")},
-        {451, QStringLiteral("Local error in processing.")},
-        {452, QStringLiteral("Insufficient storage space in system.")},
-        {500, QStringLiteral("Syntax error, command unrecognized.")},
-        {501, QStringLiteral("Syntax error in arguments.")},
-        {502, QStringLiteral("Access is restricted or denied.")},
-        {503, QStringLiteral("Program fault, operation not performed.")},
-        {504, QStringLiteral("FTP command not implemented.")},
-        {530, QStringLiteral("Not logged into remote host.")},
-        {532, QStringLiteral("Need account on remote host to store files.")},
-        {550, QStringLiteral("Requested action not taken.")},
-        {551, QStringLiteral("Page type unknown.")},
-        {552, QStringLiteral("Exceeded storage allocation.")},
-        {553, QStringLiteral("File name not allowed.")},
-        {926, QStringLiteral("Local file is invalid.")},
-        {927, QStringLiteral("Local file is invalid.")},
-        {1001, QStringLiteral("Host not found.")},
-        {1002, QStringLiteral("Not authorized, host not found.")},
-        {1003, QStringLiteral("Non-recoverable error.")},
-        {1004, QStringLiteral("No data available for request.")},
-        {1010, QStringLiteral("Query requires an output file.")},
-        {1011, QStringLiteral("Unable to execute application.")},
-        {1012, QStringLiteral("Unable to send data.")},
-        {1013, QStringLiteral("Unable to connect to remote.")},
-        {1100, QStringLiteral("Invalid or unsupported attachment.")},
-        {11000, QStringLiteral("Requested operation already being executed.  Retry the request or "
-                               "continue.")},
+    static const QHash<qint16, const char*> texts = {
+        {0, QT_TRANSLATE_NOOP("Mail", "No error.")},
+        {4, QT_TRANSLATE_NOOP("Mail", "System level interrupt interrupted socket operation.")},
+        {9, QT_TRANSLATE_NOOP("Mail", "Generic error for invalid format (bad format).")},
+        {13, QT_TRANSLATE_NOOP("Mail", "Generic error for access violation.")},
+        {14, QT_TRANSLATE_NOOP("Mail", "Generic error for fault.")},
+        {22, QT_TRANSLATE_NOOP("Mail", "Generic error for invalid format, entry, etc.")},
+        {24, QT_TRANSLATE_NOOP("Mail", "Generic file error.")},
+        {25, QT_TRANSLATE_NOOP(
+                 "Mail", "The IP address provided is not valid or the host specified by the IP "
+                         "address does not exist.")},
+        {38, QT_TRANSLATE_NOOP("Mail", "Invalid socket or not connected to remote.")},
+        {48, QT_TRANSLATE_NOOP("Mail", "The specified address is already in use.")},
+        {49, QT_TRANSLATE_NOOP("Mail", "The specified address is not available.")},
+        {50, QT_TRANSLATE_NOOP("Mail", "The connected network is not available.")},
+        {51, QT_TRANSLATE_NOOP("Mail", "The connected network is not reachable.")},
+        {52, QT_TRANSLATE_NOOP("Mail", "The connected network connection has been reset.")},
+        {53, QT_TRANSLATE_NOOP("Mail", "The current connection has been aborted by the network or "
+                                       "intermediate services.")},
+        {54, QT_TRANSLATE_NOOP("Mail", "The current socket connection has been reset.")},
+        {57, QT_TRANSLATE_NOOP("Mail", "The current socket has not been connected.")},
+        {58, QT_TRANSLATE_NOOP("Mail", "The connection has been shutdown.")},
+        {60, QT_TRANSLATE_NOOP("Mail", "The current connection has timed-out.")},
+        {61, QT_TRANSLATE_NOOP("Mail",
+                               "The requested connection has been refused by the remote host.")},
+        {63, QT_TRANSLATE_NOOP("Mail", "Specified host name is too long.")},
+        {64, QT_TRANSLATE_NOOP("Mail", "Remote host is currently unavailable.")},
+        {65, QT_TRANSLATE_NOOP("Mail", "Remote host is currently unreachable.")},
+        {91, QT_TRANSLATE_NOOP("Mail", "Remote system is not ready.")},
+        {92,
+         QT_TRANSLATE_NOOP("Mail", "Current socket version is not supported by the application.")},
+        {93, QT_TRANSLATE_NOOP("Mail", "Socket API is not initialized.")},
+        {101, QT_TRANSLATE_NOOP("Mail", "Socket has been disconnected.")},
+        {110,
+         QT_TRANSLATE_NOOP("Mail", "A restart marker has been received from the remote host.")},
+        {120, QT_TRANSLATE_NOOP("Mail", "FTP service will be ready later.")},
+        {125, QT_TRANSLATE_NOOP("Mail", "FTP data connection is already open.")},
+        {150, QT_TRANSLATE_NOOP("Mail", "FTP file status is OK.")},
+        {200, QT_TRANSLATE_NOOP("Mail", "FTP command is OK.")},
+        {202, QT_TRANSLATE_NOOP("Mail", "FTP command is not implemented.")},
+        {210, QT_TRANSLATE_NOOP("Mail", "No mail connection is available.")},
+        {211, QT_TRANSLATE_NOOP("Mail", "Originating e-mail address is invalid.")},
+        {212, QT_TRANSLATE_NOOP("Mail", "Destination e-mail address is invalid.")},
+        {213, QT_TRANSLATE_NOOP("Mail", "Domain name provided to SMTP is invalid.")},
+        {214, QT_TRANSLATE_NOOP("Mail", "Cannot send e-mail data.")},
+        {215, QT_TRANSLATE_NOOP("Mail", "Cannot end the transmission of e-mail.")},
+        {216, QT_TRANSLATE_NOOP("Mail", "Unable to end the e-mail session.")},
+        {217, QT_TRANSLATE_NOOP("Mail", "CC address(es) are invalid.")},
+        {220, QT_TRANSLATE_NOOP("Mail", "FTP service is ready for new user.")},
+        {221, QT_TRANSLATE_NOOP("Mail", "POP statistics unavailable.")},
+        {222, QT_TRANSLATE_NOOP("Mail", "POP e-mail list is unavailable.")},
+        {223, QT_TRANSLATE_NOOP("Mail", "Invalid POP account user name.")},
+        {224, QT_TRANSLATE_NOOP("Mail", "Invalid POP account user password.")},
+        {225, QT_TRANSLATE_NOOP("Mail", "Unable to logoff of POP server.")},
+        {226, QT_TRANSLATE_NOOP("Mail", "Unable to delete mail.")},
+        {227, QT_TRANSLATE_NOOP("Mail", "Unable to get mail.")},
+        {228, QT_TRANSLATE_NOOP("Mail", "Unable to undelete mail.")},
+        {229, QT_TRANSLATE_NOOP("Mail", "Unable to retrieve UIDL information.")},
+        {230, QT_TRANSLATE_NOOP("Mail", "Unable to log into FTP server.")},
+        {250, QT_TRANSLATE_NOOP("Mail", "Requested file action OK, completed.")},
+        {257, QT_TRANSLATE_NOOP("Mail", "Path created.")},
+        {331, QT_TRANSLATE_NOOP("Mail", "Invalid FTP password.")},
+        {332, QT_TRANSLATE_NOOP("Mail", "Invalid FTP account.")},
+        {350, QT_TRANSLATE_NOOP("Mail", "File aciton pending further information.")},
+        {400, QT_TRANSLATE_NOOP("Mail", "Service disconnected.")},
+        {411, QT_TRANSLATE_NOOP("Mail", "No such newsgroup.")},
+        {412, QT_TRANSLATE_NOOP("Mail", "No newsgroup selected for operation.")},
+        {420, QT_TRANSLATE_NOOP("Mail", "No article has been selected.")},
+        {421, QT_TRANSLATE_NOOP("Mail", "No next article available in selected group.")},
+        {422, QT_TRANSLATE_NOOP("Mail", "No previous article available in selected group.")},
+        {423, QT_TRANSLATE_NOOP("Mail", "No such article available in selected group.")},
+        {425, QT_TRANSLATE_NOOP("Mail", "Cannot open data connection.")},
+        {426, QT_TRANSLATE_NOOP("Mail", "Connection closed; transfer aborted.")},
+        {430, QT_TRANSLATE_NOOP("Mail", "No such article available in selected group.")},
+        {435, QT_TRANSLATE_NOOP("Mail", "Article not wanted, do not send to server.")},
+        {436, QT_TRANSLATE_NOOP("Mail", "Transfer failed, try again later.")},
+        {437, QT_TRANSLATE_NOOP("Mail", "Article rejected, do no resend.")},
+        {440, QT_TRANSLATE_NOOP("Mail", "Posting of articles not allowed.")},
+        {441, QT_TRANSLATE_NOOP("Mail", "Posting of the article failed.")},
+        {450, QT_TRANSLATE_NOOP("Mail", "Requested file action not taken.")},
+        {451, QT_TRANSLATE_NOOP("Mail", "Local error in processing.")},
+        {452, QT_TRANSLATE_NOOP("Mail", "Insufficient storage space in system.")},
+        {500, QT_TRANSLATE_NOOP("Mail", "Syntax error, command unrecognized.")},
+        {501, QT_TRANSLATE_NOOP("Mail", "Syntax error in arguments.")},
+        {502, QT_TRANSLATE_NOOP("Mail", "Access is restricted or denied.")},
+        {503, QT_TRANSLATE_NOOP("Mail", "Program fault, operation not performed.")},
+        {504, QT_TRANSLATE_NOOP("Mail", "FTP command not implemented.")},
+        {530, QT_TRANSLATE_NOOP("Mail", "Not logged into remote host.")},
+        {532, QT_TRANSLATE_NOOP("Mail", "Need account on remote host to store files.")},
+        {550, QT_TRANSLATE_NOOP("Mail", "Requested action not taken.")},
+        {551, QT_TRANSLATE_NOOP("Mail", "Page type unknown.")},
+        {552, QT_TRANSLATE_NOOP("Mail", "Exceeded storage allocation.")},
+        {553, QT_TRANSLATE_NOOP("Mail", "File name not allowed.")},
+        {926, QT_TRANSLATE_NOOP("Mail", "Local file is invalid.")},
+        {927, QT_TRANSLATE_NOOP("Mail", "Local file is invalid.")},
+        {1001, QT_TRANSLATE_NOOP("Mail", "Host not found.")},
+        {1002, QT_TRANSLATE_NOOP("Mail", "Not authorized, host not found.")},
+        {1003, QT_TRANSLATE_NOOP("Mail", "Non-recoverable error.")},
+        {1004, QT_TRANSLATE_NOOP("Mail", "No data available for request.")},
+        {1010, QT_TRANSLATE_NOOP("Mail", "Query requires an output file.")},
+        {1011, QT_TRANSLATE_NOOP("Mail", "Unable to execute application.")},
+        {1012, QT_TRANSLATE_NOOP("Mail", "Unable to send data.")},
+        {1013, QT_TRANSLATE_NOOP("Mail", "Unable to connect to remote.")},
+        {1100, QT_TRANSLATE_NOOP("Mail", "Invalid or unsupported attachment.")},
+        {11000, QT_TRANSLATE_NOOP(
+                    "Mail", "Requested operation already being executed.  Retry the request or "
+                            "continue.")},
     };
     return texts;
 }
@@ -120,7 +127,8 @@ const QHash<qint16, QString>& errorTexts()
 
 QString errorCodeText(qint16 code)
 {
-    return errorTexts().value(code, QStringLiteral("Unknown error code."));
+    const char* text = errorTexts().value(code, nullptr);
+    return QCoreApplication::translate("Mail", text ? text : "Unknown error code.");
 }
 
 QString errorCodeMessage(qint16 code)
@@ -206,21 +214,21 @@ QString smtpStageName(SmtpStage stage)
 {
     switch (stage) {
     case SmtpStage::Validate:
-        return QStringLiteral("checking the addresses and the subject");
+        return QCoreApplication::translate("Mail", "checking the addresses and the subject");
     case SmtpStage::Lookup:
-        return QStringLiteral("looking up the server");
+        return QCoreApplication::translate("Mail", "looking up the server");
     case SmtpStage::Connect:
-        return QStringLiteral("connecting");
+        return QCoreApplication::translate("Mail", "connecting");
     case SmtpStage::Tls:
-        return QStringLiteral("the TLS handshake");
+        return QCoreApplication::translate("Mail", "the TLS handshake");
     case SmtpStage::Greeting:
-        return QStringLiteral("the server's greeting");
+        return QCoreApplication::translate("Mail", "the server's greeting");
     case SmtpStage::Ehlo:
         return QStringLiteral("EHLO");
     case SmtpStage::StartTls:
         return QStringLiteral("STARTTLS");
     case SmtpStage::Auth:
-        return QStringLiteral("AUTH (the login)");
+        return QCoreApplication::translate("Mail", "AUTH (the login)");
     case SmtpStage::Mail:
         return QStringLiteral("MAIL FROM");
     case SmtpStage::Rcpt:
@@ -228,7 +236,7 @@ QString smtpStageName(SmtpStage stage)
     case SmtpStage::Data:
         return QStringLiteral("DATA");
     case SmtpStage::EndOfData:
-        return QStringLiteral("the end of the message data");
+        return QCoreApplication::translate("Mail", "the end of the message data");
     case SmtpStage::Quit:
         return QStringLiteral("QUIT");
     }
@@ -265,29 +273,30 @@ QString imapStageName(ImapStage stage)
 {
     switch (stage) {
     case ImapStage::Validate:
-        return QStringLiteral("checking the server, login and password");
+        return QCoreApplication::translate("Mail", "checking the server, login and password");
     case ImapStage::Lookup:
-        return QStringLiteral("looking up the server");
+        return QCoreApplication::translate("Mail", "looking up the server");
     case ImapStage::Connect:
-        return QStringLiteral("connecting");
+        return QCoreApplication::translate("Mail", "connecting");
     case ImapStage::Tls:
-        return QStringLiteral("the TLS handshake");
+        return QCoreApplication::translate("Mail", "the TLS handshake");
     case ImapStage::Greeting:
-        return QStringLiteral("the server's greeting");
+        return QCoreApplication::translate("Mail", "the server's greeting");
     case ImapStage::Capability:
         return QStringLiteral("CAPABILITY");
     case ImapStage::StartTls:
         return QStringLiteral("STARTTLS");
     case ImapStage::Login:
-        return QStringLiteral("the login");
+        return QCoreApplication::translate("Mail", "the login");
     case ImapStage::Examine:
-        return QStringLiteral("EXAMINE INBOX (opening the inbox read-only)");
+        return QCoreApplication::translate("Mail", "EXAMINE INBOX (opening the inbox read-only)");
     case ImapStage::Search:
-        return QStringLiteral("SEARCH (looking for games)");
+        return QCoreApplication::translate("Mail", "SEARCH (looking for games)");
     case ImapStage::Structure:
-        return QStringLiteral("FETCH BODYSTRUCTURE (the new messages' structure)");
+        return QCoreApplication::translate("Mail",
+                                           "FETCH BODYSTRUCTURE (the new messages' structure)");
     case ImapStage::Fetch:
-        return QStringLiteral("FETCH (the parts that may hold a game)");
+        return QCoreApplication::translate("Mail", "FETCH (the parts that may hold a game)");
     case ImapStage::Logout:
         return QStringLiteral("LOGOUT");
     }
@@ -303,27 +312,35 @@ QString serverOf(const ServerFailure& f)
 
 QString certificateHeadline(const ServerFailure& f)
 {
-    const QString untrusted = QStringLiteral("The server's certificate is not trusted: ");
     switch (f.certificate) {
     case CertificateProblem::SelfSigned:
-        return untrusted + QStringLiteral("it is self-signed.");
+        return QCoreApplication::translate("Mail", "The server's certificate is not trusted: it is "
+                                                   "self-signed.");
     case CertificateProblem::UnknownIssuer:
-        return untrusted + QStringLiteral("its issuer is not known to this computer.");
+        return QCoreApplication::translate("Mail",
+                                           "The server's certificate is not trusted: its issuer "
+                                           "is not known to this computer.");
     case CertificateProblem::Expired:
-        return untrusted + QStringLiteral("it has expired.");
+        return QCoreApplication::translate("Mail",
+                                           "The server's certificate is not trusted: it has "
+                                           "expired.");
     case CertificateProblem::NotYetValid:
-        return untrusted + QStringLiteral("it is not valid yet.");
+        return QCoreApplication::translate("Mail",
+                                           "The server's certificate is not trusted: it is not "
+                                           "valid yet.");
     case CertificateProblem::OtherName:
-        return QStringLiteral("The server's certificate is made out to another name than "
-                              "\"%1\": enter the name it carries in Mail Setup.")
+        return QCoreApplication::translate(
+                   "Mail", "The server's certificate is made out to another name than "
+                           "\"%1\": enter the name it carries in Mail Setup.")
             .arg(f.host);
     case CertificateProblem::Other:
-        return QStringLiteral("The server's certificate is not trusted.");
+        return QCoreApplication::translate("Mail", "The server's certificate is not trusted.");
     case CertificateProblem::None:
         break;
     }
-    return QStringLiteral("No encrypted connection to %1 could be made: check the security in "
-                          "Mail Setup.")
+    return QCoreApplication::translate(
+               "Mail", "No encrypted connection to %1 could be made: check the security in "
+                       "Mail Setup.")
         .arg(serverOf(f));
 }
 
@@ -332,49 +349,60 @@ QString unusableHeadline(const ServerFailure& f)
 {
     switch (f.code) {
     case 1001:
-        return QStringLiteral("The server in Mail Setup is no host name (host or host:port).");
+        return QCoreApplication::translate(
+            "Mail", "The server in Mail Setup is no host name (host or host:port).");
     case 211:
-        return QStringLiteral("Your address or name in Mail Setup cannot be used: the address "
-                              "must be one mail address, such as name@example.org, and neither "
-                              "may hold a line break.");
+        return QCoreApplication::translate(
+            "Mail", "Your address or name in Mail Setup cannot be used: the address "
+                    "must be one mail address, such as name@example.org, and neither "
+                    "may hold a line break.");
     case 212:
-        return QStringLiteral("The recipient's address cannot be used: it must be one mail "
-                              "address, such as name@example.org.");
+        return QCoreApplication::translate(
+            "Mail", "The recipient's address cannot be used: it must be one mail "
+                    "address, such as name@example.org.");
     case 213:
-        return QStringLiteral("The domain in Mail Setup cannot be used.");
+        return QCoreApplication::translate("Mail", "The domain in Mail Setup cannot be used.");
     case 214:
-        return QStringLiteral("The game's title cannot be the mail's subject: it holds a line "
-                              "break.");
+        return QCoreApplication::translate(
+            "Mail", "The game's title cannot be the mail's subject: it holds a line "
+                    "break.");
     case 530:
-        return QStringLiteral("The login name or password cannot be used: it holds a line break "
-                              "or another control character.");
+        return QCoreApplication::translate(
+            "Mail", "The login name or password cannot be used: it holds a line break "
+                    "or another control character.");
     default:
-        return QStringLiteral("The request cannot be sent as it stands.");
+        return QCoreApplication::translate("Mail", "The request cannot be sent as it stands.");
     }
 }
 
 QString refusalHeadline(const ServerFailure& f)
 {
     if (f.loginRefused)
-        return QStringLiteral("The server refused the login name or password.");
+        return QCoreApplication::translate("Mail",
+                                           "The server refused the login name or password.");
     switch (f.code) {
     case 530:
-        return QStringLiteral("The server wants a login: enter your login name in Mail Setup.");
+        return QCoreApplication::translate(
+            "Mail", "The server wants a login: enter your login name in Mail Setup.");
     case 210:
-        return QStringLiteral("The server at %1 turned the connection down.").arg(serverOf(f));
+        return QCoreApplication::translate("Mail", "The server at %1 turned the connection down.")
+            .arg(serverOf(f));
     case 211:
-        return QStringLiteral("The server refused your address as the sender.");
+        return QCoreApplication::translate("Mail",
+                                           "The server refused your address as the sender.");
     case 212:
-        return QStringLiteral("The server refused the recipient's address.");
+        return QCoreApplication::translate("Mail", "The server refused the recipient's address.");
     case 213:
-        return QStringLiteral("The server refused the domain given in Mail Setup.");
+        return QCoreApplication::translate("Mail",
+                                           "The server refused the domain given in Mail Setup.");
     case 214:
     case 215:
-        return QStringLiteral("The server refused to take the message.");
+        return QCoreApplication::translate("Mail", "The server refused to take the message.");
     case 227:
-        return QStringLiteral("The server refused to read the inbox.");
+        return QCoreApplication::translate("Mail", "The server refused to read the inbox.");
     default:
-        return QStringLiteral("The server at %1 refused the request.").arg(serverOf(f));
+        return QCoreApplication::translate("Mail", "The server at %1 refused the request.")
+            .arg(serverOf(f));
     }
 }
 
@@ -388,42 +416,52 @@ QString failureHeadline(const ServerFailure& f)
     case SmtpFault::Refused:
         return refusalHeadline(f);
     case SmtpFault::HostNotFound:
-        return QStringLiteral("No server called \"%1\" can be found.").arg(f.host);
+        return QCoreApplication::translate("Mail", "No server called \"%1\" can be found.")
+            .arg(f.host);
     case SmtpFault::ConnectionRefused:
-        return QStringLiteral("No server answers at %1.").arg(serverOf(f));
+        return QCoreApplication::translate("Mail", "No server answers at %1.").arg(serverOf(f));
     case SmtpFault::TimedOut:
-        return QStringLiteral("The server at %1 did not answer in time.").arg(serverOf(f));
+        return QCoreApplication::translate("Mail", "The server at %1 did not answer in time.")
+            .arg(serverOf(f));
     case SmtpFault::NetworkUnreachable:
     case SmtpFault::NetworkDown:
-        return QStringLiteral("This computer has no network connection that reaches %1.")
+        return QCoreApplication::translate(
+                   "Mail", "This computer has no network connection that reaches %1.")
             .arg(f.host);
     case SmtpFault::HostUnreachable:
     case SmtpFault::HostDown:
-        return QStringLiteral("The server at %1 cannot be reached.").arg(f.host);
+        return QCoreApplication::translate("Mail", "The server at %1 cannot be reached.")
+            .arg(f.host);
     case SmtpFault::AddressNotAvailable:
     case SmtpFault::AccessDenied:
-        return QStringLiteral("This computer does not let a connection to %1 be made.")
+        return QCoreApplication::translate("Mail",
+                                           "This computer does not let a connection to %1 be made.")
             .arg(serverOf(f));
     case SmtpFault::ConnectionReset:
     case SmtpFault::ConnectionClosed:
-        return QStringLiteral("The server at %1 ended the connection.").arg(serverOf(f));
+        return QCoreApplication::translate("Mail", "The server at %1 ended the connection.")
+            .arg(serverOf(f));
     case SmtpFault::TlsUnavailable:
-        return f.code == 530 ? QStringLiteral("The password would cross the network "
-                                              "unencrypted: choose STARTTLS or TLS in Mail "
-                                              "Setup.")
-                             : QStringLiteral("The server does not offer STARTTLS, and nothing "
-                                              "goes out unencrypted: check the security in "
-                                              "Mail Setup.");
+        return f.code == 530
+                   ? QCoreApplication::translate("Mail",
+                                                 "The password would cross the network "
+                                                 "unencrypted: choose STARTTLS or TLS in Mail "
+                                                 "Setup.")
+                   : QCoreApplication::translate("Mail",
+                                                 "The server does not offer STARTTLS, and nothing "
+                                                 "goes out unencrypted: check the security in "
+                                                 "Mail Setup.");
     case SmtpFault::TlsFailed:
         return certificateHeadline(f);
     case SmtpFault::Malformed:
-        return QStringLiteral("The server at %1 answered in a way no mail server does.")
+        return QCoreApplication::translate(
+                   "Mail", "The server at %1 answered in a way no mail server does.")
             .arg(serverOf(f));
     case SmtpFault::OtherSocketError:
     case SmtpFault::Cancelled:
         break;
     }
-    return QStringLiteral("The connection to %1 failed.").arg(serverOf(f));
+    return QCoreApplication::translate("Mail", "The connection to %1 failed.").arg(serverOf(f));
 }
 
 QString failureMessage(const ServerFailure& failure)

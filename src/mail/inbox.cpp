@@ -14,6 +14,7 @@
 #include "mail/smtp_request.h"
 #include "settings/mail_commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
@@ -142,7 +143,8 @@ void Filing::keep(const QByteArray& mail, const GameRecord& record, const QStrin
     m_kept = true;
     const QString failure = addArrival(mail);
     if (!failure.isEmpty()) {
-        failures << QStringLiteral("The game \"%1\" from %2 could not be kept in \"%3\": %4")
+        failures << QCoreApplication::translate(
+                        "Mail", "The game \"%1\" from %2 could not be kept in \"%3\": %4")
                         .arg(record.title, from, arrivalsFolder(), failure);
         return;
     }
@@ -210,7 +212,8 @@ void Filing::fileGame(const QByteArray& mail, ReceivedText received)
     record.mailOptions.mailTo = settled.recipient;
     const QString failure = writeWholeFile(path, gameFileText(record));
     if (!failure.isEmpty()) {
-        failures << QStringLiteral("Cannot write \"%1\": %2").arg(path, failure);
+        failures
+            << QCoreApplication::translate("Mail", "Cannot write \"%1\": %2").arg(path, failure);
         keep(mail, record, from, GameSummary::Arrival::NewMove);
         return;
     }
@@ -223,12 +226,13 @@ void Filing::fileGame(const QByteArray& mail, ReceivedText received)
 // The step and the server's answer (or the socket's reason), behind the failure's box.
 QString checkDetail(const ImapOutcome& o)
 {
-    QString detail = QStringLiteral("The check failed at: %1").arg(imapStageName(o.stage));
+    QString detail =
+        QCoreApplication::translate("Mail", "The check failed at: %1").arg(imapStageName(o.stage));
     if (!o.detail.isEmpty())
         detail += QStringLiteral("\n") +
                   (o.fault == SmtpFault::Refused || o.fault == SmtpFault::Malformed
-                       ? QStringLiteral("The server replied: ")
-                       : QStringLiteral("Reason: ")) +
+                       ? QCoreApplication::translate("Mail", "The server replied: ")
+                       : QCoreApplication::translate("Mail", "Reason: ")) +
                   o.detail;
     return detail;
 }
@@ -238,7 +242,7 @@ void tell(Context& cx, const MailCheck& check, const QString& text)
     if (check.byHand)
         cx.shell.messageBox(text, MsgIcon::Exclamation, MsgButtons::Ok);
     else
-        cx.screen.statusMessage = QStringLiteral("Check Mail: ") + text;
+        cx.screen.statusMessage = QCoreApplication::translate("Mail", "Check Mail: ") + text;
 }
 
 void notifyNews(Context& cx, const QList<News>& news)
@@ -248,11 +252,12 @@ void notifyNews(Context& cx, const QList<News>& news)
     const News& first = news.constFirst();
     QString summary;
     if (news.size() > 1)
-        summary = QStringLiteral("%1 moves arrived").arg(news.size());
+        summary = QCoreApplication::translate("Mail", "%1 moves arrived").arg(news.size());
     else
-        summary = (first.lastMove.isEmpty() ? QStringLiteral("New game from %1")
-                                            : QStringLiteral("New move from %1"))
-                      .arg(first.from);
+        summary =
+            (first.lastMove.isEmpty() ? QCoreApplication::translate("Mail", "New game from %1")
+                                      : QCoreApplication::translate("Mail", "New move from %1"))
+                .arg(first.from);
     QStringList lines;
     for (const News& n : news)
         lines << (n.lastMove.isEmpty() ? n.title : n.title + QStringLiteral(": ") + n.lastMove) +
@@ -279,8 +284,9 @@ std::unique_ptr<MailCheck> prepareMailCheck(Context& cx, bool byHand)
     if (!ready(cx.game.mailSetup.incoming)) {
         if (!byHand)
             return nullptr;
-        cx.shell.messageBox(QStringLiteral("Choose where your mail comes in (an IMAP account, or a "
-                                           "mail folder on this computer) before checking mail."),
+        cx.shell.messageBox(QCoreApplication::translate(
+                                "Mail", "Choose where your mail comes in (an IMAP account, or a "
+                                        "mail folder on this computer) before checking mail."),
                             MsgIcon::Information, MsgButtons::Ok);
         if (!editMailSetup(cx) || !ready(cx.game.mailSetup.incoming))
             return nullptr;
@@ -293,9 +299,9 @@ std::unique_ptr<MailCheck> prepareMailCheck(Context& cx, bool byHand)
     bool damaged = false;
     const InboxState state = readInboxState(&damaged);
     if (damaged)
-        cx.screen.statusMessage =
-            QStringLiteral("The inbox's record of what was read was damaged: this check looks "
-                           "at every message again.");
+        cx.screen.statusMessage = QCoreApplication::translate(
+            "Mail", "The inbox's record of what was read was damaged: this check looks "
+                    "at every message again.");
     if (incoming.method == IncomingMethod::Folder) {
         check->folder = QFileInfo(incoming.folder.trimmed()).absoluteFilePath();
         check->account = QStringLiteral("folder:") + check->folder;
@@ -324,10 +330,11 @@ std::unique_ptr<MailCheck> prepareMailCheck(Context& cx, bool byHand)
             cx.shell.password(ServerKind::Imap, r.login, incoming.server);
         if (!password) {
             if (byHand)
-                cx.shell.messageBox(QStringLiteral("The mail was not checked: no password was "
-                                                   "given for the login \"%1\".")
-                                        .arg(r.login),
-                                    MsgIcon::Exclamation, MsgButtons::Ok);
+                cx.shell.messageBox(
+                    QCoreApplication::translate("Mail", "The mail was not checked: no password was "
+                                                        "given for the login \"%1\".")
+                        .arg(r.login),
+                    MsgIcon::Exclamation, MsgButtons::Ok);
             return nullptr;
         }
         r.password = *password;
@@ -360,12 +367,14 @@ void finishMailCheck(Context& cx, MailCheck& check)
         cx.shell.forgetPassword(ServerKind::Imap, check.imap.login,
                                 cx.game.mailSetup.incoming.server);
     if (folder ? check.folderReading.cancelled : o.cancelled) {
-        tell(cx, check, QStringLiteral("The mail was not checked: checking was cancelled."));
+        tell(cx, check,
+             QCoreApplication::translate("Mail",
+                                         "The mail was not checked: checking was cancelled."));
         return;
     }
     if (folder && !check.folderReading.failure.isEmpty()) {
         tell(cx, check,
-             QStringLiteral("The mail folder \"%1\" could not be read: %2.")
+             QCoreApplication::translate("Mail", "The mail folder \"%1\" could not be read: %2.")
                  .arg(check.where, check.folderReading.failure));
         return;
     }
@@ -375,11 +384,13 @@ void finishMailCheck(Context& cx, MailCheck& check)
         // A check by itself tells only in the status bar, unless the password went.
         if (check.byHand || o.loginRefused)
             tellFailure(cx, failure, checkDetail(o),
-                        o.loginRefused ? QStringLiteral("The password was forgotten: the next "
-                                                        "check asks for it.")
+                        o.loginRefused ? QCoreApplication::translate(
+                                             "Mail", "The password was forgotten: the next "
+                                                     "check asks for it.")
                                        : QString());
         else
-            cx.screen.statusMessage = QStringLiteral("Check Mail: ") + failureHeadline(failure);
+            cx.screen.statusMessage =
+                QCoreApplication::translate("Mail", "Check Mail: ") + failureHeadline(failure);
         return;
     }
 
@@ -415,8 +426,9 @@ void finishMailCheck(Context& cx, MailCheck& check)
             i = QFileInfo::exists(i.key()) ? std::next(i) : state.newMoves.erase(i);
     });
     if (!stored.isEmpty())
-        filing.failures << QStringLiteral("What this check read could not be noted in \"%1\": "
-                                          "%2. The next check looks at the same messages again.")
+        filing.failures << QCoreApplication::translate(
+                               "Mail", "What this check read could not be noted in \"%1\": "
+                                       "%2. The next check looks at the same messages again.")
                                .arg(inboxStatePath(), stored);
     for (const QString& failure : filing.failures)
         reportError(cx.shell, failure, LoggedProcedure::CheckMail);
@@ -425,7 +437,7 @@ void finishMailCheck(Context& cx, MailCheck& check)
         if (check.byHand) {
             QString& status = cx.screen.statusMessage;
             status += (status.isEmpty() ? QString() : QStringLiteral(" ")) +
-                      QStringLiteral("No new moves.");
+                      QCoreApplication::translate("Mail", "No new moves.");
         }
         return;
     }
@@ -438,9 +450,11 @@ void checkMail(Context& cx)
     const std::unique_ptr<MailCheck> check = prepareMailCheck(cx, true);
     if (!check)
         return;
-    const QString text = check->method == IncomingMethod::Folder
-                             ? QStringLiteral("Reading the mail folder %1 ...").arg(check->where)
-                             : QStringLiteral("Checking mail at %1 ...").arg(check->where);
+    const QString text =
+        check->method == IncomingMethod::Folder
+            ? QCoreApplication::translate("Mail", "Reading the mail folder %1 ...")
+                  .arg(check->where)
+            : QCoreApplication::translate("Mail", "Checking mail at %1 ...").arg(check->where);
     Delivery& delivery = cx.shell.delivery(); // asked here: the shell is the window thread's
     cx.screen.busy = true;
     cx.shell.runInBackground([&] { runMailCheck(*check, delivery); }, text, check->cancel);

@@ -7,6 +7,7 @@
 #include "mail/error_codes.h"
 #include "mail/smtp_request.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -84,40 +85,46 @@ bool fits(const QString& body)
     return body.toUtf8().size() <= kMaxMailProgramBody;
 }
 
-const QString kClipboardHint =
-    QStringLiteral(" To send this move, choose \"Copy Mail To The Clipboard\" in Mail Options and "
-                   "paste the message into your mail program.");
+QString clipboardHint()
+{
+    return u' ' + QCoreApplication::translate(
+                      "Mail", "To send this move, choose \"Copy Mail To The Clipboard\" in Mail "
+                              "Options and paste the message into your mail program.");
+}
 
 QString failureText(const ProgramRun& run)
 {
-    const QString start = QStringLiteral("Your mail program could not be asked to send the game: ");
+    const QString start = QCoreApplication::translate(
+        "Mail", "Your mail program could not be asked to send the game: ");
     if (!run.started)
         return start +
-               QStringLiteral("xdg-email is not installed (it comes with the package xdg-utils).") +
-               kClipboardHint;
+               QCoreApplication::translate(
+                   "Mail", "xdg-email is not installed (it comes with the package xdg-utils).") +
+               clipboardHint();
     QString reason;
     switch (run.exitCode) {
     case 1:
-        reason = QStringLiteral("xdg-email did not understand the request");
+        reason = QCoreApplication::translate("Mail", "xdg-email did not understand the request");
         break;
     case 2:
-        reason = QStringLiteral("the attached game file was not found");
+        reason = QCoreApplication::translate("Mail", "the attached game file was not found");
         break;
     case 3:
-        reason = QStringLiteral("no mail program is set up on this desktop");
+        reason = QCoreApplication::translate("Mail", "no mail program is set up on this desktop");
         break;
     case 4:
-        reason = QStringLiteral("the mail program could not be started");
+        reason = QCoreApplication::translate("Mail", "the mail program could not be started");
         break;
     case 5:
-        reason = QStringLiteral("the attached game file could not be read");
+        reason = QCoreApplication::translate("Mail", "the attached game file could not be read");
         break;
     default:
-        reason = QStringLiteral("xdg-email ended with an error");
+        reason = QCoreApplication::translate("Mail", "xdg-email ended with an error");
         break;
     }
-    return start + reason + QStringLiteral(" (xdg-email error %1).").arg(run.exitCode) +
-           kClipboardHint;
+    return start + reason +
+           QCoreApplication::translate("Mail", " (xdg-email error %1).").arg(run.exitCode) +
+           clipboardHint();
 }
 
 } // namespace
@@ -126,6 +133,7 @@ QString mailProgramBody(const QString& message, const QString& note, const QStri
 {
     if (fits(message))
         return message;
+    // Part of the message, as the rest of it: the opponent's language is not known here.
     const QString attached =
         QStringLiteral("(The whole game, with its move list, is in the attached file.)\r\n");
     const QString shortened = note + kMailLineEnd + kMailLineEnd + attached;
@@ -177,7 +185,8 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     const QString& recipient = cx.game.record.mailOptions.mailTo;
     const QString& subject = cx.game.record.title;
     // An empty recipient is left for the user to type in the mail program.
-    QString refused = addressRefusal(QStringLiteral("The recipient"), recipient);
+    QString refused =
+        addressRefusal(QCoreApplication::translate("Mail", "The recipient"), recipient);
     if (refused.isEmpty())
         refused = mailProgramRefusal(recipient);
     if (!recipient.isEmpty() && !refused.isEmpty()) {
@@ -202,13 +211,14 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     QFile file(attachment);
     if (attachment.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(block.toUtf8()) != block.toUtf8().size() || !file.flush()) {
-        cx.shell.messageBox(QStringLiteral("The game could not be written for your mail "
-                                           "program: %1.")
-                                .arg(attachment.isEmpty()
-                                         ? QStringLiteral("no folder for it could be made in the "
-                                                          "cache folder")
-                                         : file.errorString()),
-                            MsgIcon::Exclamation, MsgButtons::Ok);
+        cx.shell.messageBox(
+            QCoreApplication::translate("Mail", "The game could not be written for your mail "
+                                                "program: %1.")
+                .arg(attachment.isEmpty() ? QCoreApplication::translate(
+                                                "Mail", "no folder for it could be made in the "
+                                                        "cache folder")
+                                          : file.errorString()),
+            MsgIcon::Exclamation, MsgButtons::Ok);
         return SendOutcome::Failed;
     }
     file.close();
@@ -222,7 +232,8 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     // xdg-email's 0 only says that the mail program was started: one not yet set up shows its
     // set-up instead of a message.
     if (run.started && (!run.finished || run.exitCode == 0)) {
-        tellSent(cx, QStringLiteral("The message was handed to your mail program."));
+        tellSent(cx, QCoreApplication::translate("Mail",
+                                                 "The message was handed to your mail program."));
         return SendOutcome::Sent;
     }
     cx.shell.messageBox(failureText(run), MsgIcon::Exclamation, MsgButtons::Ok);

@@ -11,6 +11,7 @@
 #include "settings/mail_commands.h"
 #include "settings/settings_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace zugpost {
@@ -37,13 +38,13 @@ QString forbiddenTarget(const Context& cx, const QString& path)
 {
     const QString target = resolved(path);
     if (!cx.game.gamePath.isEmpty() && target == resolved(cx.game.gamePath))
-        return QStringLiteral("it is the file of this game");
+        return QCoreApplication::translate("Mail", "it is the file of this game");
     if (target == resolved(settingsFilePath()))
-        return QStringLiteral("it is the settings file of Zugpost");
+        return QCoreApplication::translate("Mail", "it is the settings file of Zugpost");
     const PlainFileReading start =
         readPlainFile(path, kGameFileStartMarker.size() + 2, /*cutAtLimit=*/true);
     if (startsAsGameFile(start.bytes))
-        return QStringLiteral("it holds a game");
+        return QCoreApplication::translate("Mail", "it holds a game");
     return QString();
 }
 
@@ -55,14 +56,16 @@ SendOutcome writeMailFile(Context& cx, const QString& message)
 {
     const QString& path = cx.game.record.mailOptions.mailFile;
     if (path.trimmed().isEmpty()) {
-        tellProblem(cx, QStringLiteral("The mail could not be written: no mail file is named. "
-                                       "Choose one in Mail Options."));
+        tellProblem(cx, QCoreApplication::translate(
+                            "Mail", "The mail could not be written: no mail file is named. "
+                                    "Choose one in Mail Options."));
         return SendOutcome::Failed;
     }
     const QString forbidden = forbiddenTarget(cx, path);
     if (!forbidden.isEmpty()) {
-        tellProblem(cx, QStringLiteral("The mail was not written to \"%1\": %2. Choose another "
-                                       "mail file in Mail Options.")
+        tellProblem(cx, QCoreApplication::translate(
+                            "Mail", "The mail was not written to \"%1\": %2. Choose another "
+                                    "mail file in Mail Options.")
                             .arg(QFileInfo(path).absoluteFilePath(), forbidden));
         return SendOutcome::Failed;
     }
@@ -70,25 +73,29 @@ SendOutcome writeMailFile(Context& cx, const QString& message)
     if (info.exists() && info.isFile()) {
         const PlainFileReading start = readPlainFile(path, 1, /*cutAtLimit=*/true);
         if (start.failure.isEmpty() && !start.bytes.startsWith('"') &&
-            cx.shell.messageBox(QStringLiteral("The file \"%1\" already exists and does not look "
-                                               "like a mail written by Zugpost.\n\nReplace it "
-                                               "with this mail?")
+            cx.shell.messageBox(QCoreApplication::translate(
+                                    "Mail", "The file \"%1\" already exists and does not look "
+                                            "like a mail written by Zugpost.\n\nReplace it "
+                                            "with this mail?")
                                     .arg(info.absoluteFilePath()),
                                 MsgIcon::Question, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
             return SendOutcome::Cancelled;
     } else if (info.exists() && !info.isDir()) {
-        tellProblem(cx, QStringLiteral("The mail was not written to \"%1\": it is not a plain "
-                                       "file.")
+        tellProblem(cx, QCoreApplication::translate(
+                            "Mail", "The mail was not written to \"%1\": it is not a plain "
+                                    "file.")
                             .arg(info.absoluteFilePath()));
         return SendOutcome::Failed;
     }
     const QString reason = writeWholeFile(path, (u'"' + message + u'"' + kMailLineEnd).toUtf8());
     if (!reason.isEmpty()) {
         tellProblem(
-            cx, QStringLiteral("The mail could not be written to \"%1\": %2").arg(path, reason));
+            cx, QCoreApplication::translate("Mail", "The mail could not be written to \"%1\": %2")
+                    .arg(path, reason));
         return SendOutcome::Failed;
     }
-    tellSent(cx, QStringLiteral("The mail was written to %1.").arg(info.absoluteFilePath()));
+    tellSent(cx, QCoreApplication::translate("Mail", "The mail was written to %1.")
+                     .arg(info.absoluteFilePath()));
     return SendOutcome::Sent;
 }
 
@@ -100,11 +107,13 @@ SendOutcome deliver(Context& cx, const QString& message)
     case MailMethod::Clipboard:
         // CR LF pasted into a terminal's editor or mail client doubles every line.
         if (cx.shell.setClipboardText(withLineFeeds(message))) {
-            tellSent(cx, QStringLiteral("The mail is on the clipboard: paste it into your mail "
-                                        "program."));
+            tellSent(cx, QCoreApplication::translate(
+                             "Mail", "The mail is on the clipboard: paste it into your mail "
+                                     "program."));
             return SendOutcome::Sent;
         }
-        tellProblem(cx, QStringLiteral("The mail could not be copied to the clipboard."));
+        tellProblem(cx, QCoreApplication::translate(
+                            "Mail", "The mail could not be copied to the clipboard."));
         return SendOutcome::Failed;
     case MailMethod::File:
         return writeMailFile(cx, message);
@@ -118,14 +127,15 @@ void launchApplication(Context& cx)
 {
     const QString& commandLine = cx.game.record.mailOptions.launchApp;
     if (commandLine.trimmed().isEmpty()) {
-        tellProblem(cx, QStringLiteral("No application to start is named. "
-                                       "Choose one in Mail Options."));
+        tellProblem(cx, QCoreApplication::translate("Mail", "No application to start is named. "
+                                                            "Choose one in Mail Options."));
         return;
     }
     QString error;
     if (!cx.shell.startProgram(commandLine, &error)) {
         QString text =
-            QStringLiteral("The application \"%1\" could not be started.").arg(commandLine);
+            QCoreApplication::translate("Mail", "The application \"%1\" could not be started.")
+                .arg(commandLine);
         if (!error.isEmpty())
             text += QStringLiteral("\n\n") + error;
         tellProblem(cx, text);
@@ -164,12 +174,14 @@ bool needsConfirmation(const Game& game)
 void mailSend(Context& cx)
 {
     if (!cx.game.mailOptionsSet) {
-        if (!editMailOptions(cx, QStringLiteral("Set your mail options before sending mail.")))
+        if (!editMailOptions(cx, QCoreApplication::translate(
+                                     "Mail", "Set your mail options before sending mail.")))
             return;
     } else if (needsConfirmation(cx.game)) {
-        cx.shell.messageBox(QStringLiteral("This game came with mail options of its own. Please "
-                                           "check where the mail goes and which program starts "
-                                           "before sending."),
+        cx.shell.messageBox(QCoreApplication::translate(
+                                "Mail", "This game came with mail options of its own. Please "
+                                        "check where the mail goes and which program starts "
+                                        "before sending."),
                             MsgIcon::Information, MsgButtons::Ok);
         if (!editMailOptions(cx))
             return;
@@ -177,8 +189,9 @@ void mailSend(Context& cx)
     // Without a server a send could only fail: the account is asked for first.
     if (cx.game.record.mailOptions.mailMethod == MailMethod::Smtp &&
         cx.game.mailSetup.smtpServer.trimmed().isEmpty()) {
-        cx.shell.messageBox(QStringLiteral("Enter your mail account and its SMTP server before "
-                                           "sending Internet mail."),
+        cx.shell.messageBox(QCoreApplication::translate(
+                                "Mail", "Enter your mail account and its SMTP server before "
+                                        "sending Internet mail."),
                             MsgIcon::Information, MsgButtons::Ok);
         if (!editMailSetup(cx) || cx.game.mailSetup.smtpServer.trimmed().isEmpty())
             return;

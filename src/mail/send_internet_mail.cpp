@@ -4,6 +4,7 @@
 #include "mail/error_codes.h"
 #include "settings/mail_commands.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 #include <exception>
 
@@ -28,19 +29,23 @@ QString outcomeDetail(const SmtpOutcome& outcome)
         if (outcome.replyCode == 221 || outcome.detail.isEmpty())
             return QString();
         return (outcome.replyCode != 0
-                    ? QStringLiteral("The server took the message, then answered QUIT with: ")
-                    : QStringLiteral("The server took the message, then gave no answer to "
-                                     "QUIT: ")) +
+                    ? QCoreApplication::translate(
+                          "Mail", "The server took the message, then answered QUIT with: ")
+                    : QCoreApplication::translate(
+                          "Mail", "The server took the message, then gave no answer to "
+                                  "QUIT: ")) +
                outcome.detail;
     }
     if (outcome.code == 0)
         return QString();
-    QString detail = QStringLiteral("The send failed at: %1").arg(smtpStageName(outcome.stage));
+    QString detail = QCoreApplication::translate("Mail", "The send failed at: %1")
+                         .arg(smtpStageName(outcome.stage));
     if (!outcome.detail.isEmpty())
-        detail += QStringLiteral("\n") +
-                  (outcome.replyCode != 0 ? QStringLiteral("The server replied: ")
-                                          : QStringLiteral("Reason: ")) +
-                  outcome.detail;
+        detail +=
+            QStringLiteral("\n") +
+            (outcome.replyCode != 0 ? QCoreApplication::translate("Mail", "The server replied: ")
+                                    : QCoreApplication::translate("Mail", "Reason: ")) +
+            outcome.detail;
     return detail;
 }
 
@@ -58,8 +63,8 @@ void tellFailure(Context& cx, const ServerFailure& failure, const QString& detai
     const QString text = failureMessage(failure) +
                          (consequence.isEmpty() ? QString() : QStringLiteral("\n\n") + consequence);
     if (cx.shell.messageBox(text, MsgIcon::Exclamation, MsgButtons::Ok, detail,
-                            fixable ? QStringLiteral("Mail Setup...") : QString()) ==
-        MsgAnswer::Extra)
+                            fixable ? QCoreApplication::translate("Mail", "Mail Setup...")
+                                    : QString()) == MsgAnswer::Extra)
         editMailSetup(cx);
 }
 
@@ -93,10 +98,11 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
         const std::optional<QString> password =
             cx.shell.password(ServerKind::Smtp, request.login, cx.game.mailSetup.smtpServer);
         if (!password) {
-            cx.shell.messageBox(QStringLiteral("The mail was not sent: no password was given "
-                                               "for the login \"%1\".")
-                                    .arg(request.login),
-                                MsgIcon::Exclamation, MsgButtons::Ok);
+            cx.shell.messageBox(
+                QCoreApplication::translate("Mail", "The mail was not sent: no password was given "
+                                                    "for the login \"%1\".")
+                    .arg(request.login),
+                MsgIcon::Exclamation, MsgButtons::Ok);
             return SendOutcome::Cancelled;
         }
         request.password = *password;
@@ -121,7 +127,8 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
                     failure = QString::fromLocal8Bit(e.what());
                 }
             },
-            QStringLiteral("Sending to %1 ...").arg(hostAndPort(request.host, request.port)),
+            QCoreApplication::translate("Mail", "Sending to %1 ...")
+                .arg(hostAndPort(request.host, request.port)),
             cancel);
     }
     cx.screen.busy = false;
@@ -137,18 +144,19 @@ SendOutcome sendInternetMail(Context& cx, const QString& message)
     if (passwordRefused)
         cx.shell.forgetPassword(ServerKind::Smtp, request.login, cx.game.mailSetup.smtpServer);
     if (outcome.cancelled) {
-        cx.shell.messageBox(QStringLiteral("The mail was not sent: sending was cancelled."),
-                            MsgIcon::Information, MsgButtons::Ok);
+        cx.shell.messageBox(
+            QCoreApplication::translate("Mail", "The mail was not sent: sending was cancelled."),
+            MsgIcon::Information, MsgButtons::Ok);
         return SendOutcome::Cancelled;
     }
     if (outcome.code == 0) {
         // Said in the status bar, so that a move cycle needs no click more; an odd goodbye
         // from the server is worth its box and the details.
         if (detail.isEmpty())
-            tellSent(cx, QStringLiteral("Mail Sent Successfully"));
+            tellSent(cx, QCoreApplication::translate("Mail", "Mail Sent Successfully"));
         else
-            cx.shell.messageBox(QStringLiteral("Mail Sent Successfully"), MsgIcon::Information,
-                                MsgButtons::Ok, detail);
+            cx.shell.messageBox(QCoreApplication::translate("Mail", "Mail Sent Successfully"),
+                                MsgIcon::Information, MsgButtons::Ok, detail);
         return SendOutcome::Sent;
     }
     tellFailure(cx,

@@ -195,6 +195,7 @@ QString smtpComponentVersion()
     return QStringLiteral("1.0");
 }
 
+// The X-Mailer header's value: data, the same in every language.
 QString smtpMailerText()
 {
     return QStringLiteral("Mabry Software Mail OCX Sample v") + smtpComponentVersion();

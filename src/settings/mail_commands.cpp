@@ -3,6 +3,8 @@
 #include "core/mail_address.h"
 #include "settings/mail_settings.h"
 
+#include <QCoreApplication>
+
 namespace zugpost {
 
 bool editMailSetup(Context& cx)
@@ -45,8 +47,9 @@ QString mailSetupProblem(const MailSetupValues& values)
     const QString& address = values.userAddress;
     if (address.isEmpty() || isMailbox(address))
         return QString();
-    return addressRefusal(QStringLiteral("The User Address"), address) +
-           QStringLiteral(" Enter your own address, such as name@example.org.");
+    return addressRefusal(QCoreApplication::translate("Settings", "The User Address"), address) +
+           QCoreApplication::translate("Settings",
+                                       " Enter your own address, such as name@example.org.");
 }
 
 QString mailOptionsProblem(const MailOptionsValues& values)
@@ -54,11 +57,13 @@ QString mailOptionsProblem(const MailOptionsValues& values)
     const QString& address = values.mailTo;
     if (address.isEmpty())
         return values.mailMethod == MailMethod::Smtp
-                   ? QStringLiteral("Enter the recipient's mail address for Internet Mail.")
+                   ? QCoreApplication::translate(
+                         "Settings", "Enter the recipient's mail address for Internet Mail.")
                    : QString();
     if (!isMailbox(address))
-        return addressRefusal(QStringLiteral("The recipient"), address) +
-               QStringLiteral(" Enter one address, such as name@example.org.");
+        return addressRefusal(QCoreApplication::translate("Settings", "The recipient"), address) +
+               QCoreApplication::translate("Settings",
+                                           " Enter one address, such as name@example.org.");
     return values.mailMethod == MailMethod::MailProgram ? mailProgramRefusal(address) : QString();
 }
 
