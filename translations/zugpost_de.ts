@@ -713,6 +713,14 @@ Die Partie stattdessen unter einem anderen Namen speichern oder die Datei übers
         <source>The game names %1; the mail came from %2</source>
         <translation>Die Partie nennt %1; die E-Mail kam von %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds no PGN game.</source>
+        <translation>„%1“ enthält keine PGN-Partie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no PGN file: line %2: %3.</source>
+        <translation>„%1“ ist keine PGN-Datei: Zeile %2: %3.</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -1654,6 +1662,10 @@ Sie durch diese E-Mail ersetzen?</translation>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Opens a new message in your desktop&apos;s mail program, with the game attached; you send it from there.</source>
+        <translation>Öffnet eine neue Nachricht im E-Mail-Programm Ihrer Arbeitsumgebung, mit der Partie im Anhang; Sie senden sie von dort.</translation>
+    </message>
 </context>
 <context>
     <name>MailSetup</name>
@@ -1764,6 +1776,22 @@ Sie durch diese E-Mail ersetzen?</translation>
     <message>
         <source>Check Every:</source>
         <translation>Abrufen alle:</translation>
+    </message>
+    <message>
+        <source>The IMAP server&apos;s host name; add :port when it listens on another port than the usual one (143 plain and STARTTLS, 993 TLS).</source>
+        <translation>Der Hostname des IMAP-Servers; hängen Sie :Port an, wenn er nicht auf dem üblichen Port lauscht (143 unverschlüsselt und STARTTLS, 993 TLS).</translation>
+    </message>
+    <message>
+        <source>The login name at the IMAP server. Zugpost asks for the password at the first check and keeps it as it keeps the SMTP password.</source>
+        <translation>Der Anmeldename beim IMAP-Server. Zugpost fragt beim ersten Abruf nach dem Passwort und bewahrt es auf wie das SMTP-Passwort.</translation>
+    </message>
+    <message>
+        <source>A Maildir (the folder that holds cur and new) or an mbox file that your mail is fetched into.</source>
+        <translation>Ein Maildir (der Ordner mit cur und new) oder eine mbox-Datei, in die Ihre E-Mails abgeholt werden.</translation>
+    </message>
+    <message>
+        <source>How often Zugpost looks for new moves by itself while it runs, and once when it starts; 0: only when you choose File &gt; Check Mail.</source>
+        <translation>Wie oft Zugpost von selbst nach neuen Zügen sieht, solange es läuft, und einmal beim Start; 0: nur wenn Sie Datei &gt; E-Mails abrufen wählen.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1911,10 @@ Sie durch diese E-Mail ersetzen?</translation>
     <message>
         <source>%1 was not made.</source>
         <translation>%1 wurde nicht gezogen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move. Type it as Nf3, exd6, O-O, e8=Q or e2e4.</source>
+        <translation>„%1“ ist kein Zug. Geben Sie ihn ein wie Nf3, exd6, O-O, e8=Q oder e2e4.</translation>
     </message>
 </context>
 <context>

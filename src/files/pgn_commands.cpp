@@ -56,9 +56,11 @@ std::optional<PgnGame> chooseGame(Context& cx, const QString& path, const QStrin
 {
     const PgnReadResult read = readPgn(text);
     if (read.games.isEmpty()) {
-        tellProblem(cx, read.ok ? QStringLiteral("\"%1\" holds no PGN game.").arg(path)
-                                : QStringLiteral("\"%1\" is no PGN file: line %2: %3.")
-                                      .arg(path, QString::number(read.errorLine), read.error));
+        tellProblem(
+            cx, read.ok
+                    ? QCoreApplication::translate("Files", "\"%1\" holds no PGN game.").arg(path)
+                    : QCoreApplication::translate("Files", "\"%1\" is no PGN file: line %2: %3.")
+                          .arg(path, QString::number(read.errorLine), read.error));
         return std::nullopt;
     }
     if (read.games.size() == 1)

@@ -76,7 +76,8 @@ bool enterTypedMove(Context& cx, const QString& text)
     const TypedMove typed = parseTypedMove(text);
     if (typed.form == TypedForm::Unreadable) {
         cx.screen.statusMessage =
-            QStringLiteral("\"%1\" is no move. Type it as Nf3, exd6, O-O, e8=Q or e2e4.")
+            QCoreApplication::translate(
+                "Notation", "\"%1\" is no move. Type it as Nf3, exd6, O-O, e8=Q or e2e4.")
                 .arg(text.trimmed());
         return false;
     }

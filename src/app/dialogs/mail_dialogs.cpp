@@ -316,19 +316,19 @@ private:
         QWidget* methods = optionRow(this, m_incoming, "optIncoming", incomingCaption);
         m_imapServer = textBox(this, "txtImapServer");
         m_imapServer->setPlaceholderText(tr("host or host:port"));
-        m_imapServer->setToolTip(QStringLiteral(
-            "The IMAP server's host name; add :port when it listens on another port than the "
-            "usual one (143 plain and STARTTLS, 993 TLS)."));
+        m_imapServer->setToolTip(
+            tr("The IMAP server's host name; add :port when it listens on another port than the "
+               "usual one (143 plain and STARTTLS, 993 TLS)."));
         m_imapSecurity = new QButtonGroup(this);
         m_imapSecurityRow = optionRow(this, m_imapSecurity, "optImapSecurity", securityCaption);
         m_imapLogin = textBox(this, "txtImapLogin");
-        m_imapLogin->setToolTip(QStringLiteral(
-            "The login name at the IMAP server. Zugpost asks for the password at the first "
-            "check and keeps it as it keeps the SMTP password."));
+        m_imapLogin->setToolTip(
+            tr("The login name at the IMAP server. Zugpost asks for the password at the first "
+               "check and keeps it as it keeps the SMTP password."));
         m_folder = textBox(this, "txtFolder");
-        m_folder->setToolTip(QStringLiteral(
-            "A Maildir (the folder that holds cur and new) or an mbox file that your mail is "
-            "fetched into."));
+        m_folder->setToolTip(
+            tr("A Maildir (the folder that holds cur and new) or an mbox file that your mail is "
+               "fetched into."));
         m_browse = named(new QPushButton(tr("&Browse"), this), "cmdBrowseFolder");
         auto* browseMenu = new QMenu(m_browse);
         browseMenu->addAction(tr("Maildir folder..."), this, [this] { browseForFolder(true); });
@@ -338,9 +338,9 @@ private:
         m_checkMinutes->setRange(0, 24 * 60);
         m_checkMinutes->setSuffix(tr(" minutes"));
         m_checkMinutes->setSpecialValueText(tr("Only by hand (File > Check Mail)"));
-        m_checkMinutes->setToolTip(QStringLiteral(
-            "How often Zugpost looks for new moves by itself while it runs, and once when it "
-            "starts; 0: only when you choose File > Check Mail."));
+        m_checkMinutes->setToolTip(
+            tr("How often Zugpost looks for new moves by itself while it runs, and once when it "
+               "starts; 0: only when you choose File > Check Mail."));
         // Its text field is what takes the keys, and what a screen reader names.
         for (QLineEdit* field : m_checkMinutes->findChildren<QLineEdit*>())
             field->setAccessibleName(tr("Check Every"));
@@ -471,9 +471,9 @@ public:
             case MailMethod::MailProgram:
                 // The desktop's mail program sends it, with the account it already knows.
                 button = optionButton(m_method, tr("My mail program"), "optMail", row);
-                button->setToolTip(QStringLiteral(
-                    "Opens a new message in your desktop's mail program, with the game "
-                    "attached; you send it from there."));
+                button->setToolTip(
+                    tr("Opens a new message in your desktop's mail program, with the game "
+                       "attached; you send it from there."));
                 break;
             }
             const bool besideAField = sendGrid->itemAtPosition(row, 1) != nullptr;
