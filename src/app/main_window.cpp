@@ -562,11 +562,18 @@ void MainWindow::sync()
     if (m_title->text() != m_game.record.title)
         m_title->setText(m_game.record.title);
 
-    // Only a refill scrolls: a user reading earlier moves keeps the place over other redraws.
-    if (m_shownMoveList != m_screen.moveList) {
-        m_shownMoveList = m_screen.moveList;
-        m_moveList->clear();
-        m_moveList->addItems(m_shownMoveList);
+    // Only a change scrolls: a user reading earlier moves keeps the place over other redraws.
+    // The lines that did not change stay, so a move costs the same in a game of any length.
+    const QStringList& lines = m_screen.moveList;
+    const int shown = m_moveList->count();
+    if (m_screen.moveListChangedFrom < lines.size() || shown != lines.size()) {
+        for (int i = shown - 1; i >= lines.size(); --i)
+            delete m_moveList->takeItem(i);
+        for (int i = qMax(m_screen.moveListChangedFrom, 0); i < qMin(shown, int(lines.size())); ++i)
+            m_moveList->item(i)->setText(lines[i]);
+        if (shown < lines.size())
+            m_moveList->addItems(lines.mid(shown));
+        m_screen.moveListChangedFrom = int(lines.size());
         if (m_screen.moveListTop >= 0 && m_screen.moveListTop < m_moveList->count())
             m_moveList->scrollToItem(m_moveList->item(m_screen.moveListTop),
                                      QAbstractItemView::PositionAtTop);

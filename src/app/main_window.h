@@ -94,7 +94,6 @@ private:
     QLineEdit* m_title = nullptr;
     QLineEdit* m_move = nullptr;
     QListWidget* m_moveList = nullptr;
-    QStringList m_shownMoveList; // the lines m_moveList holds
     StatusLine* m_status = nullptr;
     QAction* m_save = nullptr;
     QAction* m_coordinates = nullptr;

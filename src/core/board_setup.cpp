@@ -32,12 +32,42 @@ void setUpBoard(Context& cx)
     cx.screen.moveList.clear();
     cx.screen.moveListTop = 0;
     cx.screen.marks = Screen::Marks();
+    cx.screen.moveListChangedFrom = 0;
 
     for (int k = 0; k < 64; ++k)
         cx.game.board[k].gridCode = gridCodeOf(k);
 
     cx.game.gameModified = false;
     cx.game.sideToMove = Side::White;
+    cx.game.positionsBefore.clear();
+    cx.game.positionsKnown = true;
+}
+
+PositionBefore positionBefore(const Game& game, int from)
+{
+    PositionBefore p;
+    for (int k = 0; k < 64; ++k) {
+        const Occupant& piece = k == from ? game.board[kHand].piece : game.board[k].piece;
+        p.squares[k] = piece ? quint8(1 + 6 * int(piece->side) + int(piece->kind)) : 0;
+    }
+    p.sideToMove = game.sideToMove;
+    p.enPassantSquare = quint8(game.enPassantSquare);
+    p.enPassantAge = quint8(game.enPassantAge);
+    return p;
+}
+
+void restorePosition(Context& cx, const PositionBefore& position)
+{
+    for (int k = 0; k < 64; ++k) {
+        const int code = position.squares[k] - 1;
+        const Occupant piece =
+            code < 0 ? Occupant() : Occupant(Piece{Side(code / 6), PieceKind(code % 6)});
+        if (cx.game.board[k].piece != piece || cx.screen.pictures[k] != piece)
+            setCell(cx, k, piece);
+    }
+    cx.game.sideToMove = position.sideToMove;
+    cx.game.enPassantSquare = position.enPassantSquare;
+    cx.game.enPassantAge = position.enPassantAge;
 }
 
 void turnBoard(Context& cx)

@@ -4,6 +4,7 @@
 #include "core/whole_file.h"
 
 #include <QString>
+#include <QVector>
 #include <array>
 
 namespace zugpost {
@@ -18,6 +19,15 @@ struct BoardCell {
 
 using Board = std::array<BoardCell, kCellCount>;
 
+// The squares, the side to move and the en passant state as they stood before a half-move,
+// packed small, so that Take back goes back to them without replaying the game.
+struct PositionBefore {
+    std::array<quint8, 64> squares{}; // 0 for an empty square, else 1 + 6 * side + kind
+    Side sideToMove = Side::White;
+    quint8 enPassantSquare = 0;
+    quint8 enPassantAge = 0;
+};
+
 // The game being played: its record, the position the record leads to, and how it stands to its
 // file and to its mail options.
 struct Game {
@@ -27,6 +37,11 @@ struct Game {
     Side sideToMove = Side::White;
     int enPassantSquare = 0;
     int enPassantAge = 0;
+    // The position before each half-move of the record, while these are the positions a replay
+    // of the record goes through: a move on or off the spare square makes them unknown until
+    // the next replay, which starts from the spare square as it is.
+    QVector<PositionBefore> positionsBefore;
+    bool positionsKnown = true;
 
     QString gamePath;
     FileStamp fileStamp; // what `gamePath` held when the game was last opened from or saved to it

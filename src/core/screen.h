@@ -16,7 +16,10 @@ struct Screen {
     std::array<Occupant, kCellCount> pictures{};
     QStringList moveList;
     int moveListTop = 0; // first visible line of the move list
-    QString caption;     // window title
+    // The first line of the move list that changed since the window drew it: the window draws
+    // the lines from there on again and sets this to the number of lines.
+    int moveListChangedFrom = 0;
+    QString caption; // window title
     bool menuSaveEnabled = false;
     bool busy = false;
 

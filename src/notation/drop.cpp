@@ -144,6 +144,10 @@ void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion)
         const int squareBefore = g.enPassantSquare;
         const Verdict verdict = judge(g.board, g.enPassantSquare, g.board[kHand], {from, c});
         if (verdict.allowed && (!before || chessConsents(cx, *before, c))) {
+            if (c == kSpare)
+                g.positionsKnown = false;
+            else if (g.positionsKnown)
+                g.positionsBefore.append(positionBefore(g, from));
             applyVerdict(cx, verdict);
             expireEnPassant(g, squareBefore);
             if (!replaying) {
@@ -155,6 +159,8 @@ void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion)
         } else {
             c = from;
         }
+    } else if (from == kSpare && c != from) {
+        g.positionsKnown = false; // a piece from the spare square is put down unrecorded
     }
 
     const Occupant& mover = g.board[kHand].piece;

@@ -2,20 +2,49 @@
 
 namespace zugpost {
 
+namespace {
+
+// The line of row `row` ("01. e4, <tab>e5"), each notation cut to kMaxNotationLength.
+QString moveListLine(const GameRecord& record, int row)
+{
+    const MoveRow& r = record.moves[row];
+    // A notation from a file may be of any length: one long text would be drawn for every
+    // line it stands in.
+    return QStringLiteral("%1. ").arg(row, 2, 10, QLatin1Char('0')) +
+           r.half[0].notation.left(kMaxNotationLength) + QStringLiteral(", \t") +
+           r.half[1].notation.left(kMaxNotationLength);
+}
+
+// Writes the lines of the rows from `firstRow` on again, as many as the record has.
+void showRowsFrom(Context& cx, int firstRow)
+{
+    Screen& screen = cx.screen;
+    QStringList& lines = screen.moveList;
+    const GameRecord& record = cx.game.record;
+    const int rows = qMax(record.upperBound(), 0);
+    const int first = qBound(0, firstRow - 1, int(lines.size()));
+    lines.resize(qMin(int(lines.size()), rows));
+    for (int i = first; i < rows; ++i) {
+        if (i < lines.size())
+            lines[i] = moveListLine(record, i + 1);
+        else
+            lines << moveListLine(record, i + 1);
+    }
+    screen.moveListChangedFrom = qMin(screen.moveListChangedFrom, first);
+    screen.moveListTop = lines.isEmpty() ? 0 : int(lines.size()) - 1;
+}
+
+} // namespace
+
 void fillMoveList(Context& cx)
 {
-    QStringList& lines = cx.screen.moveList;
-    lines.clear();
-    const GameRecord& record = cx.game.record;
-    for (int i = 1; i <= record.upperBound(); ++i) {
-        const MoveRow& row = record.moves[i];
-        // The list is rebuilt after every move, so one long text would be copied and drawn
-        // again each time.
-        lines << QStringLiteral("%1. ").arg(i, 2, 10, QLatin1Char('0')) +
-                     row.half[0].notation.left(kMaxNotationLength) + QStringLiteral(", \t") +
-                     row.half[1].notation.left(kMaxNotationLength);
-    }
-    cx.screen.moveListTop = lines.isEmpty() ? 0 : int(lines.size()) - 1;
+    cx.screen.moveList.clear();
+    showRowsFrom(cx, 1);
+}
+
+void showLastMoveRow(Context& cx)
+{
+    showRowsFrom(cx, qMax(cx.game.record.upperBound(), 1));
 }
 
 void toggleCheckMark(Context& cx)
@@ -26,7 +55,7 @@ void toggleCheckMark(Context& cx)
     HalfMove& last = record.moves.last().of(opponentOf(cx.game.sideToMove));
     const QString text = last.notation.trimmed();
     last.notation = text.endsWith(u'+') ? text.chopped(1) : last.notation + u'+';
-    fillMoveList(cx);
+    showLastMoveRow(cx);
 }
 
 QChar titleKeyFilter(Context& cx, QChar key)

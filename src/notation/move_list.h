@@ -4,9 +4,14 @@
 
 namespace zugpost {
 
-// Rebuilds the move list lines from `moves` ("01. e4, <tab>e5"), each notation cut to
+// Rebuilds the move list lines from the record ("01. e4, <tab>e5"), each notation cut to
 // kMaxNotationLength, and scrolls to the end.
 void fillMoveList(Context& cx);
+
+// The same after a change to the record's last row only (a half-move made, taken back or
+// marked): that line alone is written again, or dropped with its row, so that a move costs the
+// same at any length of game.
+void showLastMoveRow(Context& cx);
 
 // The check mark tool button: toggles a "+" at the end of the last half-move's notation.
 void toggleCheckMark(Context& cx);

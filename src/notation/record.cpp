@@ -72,7 +72,7 @@ void recordMove(Context& cx, int from, int to, const Verdict& verdict)
     }
     h.notation = notation;
     moves[r].of(side) = h;
-    fillMoveList(cx);
+    showLastMoveRow(cx);
 }
 
 } // namespace zugpost

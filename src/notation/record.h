@@ -7,7 +7,7 @@ namespace zugpost {
 
 // Records the move of the piece in hand (cell 64) from `from` to `to`, as `verdict` allowed it
 // (a castling, an en passant capture), in the half of the side to move: White opens a new row,
-// Black fills the last one. The notation follows `notationStyle`; the move list is refilled.
+// Black fills the last one. The notation follows `notationStyle`; the move list shows it.
 // Called before the piece is put down, so the target cell still holds what is captured.
 void recordMove(Context& cx, int from, int to, const Verdict& verdict);
 

@@ -107,6 +107,14 @@ void takeBack(Context& cx)
 {
     Game& g = cx.game;
     QVector<MoveRow>& moves = g.record.moves;
+    if (cx.interaction.hand.holding)
+        putHeldPieceBack(cx);
+    // The position before the last half-move is known when every half-move of the record was
+    // made here or in a replay since the board was set up; otherwise the rest is replayed.
+    const bool blackMovedLast = g.record.upperBound() >= 1 && moves.last().half[1].fromSquare != -1;
+    const bool known = g.record.upperBound() >= 1 && g.positionsKnown &&
+                       g.positionsBefore.size() == g.record.halfMoveCount() &&
+                       g.sideToMove == (blackMovedLast ? Side::White : Side::Black);
     if (g.record.upperBound() >= 1) {
         if (g.sideToMove == Side::Black) {
             moves.removeLast();
@@ -116,7 +124,14 @@ void takeBack(Context& cx)
             black.notation.clear();
         }
     }
-    replayGame(cx);
+    if (!known) {
+        replayGame(cx);
+        return;
+    }
+    restorePosition(cx, g.positionsBefore.takeLast());
+    // As after a replay: a game with moves, or one shown from Black's side, counts as changed.
+    g.gameModified = g.record.upperBound() >= 1 || g.record.sidePlayed == Side::Black;
+    showLastMoveRow(cx);
 }
 
 } // namespace zugpost

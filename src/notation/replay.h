@@ -11,7 +11,8 @@ namespace zugpost {
 // under "ReplayGame". So is a recorded promotion without its piece, which becomes a queen.
 void replayGame(Context& cx);
 
-// Edit > Take back: removes the last half-move and replays the rest.
+// Edit > Take back: removes the last half-move and goes back to the position before it, as a
+// replay of the rest would give it; the rest is replayed when that position is not known.
 void takeBack(Context& cx);
 
 } // namespace zugpost

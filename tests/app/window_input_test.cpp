@@ -67,6 +67,27 @@ TEST_F(DragTest, PawnFromE2ToE4)
     EXPECT_FALSE(window.shell().dragTimer()->isActive());
 }
 
+// The list changes only the lines that changed: each step shows what the game's lines are.
+TEST_F(DragTest, ListFollowsMovesCheckMarksAndTakeBacks)
+{
+    const auto drag = [&](const char* from, const char* to) {
+        press(cell(from));
+        moveAndRelease(cell(from), window.square(cell(to)));
+    };
+    drag("e2", "e4");
+    drag("e7", "e5");
+    drag("g1", "f3");
+    EXPECT_EQ(listLines(), QStringList({"01. e4, \te5", "02. Nf3, \t"}));
+    QTest::mouseClick(window.findChild<QToolButton*>("cmdCheck"), Qt::LeftButton);
+    EXPECT_EQ(listLines(), QStringList({"01. e4, \te5", "02. Nf3+, \t"}));
+    window.action(Command::TakeBack)->trigger();
+    EXPECT_EQ(listLines(), QStringList{"01. e4, \te5"});
+    window.action(Command::TakeBack)->trigger();
+    EXPECT_EQ(listLines(), QStringList{"01. e4, \t"});
+    drag("d7", "d5");
+    EXPECT_EQ(listLines(), QStringList{"01. e4, \td5"});
+}
+
 TEST_F(DragTest, RefusedDragPutsThePawnBack)
 {
     press(52);

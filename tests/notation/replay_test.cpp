@@ -2,8 +2,10 @@
 #include "notation/move_list.h"
 #include "notation/replay.h"
 #include "program/commands.h"
+#include "rules/chess.h"
 
 #include <ostream>
+#include <random>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -181,6 +183,86 @@ TEST_F(Replay, PromotionWithoutItsLetterBecomesAQueenAndIsReported)
     ASSERT_EQ(shell.messages().size(), 1);
     EXPECT_TRUE(readFile("zgperror.log").trimmed().endsWith("/ReplayGame"));
     EXPECT_EQ(promotionsAsked(), 1);
+}
+
+// A move, Take back and the check mark change the move list line by line and Take back goes
+// back without a replay: after each of them in random games, list and position are those that
+// a full rebuild of the list and a replay of the record give.
+TEST_F(Replay, RandomGamesKeepWhatAFullRebuildGives)
+{
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 24; ++round) {
+        setUpBoard(cx);
+        game.record.moves.resize(1);
+        game.record.mailOptions.notationStyle =
+            round % 2 == 0 ? Notation::Algebraic : Notation::Coordinate;
+        for (int step = 0; step < 160; ++step) {
+            const int action = int(random() % 10);
+            QString what;
+            if (action < 7 || game.record.upperBound() < 1) {
+                const ChessMoveList legal = legalMoves(chessPositionOf(game));
+                if (legal.isEmpty())
+                    break;
+                const ChessMove m = legal[int(random() % legal.size())];
+                const Side side = game.sideToMove;
+                pickUp(cx, m.from);
+                mouseRelease(cx, m.from, m.to, m.promotion);
+                ASSERT_NE(game.sideToMove, side)
+                    << (squareName(m.from) + squareName(m.to)).toStdString();
+                what = QStringLiteral("move ") + squareName(m.from) + squareName(m.to);
+            } else if (action < 9) {
+                takeBack(cx);
+                what = QStringLiteral("take back");
+            } else {
+                toggleCheckMark(cx);
+                what = QStringLiteral("check mark");
+            }
+
+            Game rebuilt = game;
+            Interaction rebuiltInteraction;
+            Screen rebuiltScreen;
+            Context rcx{rebuilt, rebuiltInteraction, rebuiltScreen, shell};
+            rebuiltScreen.pictures = screen.pictures;
+            replayGame(rcx);
+            const auto where = [&] {
+                return QStringLiteral("round %1, step %2, after %3")
+                    .arg(round)
+                    .arg(step)
+                    .arg(what)
+                    .toStdString();
+            };
+            ASSERT_EQ(screen.moveList, rebuiltScreen.moveList) << where();
+            ASSERT_EQ(screen.moveListTop, rebuiltScreen.moveListTop) << where();
+            ASSERT_EQ(boardText(game), boardText(rebuilt)) << where();
+            ASSERT_TRUE(picturesMatch(game, screen)) << where();
+            ASSERT_EQ(game.sideToMove, rebuilt.sideToMove) << where();
+            ASSERT_EQ(game.enPassantSquare, rebuilt.enPassantSquare) << where();
+            ASSERT_EQ(game.enPassantAge, rebuilt.enPassantAge) << where();
+            ASSERT_EQ(game.record.moves, rebuilt.record.moves) << where();
+            ASSERT_EQ(game.gameModified, rebuilt.gameModified) << where();
+        }
+    }
+    EXPECT_TRUE(shell.messages().isEmpty());
+}
+
+// A piece put down from the spare square is recorded nowhere: a replay does not know it, and
+// neither does Take back.
+TEST_F(Replay, TakeBackAfterAPieceFromTheSpareSquareIsAReplay)
+{
+    shell.messageAnswers.push_back(MsgAnswer::Yes); // chess has no spare square
+    playMoves(cx, "e2e4 b8b0");
+    takeBack(cx); // a replay, which leaves the spare square as it stands
+    const QString afterE4 = boardText(game);
+    ASSERT_EQ(game.board[kSpare].piece, piece("n"));
+    playMoves(cx, "b0e6 d7d5");
+    ASSERT_EQ(game.board[20].piece, piece("n"));
+
+    takeBack(cx);
+    EXPECT_EQ(boardText(game), afterE4);
+    EXPECT_EQ(game.board[kSpare].piece, std::nullopt);
+    EXPECT_TRUE(picturesMatch(game, screen));
+    EXPECT_EQ(game.sideToMove, Side::Black);
+    EXPECT_EQ(shell.messages().size(), 1); // the question, and no report of a failed replay
 }
 
 // A stored move that the rules refuse ends the replay before it; the record is cut there.
