@@ -13,11 +13,10 @@ const QString kGameFileEndMarker = QStringLiteral("zugpost file ends here:");
 
 namespace {
 
-constexpr int kMaxRows = 32767;
 constexpr int kItemsPerRow = 12;
 // Items after the start marker that can ever be read: title, orientation, row count, the
 // rows, the mail options and the end marker.
-constexpr qsizetype kMaxItems = 3 + qsizetype(kItemsPerRow) * kMaxRows + 9 + 1;
+constexpr qsizetype kMaxItems = 3 + qsizetype(kItemsPerRow) * kMaxGameRows + 9 + 1;
 
 QString quoted(const QString& text)
 {
@@ -396,7 +395,7 @@ GameFileReading readGameFile(const QByteArray& bytes, GameRecord& record)
 
     int n = 0;
     const int countLine = r.line();
-    if (!r.number(n, {QT_TRANSLATE_NOOP("Files", "the number of moves")}, 0, kMaxRows)) {
+    if (!r.number(n, {QT_TRANSLATE_NOOP("Files", "the number of moves")}, 0, kMaxGameRows)) {
         record.moves = QVector<MoveRow>(1);
         record.mailOptions = MailOptionsValues();
         return reading; // without a row count the items after it have no known place

@@ -10,6 +10,9 @@ namespace zugpost {
 extern const QString kGameFileStartMarker;
 extern const QString kGameFileEndMarker;
 
+// The most rows of moves that a game file holds.
+constexpr int kMaxGameRows = 32767;
+
 // A text as it may stand between the double quotes of a game file: without double quotes,
 // and with control characters (line breaks, tabs) as blanks, since the format reads the file
 // line by line.

@@ -7,11 +7,8 @@
 #include "files/file_commands.h"
 #include "files/game_format.h"
 #include "files/games_folder.h"
-#include "notation/drop.h"
-#include "notation/move_list.h"
 #include "notation/pgn.h"
-#include "notation/pickup.h"
-#include "notation/status.h"
+#include "notation/replay.h"
 
 #include <QCoreApplication>
 
@@ -25,6 +22,10 @@ QString pgnFilter()
            QStringLiteral(" (*.*)|*.*");
 }
 constexpr qint64 kMaxPgnFileSize = 64 * 1024 * 1024;
+// Larger files and longer games than these take long enough to be read behind a window with
+// Cancel; smaller ones are read before such a window would show.
+constexpr qsizetype kReadApartChars = 1024 * 1024;
+constexpr qsizetype kPlayApartHalfMoves = 2000;
 
 void tellProblem(Context& cx, const QString& text)
 {
@@ -51,30 +52,61 @@ QString describe(const PgnGame& game)
     return text;
 }
 
-// The chosen game of the file, or none after a message.
-std::optional<PgnGame> chooseGame(Context& cx, const QString& path, const QString& text)
+// The chosen game of the file, or none after a message. Games that cannot be read are named
+// with the reason beside the choice of the others.
+std::optional<PgnGame> chooseGame(Context& cx, const QString& path, const PgnReadResult& read)
 {
-    const PgnReadResult read = readPgn(text);
     if (read.games.isEmpty()) {
-        tellProblem(
-            cx, read.ok
-                    ? QCoreApplication::translate("Files", "\"%1\" holds no PGN game.").arg(path)
-                    : QCoreApplication::translate("Files", "\"%1\" is no PGN file: line %2: %3.")
-                          .arg(path, QString::number(read.errorLine), read.error));
+        if (read.faults.isEmpty()) {
+            tellProblem(
+                cx, QCoreApplication::translate("Files", "\"%1\" holds no PGN game.").arg(path));
+        } else {
+            const PgnFault& first = read.faults.first();
+            tellProblem(cx,
+                        QCoreApplication::translate("Files", "\"%1\" is no PGN file: line %2: %3.")
+                            .arg(path, QString::number(first.line), first.what));
+        }
         return std::nullopt;
     }
-    if (read.games.size() == 1)
+    if (read.games.size() == 1 && read.faults.isEmpty())
         return read.games.first();
+    QString question =
+        read.faults.isEmpty()
+            ? QCoreApplication::translate("Files",
+                                          "The file holds %1 games. Which one do you want?")
+                  .arg(read.games.size())
+            : QCoreApplication::translate(
+                  "Files", "The file holds %1 games that can be read. Which one do you want?")
+                  .arg(read.games.size());
+    for (const PgnFault& f : read.faults)
+        question += u'\n' + QCoreApplication::translate(
+                                "Files", "The game %1 (line %2) cannot be read: line %3: %4.")
+                                .arg(describe(f.game), QString::number(f.game.line),
+                                     QString::number(f.line), f.what);
     QStringList names;
     for (const PgnGame& g : read.games)
         names << describe(g);
-    const std::optional<int> chosen = cx.shell.chooseItem(
-        QCoreApplication::translate("Files", "The file holds %1 games. Which one do you want?")
-            .arg(read.games.size()),
-        names);
+    const std::optional<int> chosen = cx.shell.chooseItem(question, names);
     if (!chosen || *chosen < 0 || *chosen >= read.games.size())
         return std::nullopt;
     return read.games.at(*chosen);
+}
+
+// The results that a mate on the board contradicts, as the file gives them; empty when none
+// does.
+QString contradictedResult(const PgnGame& game, const ChessPosition& final)
+{
+    if (chessStatus(final) != ChessStatus::Checkmate)
+        return QString();
+    const QString won = final.side == Side::White ? QStringLiteral("0-1") : QStringLiteral("1-0");
+    QString tag = game.tag(QStringLiteral("Result")).trimmed();
+    tag.replace(QChar(0x2013), u'-');
+    for (const QString& result : {game.result, tag})
+        if (result == QLatin1String("1-0") || result == QLatin1String("0-1") ||
+            result == QLatin1String("1/2-1/2"))
+            if (result != won)
+                return result;
+    return QString();
 }
 
 } // namespace
@@ -150,10 +182,50 @@ void importPgn(Context& cx)
             LoggedProcedure::PgnImport);
         return;
     }
-    const std::optional<PgnGame> chosen = chooseGame(cx, *path, decodeEightBitText(bytes));
+    const QString text = decodeEightBitText(bytes);
+    bytes.clear();
+
+    // A file of many games, and a long game, are read behind a window with Cancel.
+    CancelFlag cancel{false};
+    PgnReadResult read;
+    const auto readGames = [&] { read = readPgn(text, &cancel); };
+    if (text.size() > kReadApartChars)
+        cx.shell.runInBackground(
+            readGames, QCoreApplication::translate("Files", "Reading the PGN file ..."), cancel);
+    else
+        readGames();
+    if (read.cancelled)
+        return;
+    const std::optional<PgnGame> chosen = chooseGame(cx, *path, read);
     if (!chosen)
         return;
-    const PgnImport played = importPgnGame(*chosen);
+
+    // A game begins with White's move, so its moves take a row for every two half-moves.
+    const qsizetype rows = (chosen->moves.size() + 1) / 2;
+    if (rows > kMaxGameRows) {
+        tellProblem(cx, QCoreApplication::translate(
+                            "Files", "The game was not imported: it has %1 moves, and a game "
+                                     "file holds at most %2.")
+                            .arg(rows)
+                            .arg(kMaxGameRows));
+        return;
+    }
+
+    const Notation style = cx.game.record.mailOptions.notationStyle;
+    PgnImport played;
+    ImportedRecord imported;
+    const auto readMoves = [&] {
+        played = importPgnGame(*chosen, &cancel);
+        if (played.ok && played.start == ChessPosition::start())
+            imported = recordOfGame(played.moves, chosen->moves, style, &cancel);
+    };
+    if (chosen->moves.size() > kPlayApartHalfMoves)
+        cx.shell.runInBackground(
+            readMoves, QCoreApplication::translate("Files", "Importing the game ..."), cancel);
+    else
+        readMoves();
+    if (played.cancelled || imported.cancelled)
+        return;
     if (!played.ok) {
         tellProblem(cx, QCoreApplication::translate("Files", "The game was not imported. %1.")
                             .arg(played.error));
@@ -166,36 +238,30 @@ void importPgn(Context& cx)
                                      "always does."));
         return;
     }
+    if (imported.refusedIndex >= 0) {
+        const int i = imported.refusedIndex;
+        tellProblem(cx, QCoreApplication::translate(
+                            "Files", "The game was not imported: move %1%2 %3 cannot be "
+                                     "made on Zugpost's board.")
+                            .arg(QString::number(i / 2 + 1),
+                                 i % 2 == 0 ? QStringLiteral(".") : QStringLiteral("..."),
+                                 chosen->moves.value(i)));
+        return;
+    }
 
-    // Built apart and taken over whole, so that a move the movement rules refuse leaves the
-    // current game as it was.
+    // Built apart and taken over whole, so that a replay that stops (which the movement rules
+    // that made the record never let happen) leaves the current game as it was.
     Game built;
     built.mailSetup = cx.game.mailSetup;
     // As after New: the last game's notation, none of its recipient, mail file or program.
-    built.record.mailOptions.notationStyle = cx.game.record.mailOptions.notationStyle;
+    built.record.mailOptions.notationStyle = style;
+    built.record.moves = imported.moves;
     Interaction interaction;
     Screen screen;
     Context apart{built, interaction, screen, cx.shell};
-    setUpBoard(apart);
-    for (int i = 0; i < played.moves.size(); ++i) {
-        const ChessMove& m = played.moves[i];
-        const Side side = built.sideToMove;
-        pickUp(apart, m.from);
-        mouseRelease(apart, m.from, m.to, m.promotion);
-        const QString& san = chosen->moves.value(i);
-        if (built.sideToMove == side) {
-            tellProblem(
-                cx, QCoreApplication::translate("Files", "The game was not imported: move %1%2 %3 "
-                                                         "cannot be made on Zugpost's board.")
-                        .arg(QString::number(i / 2 + 1),
-                             i % 2 == 0 ? QStringLiteral(".") : QStringLiteral("..."), san));
-            return;
-        }
-        const bool pgnCheck = san.endsWith(u'+') || san.endsWith(u'#');
-        const QString& notation = built.record.moves.last().of(side).notation;
-        if (notation.trimmed().endsWith(u'+') != pgnCheck)
-            toggleCheckMark(apart);
-    }
+    replayGame(apart);
+    if (built.record.halfMoveCount() != int(played.moves.size()))
+        return;
 
     built.record.title = fileSafeText(QCoreApplication::translate("Files", "%1 vs %2")
                                           .arg(orUnknown(chosen->tag(QStringLiteral("White"))),
@@ -208,6 +274,14 @@ void importPgn(Context& cx)
     cx.game = built;
     cx.interaction = interaction;
     cx.screen = screen;
+
+    // A result that the mate on the board contradicts is named beside the mate it contradicts.
+    const QString contradicted = contradictedResult(*chosen, played.final);
+    if (!contradicted.isEmpty())
+        cx.screen.statusMessage =
+            QCoreApplication::translate(
+                "Files", "The result %1 in the file does not agree with the mate on the board.")
+                .arg(contradicted);
 }
 
 } // namespace zugpost

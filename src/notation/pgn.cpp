@@ -1,5 +1,7 @@
 #include "notation/pgn.h"
 
+#include "notation/record.h"
+#include "rules/judge.h"
 #include "rules/san.h"
 #include "rules/typed_move.h"
 
@@ -186,7 +188,7 @@ namespace {
 
 class PgnReader {
 public:
-    explicit PgnReader(const QString& text) : text_(text)
+    PgnReader(const QString& text, const CancelFlag* cancel) : text_(text), cancel_(cancel)
     {
         if (text_.startsWith(QChar(0xFEFF)))
             text_.remove(0, 1);
@@ -194,13 +196,18 @@ public:
 
     PgnReadResult read()
     {
-        while (result_.ok && pos_ < text_.size())
+        for (int steps = 0; pos_ < text_.size(); ++steps) {
+            // Asked now and then only: an atomic read a character would cost a fair share.
+            if ((steps & 0xFFFF) == 0 && cancel_ && *cancel_) {
+                result_.cancelled = true;
+                return result_;
+            }
             step();
-        if (!result_.ok)
-            return result_;
+        }
         if (depth_ > 0)
-            return fail(variationLine_,
-                        QCoreApplication::translate("Notation", "a variation is not closed"));
+            fail(variationLine_,
+                 QCoreApplication::translate("Notation", "a variation is not closed"),
+                 text_.size());
         finishGame(QString());
         return result_;
     }
@@ -211,12 +218,51 @@ private:
         return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : QChar();
     }
 
-    PgnReadResult fail(int line, const QString& what)
+    bool startsTagLine(int at) const
     {
-        result_.ok = false;
-        result_.errorLine = line;
-        result_.error = what;
-        return result_;
+        return at < text_.size() && text_[at] == u'[' && at + 1 < text_.size() &&
+               text_[at + 1].isLetterOrNumber();
+    }
+
+    // The start of the next game after `from`, before `limit`: a line that opens with a tag,
+    // after a line that does not (after an empty line when `afterEmptyLine`); `limit` if none.
+    int nextGameStart(int from, int limit, bool afterEmptyLine) const
+    {
+        int at = text_.indexOf(u'\n', from);
+        bool previousQualifies = false;
+        while (at >= 0 && at < limit) {
+            const int begin = at + 1;
+            if (previousQualifies && startsTagLine(begin))
+                return begin;
+            int end = text_.indexOf(u'\n', begin);
+            if (end < 0)
+                end = int(text_.size());
+            const QStringView line = QStringView(text_).mid(begin, end - begin);
+            previousQualifies = afterEmptyLine ? line.trimmed().isEmpty() : !startsTagLine(begin);
+            at = end < text_.size() ? end : -1;
+        }
+        return limit;
+    }
+
+    // The game being read cannot be read: it is left out with the reason, and reading goes on
+    // at `resume`, or at the next game.
+    void fail(int line, const QString& what, int resume = -1)
+    {
+        beginGame();
+        result_.faults << PgnFault{game_, line, what};
+        if (resume < 0)
+            resume = nextGameStart(pos_, int(text_.size()), false);
+        moveTo(resume);
+        inGame_ = false;
+        inMovetext_ = false;
+        depth_ = 0;
+    }
+
+    void moveTo(int at)
+    {
+        line_ += int(QStringView(text_).mid(pos_, at - pos_).count(u'\n'));
+        pos_ = at;
+        lineStart_ = pos_ == 0 || text_[pos_ - 1] == u'\n';
     }
 
     void beginGame()
@@ -233,7 +279,7 @@ private:
     {
         if (!inGame_)
             return;
-        game_.result = isResult(result) ? result : game_.tag(QStringLiteral("Result"));
+        game_.result = isResult(result) ? result : resultText(game_.tag(QStringLiteral("Result")));
         if (!isResult(game_.result))
             game_.result = QStringLiteral("*");
         result_.games << game_;
@@ -241,10 +287,28 @@ private:
         inMovetext_ = false;
     }
 
+    // Results as typists write them too, with an en dash.
+    static QString resultText(QString text) { return text.replace(QChar(0x2013), u'-'); }
+
     void skipLine()
     {
         while (pos_ < text_.size() && text_[pos_] != u'\n')
             ++pos_;
+    }
+
+    // A comment ends at its "}". One that never does, or runs into the tags of another game
+    // after an empty line, is not closed: its game cannot be read, and the next one can.
+    void skipComment()
+    {
+        const int opened = line_;
+        const int close = text_.indexOf(u'}', pos_);
+        const int limit = close < 0 ? int(text_.size()) : close;
+        const int next = nextGameStart(pos_, limit, true);
+        if (close < 0 || next < limit) {
+            fail(opened, QCoreApplication::translate("Notation", "a comment is not closed"), next);
+            return;
+        }
+        moveTo(close + 1);
     }
 
     void step()
@@ -266,19 +330,16 @@ private:
             skipLine();
             return;
         }
+        if (depth_ > 0) {
+            stepInVariation(c, firstColumn);
+            return;
+        }
         if (c == u'[') {
             readTag();
             return;
         }
         if (c == u'{') {
-            const int opened = line_;
-            const int close = text_.indexOf(u'}', pos_);
-            if (close < 0) {
-                fail(opened, QCoreApplication::translate("Notation", "a comment is not closed"));
-                return;
-            }
-            line_ += int(QStringView(text_).mid(pos_, close - pos_).count(u'\n'));
-            pos_ = close + 1;
+            skipComment();
             return;
         }
         if (c == u';') {
@@ -287,19 +348,14 @@ private:
         }
         if (c == u'(') {
             beginGame();
-            if (depth_++ == 0)
-                variationLine_ = line_;
+            depth_ = 1;
+            variationLine_ = line_;
             ++pos_;
             return;
         }
         if (c == u')') {
-            if (depth_ == 0) {
-                fail(line_, QCoreApplication::translate(
-                                "Notation", "a variation is closed that was never opened"));
-                return;
-            }
-            --depth_;
-            ++pos_;
+            fail(line_, QCoreApplication::translate("Notation",
+                                                    "a variation is closed that was never opened"));
             return;
         }
         if (c == u'$') {
@@ -310,6 +366,16 @@ private:
             }
             while (peek().isDigit())
                 ++pos_;
+            return;
+        }
+        if (c == u'-' && peek(1) == u'-') {
+            fail(line_, QCoreApplication::translate("Notation",
+                                                    "a null move (--) stands in the main line"));
+            return;
+        }
+        // "exd6 e.p.": the en passant mark after a move.
+        if (c == u'e' && inMovetext_ && QStringView(text_).mid(pos_, 4) == u"e.p.") {
+            pos_ += 4;
             return;
         }
         if (c == u'!' || c == u'?' || c == u'.') {
@@ -324,22 +390,52 @@ private:
         if (c.isLetterOrNumber()) {
             const int begin = pos_;
             while (pos_ < text_.size() && (text_[pos_].isLetterOrNumber() ||
-                                           QStringLiteral("_+#=:/-").contains(text_[pos_])))
+                                           QStringView(u"_+#=:/-\u2013").contains(text_[pos_])))
                 ++pos_;
-            token(text_.mid(begin, pos_ - begin));
+            QString t = text_.mid(begin, pos_ - begin);
+            // "exd6e.p.": the mark written on to the move.
+            if (t.size() > 1 && t.endsWith(u'e') && QStringView(text_).mid(pos_, 3) == u".p.") {
+                t.chop(1);
+                pos_ += 3;
+            }
+            token(t);
             return;
         }
         fail(line_, QCoreApplication::translate("Notation", "unexpected character '%1'").arg(c));
+    }
+
+    // Whatever a variation holds is passed by, up to the parenthesis that closes it; only its
+    // comments are read as comments, so that a parenthesis in them counts for nothing. A tag
+    // at the start of a line inside one is the next game: the variation was never closed.
+    void stepInVariation(QChar c, bool firstColumn)
+    {
+        if (firstColumn && startsTagLine(pos_)) {
+            fail(variationLine_,
+                 QCoreApplication::translate("Notation", "a variation is not closed"), pos_);
+            return;
+        }
+        if (c == u'{') {
+            skipComment();
+            return;
+        }
+        if (c == u';') {
+            skipLine();
+            return;
+        }
+        if (c == u'(')
+            ++depth_;
+        else if (c == u')')
+            --depth_;
+        ++pos_;
     }
 
     void token(const QString& t)
     {
         beginGame();
         inMovetext_ = true;
-        if (depth_ > 0)
-            return;
-        if (isResult(t)) {
-            finishGame(t);
+        const QString result = resultText(t);
+        if (isResult(result)) {
+            finishGame(result);
             return;
         }
         bool number = false;
@@ -350,10 +446,6 @@ private:
 
     void readTag()
     {
-        if (depth_ > 0) {
-            fail(line_, QCoreApplication::translate("Notation", "a tag stands inside a variation"));
-            return;
-        }
         // Tags after movetext without a result start the next game.
         if (inMovetext_)
             finishGame(QString());
@@ -408,6 +500,7 @@ private:
     }
 
     QString text_;
+    const CancelFlag* cancel_;
     int pos_ = 0;
     int line_ = 1;
     bool lineStart_ = true;
@@ -421,12 +514,12 @@ private:
 
 } // namespace
 
-PgnReadResult readPgn(const QString& text)
+PgnReadResult readPgn(const QString& text, const CancelFlag* cancel)
 {
-    return PgnReader(text).read();
+    return PgnReader(text, cancel).read();
 }
 
-PgnImport importPgnGame(const PgnGame& game)
+PgnImport importPgnGame(const PgnGame& game, const CancelFlag* cancel)
 {
     PgnImport im;
     im.start = ChessPosition::start();
@@ -445,6 +538,11 @@ PgnImport importPgnGame(const PgnGame& game)
     }
     ChessPosition pos = im.start;
     for (int i = 0; i < game.moves.size(); ++i) {
+        if ((i & 255) == 0 && cancel && *cancel) {
+            im.ok = false;
+            im.cancelled = true;
+            break;
+        }
         const TypedMove typed = parseTypedMove(game.moves[i]);
         const TypedResolution r = resolveTypedMove(pos, typed);
         if (r.outcome == TypedOutcome::Legal) {
@@ -470,6 +568,58 @@ PgnImport importPgnGame(const PgnGame& game)
     }
     im.final = pos;
     return im;
+}
+
+ImportedRecord recordOfGame(const QVector<ChessMove>& moves, const QStringList& san, Notation style,
+                            const CancelFlag* cancel)
+{
+    ImportedRecord out;
+    out.moves.reserve((moves.size() + 1) / 2 + 1);
+    ChessPosition pos = ChessPosition::start();
+    // The program's board as the movement rules see it, the mover lifted into the hand.
+    Game board;
+    for (int i = 0; i < moves.size(); ++i) {
+        if ((i & 255) == 0 && cancel && *cancel) {
+            out.cancelled = true;
+            break;
+        }
+        const ChessMove& m = moves[i];
+        for (int k = 0; k < 64; ++k)
+            board.board[k] = {pieceOfLetter(QLatin1Char(pos.squares[k])), gridCodeOf(k)};
+        board.board[kHand] = board.board[m.from];
+        board.board[m.from].piece.reset();
+        // The square of the pawn that made a double step just before, which only the very
+        // next move may take en passant.
+        board.enPassantSquare =
+            pos.enPassant < 0 ? 0 : pos.enPassant + (pos.side == Side::White ? 8 : -8);
+        const Verdict verdict =
+            judge(board.board, board.enPassantSquare, board.board[kHand], {m.from, m.to});
+        if (!verdict.allowed) {
+            out.refusedIndex = i;
+            break;
+        }
+        HalfMove h;
+        h.fromSquare = m.from;
+        h.toSquare = m.to;
+        h.piece = board.board[kHand].piece;
+        h.captured = board.board[m.to].piece;
+        if (m.promotion)
+            h.promotion = Piece{pos.side, *m.promotion};
+        h.notation = moveNotation(board, m.from, m.to, verdict, style);
+        const QString& written = san.value(i);
+        if (written.endsWith(u'+') || written.endsWith(u'#'))
+            h.notation += u'+';
+        if (pos.side == Side::White) {
+            MoveRow row;
+            row.half[1].fromSquare = -1;
+            row.half[0] = h;
+            out.moves << row;
+        } else {
+            out.moves.last().half[1] = h;
+        }
+        pos = makeMove(pos, m);
+    }
+    return out;
 }
 
 } // namespace zugpost

@@ -4,6 +4,7 @@
 // turning a recorded or read game into moves.
 
 #include "core/game.h"
+#include "core/shell.h"
 #include "rules/chess.h"
 
 #include <QStringList>
@@ -58,16 +59,25 @@ struct RecordExport {
 
 RecordExport exportRecord(const ChessPosition& start, const QVector<RecordedMove>& moves);
 
+// A game of a file that cannot be read, and why.
+struct PgnFault {
+    PgnGame game; // what was read of it: its tags, the line it starts on
+    int line = 0; // where the fault stands
+    QString what; // e.g. "a comment is not closed"
+};
+
 struct PgnReadResult {
-    QVector<PgnGame> games; // also those before an error
-    bool ok = true;
-    int errorLine = 0;
-    QString error; // e.g. "the comment is not closed"
+    QVector<PgnGame> games;   // the games read whole, in the file's order
+    QVector<PgnFault> faults; // the games that cannot be read, in the file's order
+    bool cancelled = false;   // `cancel` was raised: what was read so far
 };
 
 // Reads every game of a file; CRLF line ends and a byte order mark are accepted. Comments,
-// variations, NAGs, annotation marks and escape lines are read and dropped.
-PgnReadResult readPgn(const QString& text);
+// variations (whatever they hold), NAGs, annotation marks, the en passant mark "e.p." and
+// escape lines are read and dropped; a result may be written with an en dash. A game that
+// cannot be read is named with the reason, and reading goes on with the next game. Raising
+// `cancel` ends the reading soon.
+PgnReadResult readPgn(const QString& text, const CancelFlag* cancel = nullptr);
 
 struct PgnImport {
     ChessPosition start; // the start position, or the FEN tag's position
@@ -76,8 +86,23 @@ struct PgnImport {
     bool ok = true;
     int failedIndex = -1; // the index of the first move that could not be played
     QString error;        // e.g. "Move 14... Nxe4 is not a legal move: no knight can move to e4"
+    bool cancelled = false;
 };
 
-PgnImport importPgnGame(const PgnGame& game);
+// Plays the game's moves from its start position as chess allows them, up to the first it
+// does not. Raising `cancel` ends it soon, not ok.
+PgnImport importPgnGame(const PgnGame& game, const CancelFlag* cancel = nullptr);
+
+// A game that chess allows, from the start position, as the program records it: the rows of
+// its half-moves (row 0 unused), each as the movement rules make it (the piece, what it
+// takes, the piece a pawn becomes), its notation in `style`, with a check mark where its
+// `san` has "+" or "#". The rows stop before a move that the movement rules refuse.
+struct ImportedRecord {
+    QVector<MoveRow> moves = QVector<MoveRow>(1);
+    int refusedIndex = -1; // the move the movement rules refuse, -1 when none
+    bool cancelled = false;
+};
+ImportedRecord recordOfGame(const QVector<ChessMove>& moves, const QStringList& san, Notation style,
+                            const CancelFlag* cancel = nullptr);
 
 } // namespace zugpost

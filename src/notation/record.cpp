@@ -29,6 +29,30 @@ QString disambiguation(const Game& game, int from, int to)
     return squareName(from);
 }
 
+QString moveNotation(const Game& game, int from, int to, const Verdict& verdict, Notation style)
+{
+    const Occupant& mover = game.board[kHand].piece;
+    QString notation = squareName(from) + u'-';
+    if (style == Notation::Coordinate) {
+        notation += squareName(to);
+    } else if (verdict.castling == Castling::Long) {
+        notation = QStringLiteral("O-O-O");
+    } else if (verdict.castling == Castling::Short) {
+        notation = QStringLiteral("O-O");
+    } else {
+        const QString target = squareName(to);
+        const bool capture = game.board[to].piece.has_value();
+        if (mover && mover->kind == PieceKind::Pawn)
+            notation = capture ? QString(fileLetter(from)) + u'x' + target : target;
+        else
+            notation = occupantText(mover).toUpper() + disambiguation(game, from, to) +
+                       (capture ? QStringLiteral("x") : QString()) + target;
+        if (verdict.enPassantTaken >= 0)
+            notation += QStringLiteral("en");
+    }
+    return notation;
+}
+
 void recordMove(Context& cx, int from, int to, const Verdict& verdict)
 {
     Q_ASSERT(from >= 0 && from < 64 && isSquareImage(to) && cx.game.board[kHand].piece);
@@ -51,26 +75,7 @@ void recordMove(Context& cx, int from, int to, const Verdict& verdict)
     h.toSquare = to;
     h.piece = g.board[kHand].piece;
     h.captured = g.board[to].piece;
-
-    QString notation = squareName(from) + u'-';
-    if (g.record.mailOptions.notationStyle == Notation::Coordinate) {
-        notation += squareName(to);
-    } else if (verdict.castling == Castling::Long) {
-        notation = QStringLiteral("O-O-O");
-    } else if (verdict.castling == Castling::Short) {
-        notation = QStringLiteral("O-O");
-    } else {
-        const QString target = squareName(to);
-        const bool capture = h.captured.has_value();
-        if (h.piece && h.piece->kind == PieceKind::Pawn)
-            notation = capture ? QString(fileLetter(from)) + u'x' + target : target;
-        else
-            notation = occupantText(h.piece).toUpper() + disambiguation(g, from, to) +
-                       (capture ? QStringLiteral("x") : QString()) + target;
-        if (verdict.enPassantTaken >= 0)
-            notation += QStringLiteral("en");
-    }
-    h.notation = notation;
+    h.notation = moveNotation(g, from, to, verdict, g.record.mailOptions.notationStyle);
     moves[r].of(side) = h;
     showLastMoveRow(cx);
 }

@@ -11,6 +11,11 @@ namespace zugpost {
 // Called before the piece is put down, so the target cell still holds what is captured.
 void recordMove(Context& cx, int from, int to, const Verdict& verdict);
 
+// The notation of the move of the piece in the hand from `from` to `to`, as `verdict` allowed
+// it, in `style` and without a check mark: "e2-e4", or "e4", "exd5", "d6en", "Nbd2", "O-O".
+// The target cell still holds what is captured.
+QString moveNotation(const Game& game, int from, int to, const Verdict& verdict, Notation style);
+
 // The disambiguation of an algebraic piece move: "" when no other piece of the same side and kind
 // could reach `to`, else the file letter of `from`, or its rank digit when the first such rival
 // (in the order a8..h1) shares the file. The mover is the piece in the hand.

@@ -58,7 +58,7 @@ void replayGame(Context& cx)
     QString failure;
     for (int i = 1; i <= g.record.upperBound() && failure.isEmpty(); ++i) {
         replay.row = i;
-        const MoveRow row = moves[i];
+        const MoveRow row = moves.at(i); // read only: the record is copied only when cut
         if (!replayHalfMove(cx, row.half[0])) {
             failure =
                 QCoreApplication::translate(

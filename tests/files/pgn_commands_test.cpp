@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "files/game_file.h"
 #include "files/pgn_commands.h"
 #include "notation/move_list.h"
 #include "pgn_games.h"
@@ -143,4 +144,79 @@ TEST_F(PgnCommands, ImportReadsTheChosenGameOrNothing)
         << shell.messages().last().toStdString();
     EXPECT_EQ(game.record.moves, before);
     EXPECT_EQ(game.record.title, "Eva vs Olga");
+}
+
+namespace {
+
+// A game of `rows` rows that chess allows: the knights go out and back.
+QString knightsGame(int rows)
+{
+    const char* const moves[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+    QString text = QStringLiteral("[White \"Eva\"]\n[Black \"Olga\"]\n\n");
+    for (int i = 0; i < 2 * rows; ++i)
+        text += (i % 2 == 0 ? QString::number(i / 2 + 1) + QStringLiteral(". ") : QString()) +
+                QLatin1String(moves[i % 4]) + (i % 8 == 7 ? u'\n' : u' ');
+    return text + QStringLiteral("*\n");
+}
+
+} // namespace
+
+// As many rows as a game file holds are imported, saved and opened again whole; one more is
+// refused with the limit named, and nothing changes.
+TEST_F(PgnCommands, ImportTakesAsManyRowsAsAGameFileHolds)
+{
+    shell.messageAnswers.push_back(MsgAnswer::No);
+    import(knightsGame(32767));
+    ASSERT_EQ(game.record.upperBound(), 32767);
+    EXPECT_EQ(screen.moveList.size(), 32767);
+    EXPECT_EQ(screen.moveList.last(), "32767. Nf3, \tNf6");
+    EXPECT_TRUE(shell.calls.contains("runInBackground(Importing the game ...)"));
+    const QVector<MoveRow> imported = game.record.moves;
+
+    const QString path = scratch.path("long.zgp");
+    ASSERT_TRUE(saveGame(cx, path));
+    loadGame(cx, path);
+    EXPECT_EQ(game.record.moves, imported);
+
+    shell.messageAnswers.push_back(MsgAnswer::No);
+    import(knightsGame(32768));
+    EXPECT_EQ(shell.messages().last(), "The game was not imported: it has 32768 moves, and a "
+                                       "game file holds at most 32767.");
+    EXPECT_EQ(game.record.moves, imported);
+}
+
+TEST_F(PgnCommands, CancelledImportChangesNothing)
+{
+    play("e2e4");
+    const QVector<MoveRow> before = game.record.moves;
+    shell.cancelAfterMs = 0;
+    shell.messageAnswers.push_back(MsgAnswer::No);
+    import(knightsGame(20000));
+    EXPECT_TRUE(shell.calls.contains("runInBackground(Importing the game ...)"));
+    EXPECT_EQ(game.record.moves, before);
+    EXPECT_EQ(shell.messages().size(), 1); // the question whether to save first, nothing after
+}
+
+// A result that a mate on the board contradicts is named in the status bar; one that agrees,
+// or leaves the game open, is not.
+TEST_F(PgnCommands, ImportNamesAResultThatContradictsTheMate)
+{
+    struct Case {
+        const char* tag;
+        const char* movetextResult;
+        const char* named;
+    };
+    for (const Case& c : {Case{"0-1", "0-1", "0-1"}, Case{"1-0", "1/2-1/2", "1/2-1/2"},
+                          Case{"0-1", "*", "0-1"}, Case{"1-0", "1-0", ""}, Case{"*", "*", ""}}) {
+        shell.messageAnswers.push_back(MsgAnswer::No);
+        import(QStringLiteral("[Result \"%1\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# %2\n")
+                   .arg(c.tag, c.movetextResult));
+        ASSERT_EQ(game.record.upperBound(), 4) << c.tag;
+        const QString expected =
+            *c.named ? QStringLiteral("The result %1 in the file does not agree with the mate "
+                                      "on the board.")
+                           .arg(c.named)
+                     : QString();
+        EXPECT_EQ(screen.statusMessage, expected) << c.tag << " " << c.movetextResult;
+    }
 }

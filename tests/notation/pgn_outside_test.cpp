@@ -1,5 +1,7 @@
 // Our exported games as two independent PGN readers see them: pgn-extract must take every
 // game without a word on its error output, and chess.js must reach the position we reached.
+// And files that real players write, imported beside pgn-extract's verdict on the same file.
+#include "files/pgn_commands.h"
 #include "pgn_games.h"
 
 #include <QFile>
@@ -100,5 +102,132 @@ TEST_P(OutsideReaders, ChessJsReachesOurPosition)
 
 INSTANTIATE_TEST_SUITE_P(Pgn, OutsideReaders, ::testing::ValuesIn(kRecordGames),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+QString tagged(const char* event, const char* white, const char* black, const char* result)
+{
+    return QStringLiteral("[Event \"%1\"]\n[White \"%2\"]\n[Black \"%3\"]\n[Result \"%4\"]\n\n")
+        .arg(event, white, black, result);
+}
+
+struct WrittenFile {
+    const char* name;
+    QString pgn;
+    const char* extractSays; // a piece of pgn-extract's error output, empty for none
+    int extractWrites;       // the games pgn-extract writes back
+    QStringList offered;     // the games we offer to choose from; none when there is one
+    const char* weSay;       // a piece of the choice's question or of the status bar, or empty
+    int halfMoves;           // in the game imported: the last one offered
+};
+
+void PrintTo(const WrittenFile& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class PgnAsWritten : public LogicTest, public ::testing::WithParamInterface<WrittenFile> {};
+
+TEST_P(PgnAsWritten, ImportsBesidePgnExtract)
+{
+    const WrittenFile& f = GetParam();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("written.pgn"));
+    writeFile(file, f.pgn.toUtf8());
+
+    const QString out = dir.filePath(QStringLiteral("out.pgn"));
+    const ToolRun r = run(ZUGPOST_PGN_EXTRACT, {"-s", "-o", out, file});
+    EXPECT_EQ(r.exitCode, 0);
+    if (*f.extractSays)
+        EXPECT_TRUE(r.err.contains(QLatin1String(f.extractSays))) << r.err.toStdString();
+    else
+        EXPECT_EQ(r.err, QString());
+    EXPECT_EQ(QString::fromUtf8(readFile(out)).count(QStringLiteral("[Event ")), f.extractWrites)
+        << r.err.toStdString();
+
+    setUpBoard(cx);
+    shell.fileAnswers.push_back(file);
+    if (!f.offered.isEmpty())
+        shell.itemChoices.push_back(int(f.offered.size()) - 1);
+    importPgn(cx);
+    const QStringList asked = shell.calls.filter(QStringLiteral("chooseItem("));
+    if (f.offered.isEmpty()) {
+        EXPECT_TRUE(asked.isEmpty()) << asked.join(u'\n').toStdString();
+        EXPECT_EQ(screen.statusMessage.contains(QLatin1String(f.weSay)), true)
+            << screen.statusMessage.toStdString();
+    } else {
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].endsWith(f.offered.join(QStringLiteral(", ")) + u')'))
+            << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].contains(QLatin1String(f.weSay))) << asked[0].toStdString();
+    }
+    EXPECT_EQ(game.record.halfMoveCount(), f.halfMoves);
+    EXPECT_EQ(shell.messages(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pgn, PgnAsWritten,
+    ::testing::Values(
+        WrittenFile{"EnPassantMarkApart",
+                    tagged("Apart", "A", "B", "*") + "1. e4 a6 2. e5 d5 3. exd6 e.p. *\n",
+                    "Unknown move text e.",
+                    1,
+                    {},
+                    "",
+                    5},
+        WrittenFile{"EnPassantMarkJoined",
+                    tagged("Joined", "A", "B", "*") + "1. e4 a6 2. e5 d5 3. exd6e.p. *\n",
+                    "Unknown move text exd6e.",
+                    1,
+                    {},
+                    "",
+                    5},
+        WrittenFile{"NullMoveInAVariation",
+                    tagged("Null", "A", "B", "*") + "1. e4 e5 (1... c5 2. -- Nc6) 2. Nf3 *\n",
+                    "",
+                    1,
+                    {},
+                    "",
+                    3},
+        WrittenFile{"JunkInAVariation",
+                    tagged("Junk", "A", "B", "*") + "1. e4 e5 (1... c5 @ Zz9 2. -- Nc6) 2. Nf3 *\n",
+                    "Missing ')' to close variation.",
+                    1,
+                    {},
+                    "",
+                    3},
+        WrittenFile{"ResultWithAnEnDash",
+                    tagged("Dash", "A", "B", "0-1") + "1. f3 e5 2. g4 Qh4# 1\u20130\n",
+                    "Unknown character",
+                    1,
+                    {},
+                    "The result 1-0 in the file does not agree",
+                    4},
+        WrittenFile{"UnclosedCommentInALaterGame",
+                    tagged("One", "A", "B", "*") + "1. e4 e5 *\n\n" + tagged("Two", "C", "D", "*") +
+                        "1. d4 {never closed d5 *\n\n" + tagged("Three", "E", "F", "*") +
+                        "1. c4 c5 *\n",
+                    "Missing end of a nested comment.",
+                    1,
+                    {"A vs B, One", "E vs F, Three"},
+                    "The game C vs D, Two (line 8) cannot be read: line 13: a comment is not "
+                    "closed.",
+                    2},
+        WrittenFile{"NullMoveInTheMainLineOfALaterGame",
+                    tagged("One", "A", "B", "*") + "1. e4 e5 *\n\n" + tagged("Two", "C", "D", "*") +
+                        "1. d4 -- 2. c4 *\n\n" + tagged("Three", "E", "F", "*") + "1. c4 c5 *\n",
+                    "Null moves (--) only allowed in variations.",
+                    2,
+                    {"A vs B, One", "E vs F, Three"},
+                    "The game C vs D, Two (line 8) cannot be read: line 13: a null move (--) "
+                    "stands in the main line.",
+                    2},
+        WrittenFile{"ResultContradictsTheMate",
+                    tagged("Mate", "A", "B", "0-1") +
+                        "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 0-1\n",
+                    "Result of 0-1 is inconsistent with checkmate by white",
+                    1,
+                    {},
+                    "The result 0-1 in the file does not agree with the mate on the board.",
+                    7}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

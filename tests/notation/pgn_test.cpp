@@ -20,6 +20,15 @@ QStringList sans(const char* text)
     return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
 }
 
+// The faults of a reading, one a line, for a failure's message.
+std::string faultsOf(const PgnReadResult& r)
+{
+    std::string text;
+    for (const PgnFault& f : r.faults)
+        text += QStringLiteral("line %1: %2\n").arg(f.line).arg(f.what).toStdString();
+    return text;
+}
+
 // --- Writer ----------------------------------------------------------------------------------
 
 TEST(PgnWriter, WritesExportFormat)
@@ -86,7 +95,7 @@ TEST(PgnWriter, KeepsLinesShortAndReadsBack)
         EXPECT_LE(line.size(), 79) << line.toStdString();
 
     const PgnReadResult read = readPgn(text);
-    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_TRUE(read.faults.isEmpty()) << faultsOf(read);
     ASSERT_EQ(read.games.size(), 1);
     EXPECT_EQ(read.games[0].moves, ex.san);
     const PgnImport im = importPgnGame(read.games[0]);
@@ -107,7 +116,7 @@ TEST(PgnRecordExport, RoundTripOfEveryTableGame)
         EXPECT_TRUE(QString(text).replace(u'\n', u' ').contains(QLatin1String(g.shows)))
             << text.toStdString();
         const PgnReadResult read = readPgn(text);
-        ASSERT_TRUE(read.ok && read.games.size() == 1) << g.name;
+        ASSERT_TRUE(read.faults.isEmpty() && read.games.size() == 1) << g.name;
         EXPECT_EQ(read.games[0].moves, ex.san) << g.name;
         EXPECT_EQ(read.games[0].result, ex.result) << g.name;
         const PgnImport im = importPgnGame(read.games[0]);
@@ -213,7 +222,7 @@ TEST(PgnReader, SkipsCommentsVariationsNagsAndEscapes)
                 "1. e4 {a comment\n"
                 "over two lines} e5 $1 2. Nf3!? Nc6 ; to the end of the line (1... x\n"
                 "3. Bb5 (3. Bc4 Bc5 (3... Nf6 4. d3 1-0) 4. c3) 3... a6?! 4.Ba4 $14 *\n");
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.faults.isEmpty()) << faultsOf(r);
     ASSERT_EQ(r.games.size(), 1);
     const PgnGame& g = r.games[0];
     EXPECT_EQ(g.tags, (QVector<PgnTag>{{"Event", "A \"quoted\" \\ name"}, {"White", "W"}}));
@@ -230,7 +239,7 @@ TEST(PgnReader, SeveralGamesWithBomAndCrLf)
                                          "1. e4 1/2-1/2\r\n"
                                          "[Event \"Four\"]\r\n[Result \"1-0\"]\r\n1. f4\r\n"
                                          "[Event \"Five\"]\r\n");
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.faults.isEmpty()) << faultsOf(r);
     ASSERT_EQ(r.games.size(), 5);
     const char* const moves[] = {"d4 d5", "c4", "e4", "f4", ""};
     const char* const results[] = {"1-0", "0-1", "1/2-1/2", "1-0", "*"};
@@ -258,36 +267,63 @@ void PrintTo(const MalformedCase& c, std::ostream* os)
 
 class PgnMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
-TEST_P(PgnMalformed, ReportsLineAndWhat)
+// A game that cannot be read is named with its line and the reason, and the next game is read.
+TEST_P(PgnMalformed, NamesTheDamagedGameAndReadsOn)
 {
-    const PgnReadResult r = readPgn(GetParam().text);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.errorLine, GetParam().line);
-    EXPECT_EQ(r.error, GetParam().error);
-    EXPECT_EQ(r.games.size(), GetParam().gamesBefore);
+    const PgnReadResult r =
+        readPgn(QString::fromLatin1(GetParam().text) + "\n[Event \"Next\"]\n\n1. d4 d5 *\n");
+    ASSERT_EQ(r.faults.size(), 1) << faultsOf(r);
+    EXPECT_EQ(r.faults[0].line, GetParam().line);
+    EXPECT_EQ(r.faults[0].what, GetParam().error);
+    ASSERT_EQ(r.games.size(), GetParam().gamesBefore + 1);
+    EXPECT_EQ(r.games.last().tag("Event"), "Next");
+    EXPECT_EQ(r.games.last().moves.join(u' '), "d4 d5");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pgn, PgnMalformed,
-    ::testing::Values(
-        MalformedCase{"TagValueNotClosed", "[Event \"Open\n1. e4 *", 1,
-                      "the tag Event is not closed", 0},
-        MalformedCase{"TagBracketMissing", "[Site \"x\"]\n[Event \"Open\" x]\n", 2,
-                      "the tag Event is not closed", 0},
-        MalformedCase{"TagWithoutName", "[ \"x\"]", 1, "a tag has no name", 0},
-        MalformedCase{"TagWithoutQuotes", "[Event Open]", 1, "the tag Event has no value in quotes",
-                      0},
-        MalformedCase{"CommentNotClosed", "[Event \"x\"]\n\n1. e4 {never\nclosed\n", 3,
-                      "a comment is not closed", 0},
-        MalformedCase{"VariationNotClosed", "1. e4 (1. d4 (1. c4)\n2. Nf3 *\n", 1,
-                      "a variation is not closed", 0},
-        MalformedCase{"VariationNeverOpened", "1. e4 e5 *\n\n1. e4 ) e5 *", 3,
-                      "a variation is closed that was never opened", 1},
-        MalformedCase{"NagWithoutNumber", "1. e4 $ e5 *", 1, "a NAG has no number", 0},
-        MalformedCase{"TagInsideVariation", "1. e4 (e5 [Event \"x\"]) *", 1,
-                      "a tag stands inside a variation", 0},
-        MalformedCase{"StrayCharacter", "1. e4 e5\n2. Nf3 @ *", 2, "unexpected character '@'", 0}),
+    ::testing::Values(MalformedCase{"TagValueNotClosed", "[Event \"Open\n1. e4 *\n", 1,
+                                    "the tag Event is not closed", 0},
+                      MalformedCase{"TagBracketMissing",
+                                    "[Site \"x\"]\n[Event \"Open\" x]\n[White \"A\"]\n\n1. e4 *\n",
+                                    2, "the tag Event is not closed", 0},
+                      MalformedCase{"TagWithoutName", "[ \"x\"]\n", 1, "a tag has no name", 0},
+                      MalformedCase{"TagWithoutQuotes", "[Event Open]\n", 1,
+                                    "the tag Event has no value in quotes", 0},
+                      MalformedCase{"CommentNotClosed", "[Event \"x\"]\n\n1. e4 {never\nclosed\n",
+                                    3, "a comment is not closed", 0},
+                      // A comment that runs into the next game's tags after an empty line is not
+                      // closed, even when a later comment closes it.
+                      MalformedCase{"CommentRunsIntoTheNextGame",
+                                    "1. e4 e5 *\n\n[Event \"x\"]\n\n1. e4 {never closed e5 *\n\n"
+                                    "[Event \"y\"]\n\n1. c4 {a comment} *\n",
+                                    5, "a comment is not closed", 2},
+                      MalformedCase{"VariationNotClosed", "1. e4 (1. d4 (1. c4)\n2. Nf3 *\n", 1,
+                                    "a variation is not closed", 0},
+                      MalformedCase{"VariationNeverOpened", "1. e4 e5 *\n\n1. e4 ) e5 *\n", 3,
+                                    "a variation is closed that was never opened", 1},
+                      MalformedCase{"NagWithoutNumber", "1. e4 $ e5 *\n", 1, "a NAG has no number",
+                                    0},
+                      MalformedCase{"NullMoveInTheMainLine", "[Event \"x\"]\n\n1. e4 -- 2. d4 *\n",
+                                    3, "a null move (--) stands in the main line", 0},
+                      MalformedCase{"StrayCharacter", "1. e4 e5\n2. Nf3 @ *\n", 2,
+                                    "unexpected character '@'", 0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// What players write beside the moves: whatever a variation holds, the en passant mark, a
+// result with an en dash.
+TEST(PgnReader, PassesByWhatPlayersWriteBesideTheMoves)
+{
+    const PgnReadResult r = readPgn(
+        "[Event \"x\"]\n[Result \"1\u20130\"]\n\n1. e4 (1. d4 -- 2. c4 [%clk 0:01] @ {a ) in a "
+        "comment} (2... Zz9 --)) e6 2. e5 d5 3. exd6 e.p. c5 4. dxc7 b5 5. cxb8=Q bxc4 6. d4 "
+        "cxd3e.p. 1\u20130\n\n[Event \"y\"]\n\n1. e4 *\n");
+    ASSERT_TRUE(r.faults.isEmpty()) << faultsOf(r);
+    ASSERT_EQ(r.games.size(), 2);
+    EXPECT_EQ(r.games[0].moves.join(u' '), "e4 e6 e5 d5 exd6 c5 dxc7 b5 cxb8=Q bxc4 d4 cxd3");
+    EXPECT_EQ(r.games[0].result, "1-0");
+    EXPECT_EQ(r.games[1].moves.join(u' '), "e4");
+}
 
 // --- Import ----------------------------------------------------------------------------------
 
@@ -308,7 +344,7 @@ class PgnImportCase : public ::testing::TestWithParam<ImportCase> {};
 TEST_P(PgnImportCase, StopsAtTheFirstBadMove)
 {
     const PgnReadResult r = readPgn(GetParam().pgn);
-    ASSERT_TRUE(r.ok && r.games.size() == 1);
+    ASSERT_TRUE(r.faults.isEmpty() && r.games.size() == 1) << faultsOf(r);
     const PgnImport im = importPgnGame(r.games[0]);
     EXPECT_EQ(im.ok, QByteArray(GetParam().error).isEmpty());
     EXPECT_EQ(im.failedIndex, GetParam().failedIndex);
