@@ -43,6 +43,7 @@ LOGIC_LABELS = {
     "BM_ListGames": "Games window listing of {} games",
     "BM_ComposeMessage": "composeMessage, {}-row game",
     "BM_BuildSmtpMessage": "buildSmtpMessage, {}-row game",
+    "BM_ReadReceivedMbox": "readReceivedText, mbox of {} messages",
     "BM_ChessLegalMoves": "chess: legal moves of a middlegame",
     "BM_ChessSanOfEveryMove": "chess: SAN of its 48 moves",
     "BM_ChessPerft3FromTheStart": "chess: perft 3 from the start (8,902)",

@@ -3,6 +3,7 @@
 #include "bench_game.h"
 #include "files/game_file.h"
 #include "files/games_folder.h"
+#include "files/received_text.h"
 #include "mail/compose.h"
 #include "mail/smtp_message.h"
 #include "notation/drop.h"
@@ -164,6 +165,22 @@ void BM_BuildSmtpMessage(benchmark::State& state)
         benchmark::DoNotOptimize(buildSmtpMessage(request));
 }
 BENCHMARK(BM_BuildSmtpMessage)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Finding the game in an mbox of ordinary mail with one game mail in the middle.
+void BM_ReadReceivedMbox(benchmark::State& state)
+{
+    Session s;
+    playGame(s.cx, 20);
+    const QByteArray mbox =
+        bench::mboxWith(int(state.range(0)), buildSmtpMessage(bench::mailRequest(s.cx)));
+    for (auto _ : state) {
+        const ReceivedText received = readReceivedText(mbox);
+        if (!received.game)
+            state.SkipWithError("the game was not found");
+        benchmark::DoNotOptimize(received);
+    }
+}
+BENCHMARK(BM_ReadReceivedMbox)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,9 +1,11 @@
 // Reading any file as received mail: it must never crash, hang or leak; whatever game it
 // chooses reads as a game with the half-moves it claims, each title it lists once, and a plain
-// game file comes back as it is. The game the input reads as is also written as a game file and
-// sent as our own mail, with an older copy quoted below it: both must give that very block back.
+// game file comes back as it is. A message in which a game is found is one that the quick look of
+// an mbox reads. The game the input reads as is also written as a game file and sent as our own
+// mail, with an older copy quoted below it: both must give that very block back.
 #include "check.h"
 #include "files/game_format.h"
+#include "files/mail_reader.h"
 #include "files/received_text.h"
 #include "mail/smtp_message.h"
 #include "mail/smtp_request.h"
@@ -53,7 +55,10 @@ QString quotedByReply(const QString& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    checkChoice(input, readReceivedText(input));
+    const ReceivedText received = readReceivedText(input);
+    checkChoice(input, received);
+    if (received.game && looksLikeMessage(input) && !looksLikeMbox(input))
+        FUZZ_CHECK(mayContainWord(input, kGameFileStartMarker.section(u' ', 0, 0).toLatin1()));
 
     GameRecord record;
     if (!readGameFile(input, record).valid)

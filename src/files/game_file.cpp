@@ -5,6 +5,7 @@
 #include "core/whole_file.h"
 #include "files/games_folder.h"
 #include "files/inbox_state.h"
+#include "files/mail_reader.h"
 #include "files/received_text.h"
 #include "notation/replay.h"
 
@@ -85,10 +86,11 @@ bool chooseTitle(Context& cx, ReceivedText& received)
     return true;
 }
 
-// Opens the game found in `bytes`, read from the file `path` (empty for pasted text).
-OpenOutcome openGameFrom(Context& cx, const QByteArray& bytes, const QString& path)
+// Opens the game found in what was read from the file `path` (empty for pasted text), whose
+// bytes `stamp` describes.
+OpenOutcome openGameFrom(Context& cx, ReceivedText received, const QString& path,
+                         const FileStamp& stamp)
 {
-    ReceivedText received = readReceivedText(bytes);
     if (!chooseTitle(cx, received)) {
         cx.screen.busy = false;
         return OpenOutcome::Declined;
@@ -107,7 +109,7 @@ OpenOutcome openGameFrom(Context& cx, const QByteArray& bytes, const QString& pa
     // A plain game file is the game's home; a mail or a letter never is, since Save would write
     // the game over the message. A game received that goes on from a saved copy lives there.
     QString home = path.isEmpty() || r.received.holdsMore ? QString() : path;
-    FileStamp homeStamp = home.isEmpty() ? FileStamp() : stampOf(bytes, home);
+    FileStamp homeStamp = home.isEmpty() ? FileStamp() : stamp;
     bool newerThanHome = false;
     if (home.isEmpty() && reading.problems.isEmpty()) {
         GameRecord titled = read;
@@ -214,18 +216,40 @@ bool saveGame(Context& cx, const QString& path)
 OpenOutcome loadGame(Context& cx, const QString& path)
 {
     cx.screen.busy = true;
-    QByteArray bytes;
-    const QString failure = readWholeFile(
-        path, kMaxGameFileSize, QCoreApplication::translate("Files", "a game file"), bytes);
-    if (!failure.isEmpty()) {
-        cx.screen.busy = false;
-        reportError(
-            cx.shell,
-            QCoreApplication::translate("Files", "Cannot read \"%1\": %2").arg(path, failure),
-            LoggedProcedure::Load);
-        return OpenOutcome::Failed;
+    ReceivedText received;
+    FileStamp stamp; // of a file read whole; a mail folder read in pieces is no game's home
+    // A mail folder may be larger than any game file. It is read piece by piece behind the
+    // progress window, so that it costs little memory however large it is.
+    const QFileInfo info(path);
+    QFile folder(path);
+    if (info.isFile() && info.size() > kMaxGameFileSize && folder.open(QIODevice::ReadOnly) &&
+        looksLikeMbox(folder.peek(4096))) {
+        CancelFlag cancel{false};
+        cx.shell.runInBackground(
+            [&] { received = readReceivedMailFolder(folder, &cancel); },
+            QCoreApplication::translate("Files", "Reading the mail folder \"%1\" ...")
+                .arg(info.fileName()),
+            cancel);
+        if (received.cancelled) {
+            cx.screen.busy = false;
+            return OpenOutcome::Declined;
+        }
+    } else {
+        QByteArray bytes;
+        const QString failure = readWholeFile(
+            path, kMaxGameFileSize, QCoreApplication::translate("Files", "a game file"), bytes);
+        if (!failure.isEmpty()) {
+            cx.screen.busy = false;
+            reportError(
+                cx.shell,
+                QCoreApplication::translate("Files", "Cannot read \"%1\": %2").arg(path, failure),
+                LoggedProcedure::Load);
+            return OpenOutcome::Failed;
+        }
+        stamp = stampOf(bytes, path);
+        received = readReceivedText(bytes);
     }
-    const OpenOutcome outcome = openGameFrom(cx, bytes, path);
+    const OpenOutcome outcome = openGameFrom(cx, std::move(received), path, stamp);
     if (outcome == OpenOutcome::Opened)
         clearNewMoveMark(path);
     return outcome;
@@ -234,7 +258,7 @@ OpenOutcome loadGame(Context& cx, const QString& path)
 void openGameText(Context& cx, const QByteArray& text)
 {
     cx.screen.busy = true;
-    openGameFrom(cx, text, QString());
+    openGameFrom(cx, readReceivedText(text), QString(), FileStamp());
 }
 
 } // namespace zugpost

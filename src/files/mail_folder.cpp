@@ -25,20 +25,12 @@ bool cancelled(const std::atomic<bool>* cancel)
     return cancel && cancel->load();
 }
 
-// A game block stands in the text for every reader to see, or in a part whose encoding hides
-// it; only those messages are worth reading whole.
-bool mayHoldGame(QByteArrayView message)
-{
-    static const QByteArray marker = kGameFileStartMarker.toLatin1();
-    if (message.contains(marker))
-        return true;
-    return QLatin1StringView(message.data(), message.size())
-        .contains(QLatin1StringView("base64"), Qt::CaseInsensitive);
-}
-
+// Only the messages that may hold a game are worth reading whole.
 bool holdsGame(QByteArrayView message)
 {
-    return mayHoldGame(message) && readReceivedText(message.toByteArray()).game.has_value();
+    static const QByteArray word = kGameFileStartMarker.section(u' ', 0, 0).toLatin1();
+    return mayContainWord(message, word) &&
+           readReceivedText(message.toByteArray()).game.has_value();
 }
 
 // The Message-ID of a message, as it stands in its header; empty when it has none.
@@ -91,25 +83,22 @@ void readMbox(const QString& path, const QSet<QString>& read, const std::atomic<
         reading.failure = file.errorString();
         return;
     }
-    if (file.size() == 0)
-        return;
-    // Mapped, not read: a mail spool may be far larger than any game file.
-    const uchar* data = file.map(0, file.size());
-    if (!data) {
-        reading.failure = file.errorString();
+    if (!looksLikeMbox(file.peek(4096))) {
+        if (file.size() > 0)
+            reading.failure =
+                QCoreApplication::translate("Files", "it is neither a Maildir nor an mbox file");
         return;
     }
-    const QByteArrayView bytes(reinterpret_cast<const char*>(data), file.size());
-    if (!looksLikeMbox(bytes)) {
-        reading.failure =
-            QCoreApplication::translate("Files", "it is neither a Maildir nor an mbox file");
-        return;
-    }
-    forEachMboxMessage(bytes, [&](const QByteArray& message) {
+    // Read in pieces, not mapped: a mail spool may be far larger than any game file, and one
+    // that a mail program shortens while it is mapped would end the program.
+    constexpr qint64 kPiece = 4 * 1024 * 1024;
+    MboxSplitter splitter;
+    const MboxSplitter::Visit visit = [&](QByteArrayView stored, bool) {
         if (reading.cancelled || cancelled(cancel)) {
             reading.cancelled = true;
-            return;
+            return false;
         }
+        const QByteArray message = mboxMessageText(stored);
         const QByteArray id = messageId(message);
         const QString key =
             id.isEmpty()
@@ -118,11 +107,18 @@ void readMbox(const QString& path, const QSet<QString>& read, const std::atomic<
                           QCryptographicHash::hash(message, QCryptographicHash::Sha1).toHex())
                 : QStringLiteral("id:") + QString::fromUtf8(id);
         if (reading.present.contains(key))
-            return;
+            return true;
         reading.present.insert(key);
         if (!read.contains(key) && message.size() <= kMaxMessageSize && holdsGame(message))
             reading.messages.append({key, message});
-    });
+        return true;
+    };
+    for (bool last = false; !last;) {
+        const QByteArray piece = file.read(kPiece);
+        last = piece.size() < kPiece;
+        if (!splitter.add(piece, last, visit))
+            return;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
+#include <utility>
 
 namespace zugpost {
 
@@ -73,13 +74,14 @@ QString decodeCharset(QByteArrayView bytes, QByteArrayView charsetName)
 
 QByteArray decodeQuotedPrintable(QByteArrayView in)
 {
-    QByteArray out;
-    out.reserve(in.size());
+    // Written through a pointer: appending a character at a time costs a call each.
+    QByteArray out(in.size(), Qt::Uninitialized);
+    char* o = out.data();
     const qsizetype n = in.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char c = in[i];
         if (c != '=') {
-            out += c;
+            *o++ = c;
             continue;
         }
         // A soft line break; some encoders leave blanks between the "=" and the break.
@@ -93,12 +95,13 @@ QByteArray decodeQuotedPrintable(QByteArrayView in)
             continue;
         }
         if (i + 2 < n && hexValue(in[i + 1]) >= 0 && hexValue(in[i + 2]) >= 0) {
-            out += char(hexValue(in[i + 1]) * 16 + hexValue(in[i + 2]));
+            *o++ = char(hexValue(in[i + 1]) * 16 + hexValue(in[i + 2]));
             i += 2;
             continue;
         }
-        out += c; // a broken escape stays as it was written
+        *o++ = c; // a broken escape stays as it was written
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
@@ -121,8 +124,8 @@ int base64Value(char c)
 // padding inside the text (chunks encoded one by one and joined) starts a fresh quantum.
 QByteArray decodeBase64(QByteArrayView in)
 {
-    QByteArray out;
-    out.reserve(in.size() / 4 * 3 + 3);
+    QByteArray out(in.size() / 4 * 3 + 3, Qt::Uninitialized);
+    char* o = out.data();
     unsigned bits = 0;
     int count = 0;
     for (char c : in) {
@@ -132,12 +135,13 @@ QByteArray decodeBase64(QByteArrayView in)
             count += 6;
             if (count >= 8) {
                 count -= 8;
-                out += char((bits >> count) & 0xFFu);
+                *o++ = char((bits >> count) & 0xFFu);
             }
         } else if (c == '=') {
             count = 0;
         }
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
@@ -654,6 +658,59 @@ MailHeaders headersOf(const Entity& e)
     return headers;
 }
 
+// ---- Looking for a word without reading the message
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool startsWithNoCase(QByteArrayView text, QByteArrayView lowerPrefix)
+{
+    if (text.size() < lowerPrefix.size())
+        return false;
+    for (qsizetype i = 0; i < lowerPrefix.size(); ++i)
+        if (asciiLower(text[i]) != lowerPrefix[i])
+            return false;
+    return true;
+}
+
+// Whether a text in `charset` writes `word` (ASCII letters) as it stands, as those that mail
+// uses nearly always do.
+bool writesAsciiAsAscii(QByteArrayView charset, QByteArrayView word)
+{
+    const QByteArray name = charset.trimmed().toByteArray().toLower();
+    if (name.isEmpty() || name == "utf-8" || name == "us-ascii" || name.startsWith("iso-8859-") ||
+        name.startsWith("windows-125"))
+        return true;
+    return decodeCharset(word, name) == QLatin1String(word);
+}
+
+// The charset a Content-Type field names, as written; `unclear` when it names it in a way
+// this quick look does not read (RFC 2231).
+QByteArrayView charsetOf(QByteArrayView field, bool& unclear)
+{
+    for (qsizetype at = 0; (at = field.indexOf("harset", at)) > 0; at += 6) {
+        if (asciiLower(field[at - 1]) != 'c')
+            continue;
+        QByteArrayView rest = field.sliced(at + 6).trimmed();
+        if (rest.startsWith('*')) {
+            unclear = true;
+            return {};
+        }
+        if (!rest.startsWith('='))
+            continue;
+        rest = rest.sliced(1).trimmed();
+        if (rest.startsWith('"'))
+            rest = rest.sliced(1);
+        qsizetype end = 0;
+        while (end < rest.size() && rest[end] != '"' && rest[end] != ';' && !isSpace(rest[end]))
+            ++end;
+        return rest.first(end);
+    }
+    return {};
+}
+
 } // namespace
 
 QByteArray MailPart::content() const
@@ -684,33 +741,157 @@ bool looksLikeMbox(QByteArrayView bytes)
     return fieldNameLength(lineText(bytes, lineAt(bytes, first.next))) > 0;
 }
 
-void forEachMboxMessage(QByteArrayView bytes, const std::function<void(const QByteArray&)>& visit)
+bool MboxSplitter::add(QByteArrayView piece, bool last, const Visit& visit)
 {
-    QByteArray message;
-    bool inMessage = false;
-    bool afterEmpty = true;
-    for (qsizetype pos = 0; pos < bytes.size();) {
-        const Line l = lineAt(bytes, pos);
-        const QByteArrayView line = lineText(bytes, l);
-        pos = l.next;
-        if (afterEmpty && line.startsWith("From ")) {
-            if (inMessage)
-                visit(message);
-            message.clear();
-            inMessage = true;
-            afterEmpty = false;
-            continue;
+    if (m_kept.isEmpty())
+        return split(piece, last, visit);
+    m_kept.reserve(m_kept.size() + piece.size()); // no more: the pieces may be large
+    m_kept += piece;
+    const QByteArray text = std::exchange(m_kept, QByteArray());
+    return split(text, last, visit);
+}
+
+bool MboxSplitter::split(QByteArrayView text, bool last, const Visit& visit)
+{
+    // The text starts at the mbox's start or at the "From " line of the message kept.
+    qsizetype messageBegin = -1; // after the "From " line of the message being collected
+    if (m_started)
+        messageBegin = lineAt(text, 0).next;
+    qsizetype keepFrom = 0;
+    // Where the next piece's search starts, as far as this one's goes: before a "From" that it
+    // may cut off, or at a "From " line whose end it does not hold.
+    qsizetype resume = std::max<qsizetype>(text.size() - 4, 0);
+    qsizetype at = std::max(m_resume, messageBegin);
+    for (; (at = findBytes(text, "From ", at)) >= 0; at += 5) {
+        if (at > 0) {
+            // A "From " line after an empty line, whichever line breaks the text uses.
+            const char before = text[at - 1];
+            if (before != '\n' && before != '\r')
+                continue;
+            const qsizetype lineBreak =
+                before == '\n' && at >= 2 && text[at - 2] == '\r' ? at - 2 : at - 1;
+            if (lineBreak > 0 && text[lineBreak - 1] != '\n' && text[lineBreak - 1] != '\r')
+                continue;
         }
-        afterEmpty = line.isEmpty();
+        const Line line = lineAt(text, at);
+        // Its line break may be cut off, or be a CR before the LF of the next piece.
+        if (!last && line.next >= text.size()) {
+            resume = at;
+            break;
+        }
+        if (messageBegin >= 0 && !visit(text.sliced(messageBegin, at - messageBegin), false))
+            return false;
+        messageBegin = line.next;
+        keepFrom = at;
+        m_started = true;
+    }
+    if (last) {
+        m_kept.clear();
+        return messageBegin < 0 || visit(text.sliced(std::min(messageBegin, text.size())), true);
+    }
+    m_kept = text.sliced(keepFrom).toByteArray();
+    m_resume = std::max<qsizetype>(resume - keepFrom, 0);
+    return true;
+}
+
+void forEachMboxMessage(QByteArrayView bytes, const MboxSplitter::Visit& visit)
+{
+    MboxSplitter().add(bytes, true, visit);
+}
+
+QByteArray mboxMessageText(QByteArrayView stored)
+{
+    if (findBytes(stored, ">From ") < 0)
+        return stored.toByteArray();
+    QByteArray message;
+    message.reserve(stored.size());
+    for (qsizetype pos = 0; pos < stored.size();) {
+        const Line l = lineAt(stored, pos);
+        const QByteArrayView line = lineText(stored, l);
+        pos = l.next;
         qsizetype marks = 0;
         while (marks < line.size() && line[marks] == '>')
             ++marks;
         const bool escaped = marks > 0 && line.sliced(marks).startsWith("From ");
         message += escaped ? line.sliced(1) : line;
-        message += lineBreak(bytes, l);
+        message += lineBreak(stored, l);
     }
-    if (inMessage)
-        visit(message);
+    return message;
+}
+
+bool mayContainWord(QByteArrayView message, QByteArrayView word)
+{
+    if (findBytes(message, word) >= 0)
+        return true;
+    // The fields that tell how a body is written are looked for on every line: a nested message
+    // brings its own after its part's fields. Quoted-printable keeps what is no escape and no
+    // soft line break as it stands, so the rest of the message after such a field is decoded as
+    // one; a base64 body ends at the next line that starts like a boundary, since "-" is no
+    // base64 letter.
+    enum class Field { Other, Encoding, Type };
+    Field field = Field::Other;
+    bool inField = false;
+    QByteArray value; // of an Encoding or Type field, unfolded
+    qsizetype fieldBegin = 0;
+    bool quotedPrintableDone = false;
+    bool base64Pending = false; // its body starts after the fields
+    const auto fieldEnds = [&] {
+        if (!inField)
+            return false;
+        inField = false;
+        if (field == Field::Encoding) {
+            const QByteArray encoding = value.trimmed().toLower();
+            base64Pending = base64Pending || encoding == "base64";
+            if (encoding == "quoted-printable" && !quotedPrintableDone) {
+                quotedPrintableDone = true;
+                return findBytes(decodeQuotedPrintable(message.sliced(fieldBegin)), word) >= 0;
+            }
+        } else if (field == Field::Type) {
+            bool unclear = false;
+            const QByteArrayView charset = charsetOf(value, unclear);
+            return unclear || !writesAsciiAsAscii(charset, word);
+        }
+        return false;
+    };
+    for (qsizetype pos = 0; pos < message.size();) {
+        const Line l = lineAt(message, pos);
+        const QByteArrayView line = lineText(message, l);
+        pos = l.next;
+        if (inField && !line.isEmpty() && isBlank(line[0])) {
+            if (field != Field::Other)
+                value += line;
+            continue;
+        }
+        if (fieldEnds())
+            return true;
+        const qsizetype name = fieldNameLength(line);
+        if (name > 0) {
+            inField = true;
+            fieldBegin = l.begin;
+            field = startsWithNoCase(line, "content-transfer-encoding:") ? Field::Encoding
+                    : startsWithNoCase(line, "content-type:")            ? Field::Type
+                                                                         : Field::Other;
+            if (field != Field::Other)
+                value = line.sliced(name + 1).toByteArray();
+            continue;
+        }
+        if (!base64Pending)
+            continue;
+        // The fields end at an empty line, or at a line that is none; the body runs to a line
+        // that starts with "--".
+        base64Pending = false;
+        const qsizetype bodyBegin = line.isEmpty() ? l.next : l.begin;
+        qsizetype bodyEnd = bodyBegin;
+        while ((bodyEnd = findBytes(message, "--", bodyEnd)) > 0 && message[bodyEnd - 1] != '\n' &&
+               message[bodyEnd - 1] != '\r')
+            bodyEnd += 2;
+        if (bodyEnd < 0)
+            bodyEnd = message.size();
+        if (findBytes(decodeBase64(message.sliced(bodyBegin, bodyEnd - bodyBegin)), word) >= 0)
+            return true;
+        pos = bodyEnd;
+    }
+    return fieldEnds();
 }
 
 MailMessage readMailMessage(QByteArrayView bytes)

@@ -55,11 +55,35 @@ bool looksLikeMessage(QByteArrayView bytes);
 // Whether `bytes` are an mbox: a "From " line, then a header field.
 bool looksLikeMbox(QByteArrayView bytes);
 
-// Calls `visit` with each message of an mbox, in order; a message starts at a "From " line at
-// the start or after an empty line. The "From " lines are taken off and ">From " lines
-// unescaped (mboxrd).
-void forEachMboxMessage(QByteArrayView bytes,
-                        const std::function<void(const QByteArray& message)>& visit);
+// The messages of an mbox, read piece by piece: each as it is stored, without its "From " line,
+// in order. A message starts at a "From " line at the start or after an empty line.
+class MboxSplitter {
+public:
+    // Gets a message and whether it is the mbox's last; false stops the splitting.
+    using Visit = std::function<bool(QByteArrayView message, bool last)>;
+
+    // Takes the next piece and calls `visit` with each message it completes; `last`: no piece
+    // follows. False when `visit` stopped it.
+    bool add(QByteArrayView piece, bool last, const Visit& visit);
+
+private:
+    bool split(QByteArrayView text, bool last, const Visit& visit);
+
+    QByteArray m_kept;      // from the "From " line of the message not yet complete
+    qsizetype m_resume = 0; // where in it the search for the next "From " line goes on
+    bool m_started = false; // a "From " line was found
+};
+
+// The same for an mbox that is in memory whole.
+void forEachMboxMessage(QByteArrayView bytes, const MboxSplitter::Visit& visit);
+// A message as stored in an mbox, its ">From " lines unescaped (mboxrd).
+QByteArray mboxMessageText(QByteArrayView stored);
+
+// Whether `word` (ASCII letters, no blank) may stand in the message once its transfer
+// encodings are undone, told without reading it: false only when no part can hold it, as
+// readMailMessage would read it. A text in a charset that does not write ASCII as such (UTF-16,
+// say) may.
+bool mayContainWord(QByteArrayView message, QByteArrayView word);
 
 // One message: its headers up to the empty line (a line that is no header field ends them too),
 // and its parts, however deep multipart and attached messages nest them, up to a sane depth.

@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QHash>
+#include <QIODevice>
 #include <QList>
 #include <algorithm>
 #include <optional>
@@ -275,14 +276,62 @@ private:
 
 } // namespace
 
-ReceivedText readReceivedText(const QByteArray& bytes)
+namespace {
+
+// Reads the messages of an mbox that may hold a game, which in a mail folder are a few; the
+// headers are the last message's when none holds one.
+MboxSplitter::Visit mboxReader(Collector& collector, const CancelFlag* cancel, bool& cancelled)
+{
+    const QByteArray word = startMarker().first(startMarker().indexOf(' '));
+    return [&collector, cancel, &cancelled, word](QByteArrayView stored, bool last) {
+        if (cancel && *cancel) {
+            cancelled = true;
+            return false;
+        }
+        if (mayContainWord(stored, word))
+            collector.read(readMailMessage(mboxMessageText(stored)));
+        if (last && !collector.best)
+            collector.message = readMailMessage(mboxMessageText(stored)).headers;
+        return true;
+    };
+}
+
+void listTitles(const Collector& collector, ReceivedText& result)
+{
+    if (collector.byTitle.size() > 1)
+        for (const Candidate& c : collector.byTitle)
+            result.titles.append({c.title, c.game, c.message});
+}
+
+ReceivedText mailFolderRead(const Collector& collector, bool cancelled)
 {
     ReceivedText result;
+    result.isMail = true;
+    result.holdsMore = true;
+    result.cancelled = cancelled;
+    const MailHeaders& info = collector.best ? collector.best->message : collector.message;
+    result.from = info.from;
+    result.fromName = info.fromName;
+    result.recipients = info.recipients;
+    result.subject = info.subject;
+    if (collector.best)
+        result.game = collector.best->game;
+    listTitles(collector, result);
+    return result;
+}
+
+} // namespace
+
+ReceivedText readReceivedText(const QByteArray& bytes, const CancelFlag* cancel)
+{
     Collector collector;
     if (looksLikeMbox(bytes)) {
-        result.isMail = true;
-        forEachMboxMessage(bytes, [&](const QByteArray& m) { collector.read(readMailMessage(m)); });
-    } else if (looksLikeMessage(bytes)) {
+        bool cancelled = false;
+        forEachMboxMessage(bytes, mboxReader(collector, cancel, cancelled));
+        return mailFolderRead(collector, cancelled);
+    }
+    ReceivedText result;
+    if (looksLikeMessage(bytes)) {
         result.isMail = true;
         collector.read(readMailMessage(bytes));
     } else {
@@ -307,11 +356,27 @@ ReceivedText readReceivedText(const QByteArray& bytes)
             result.game->halfMoves = readBlock(bytes).halfMoves;
         }
     }
-    if (collector.byTitle.size() > 1)
-        for (const Candidate& c : collector.byTitle)
-            result.titles.append({c.title, c.game, c.message});
+    listTitles(collector, result);
     result.holdsMore = result.isMail || (best ? !alone : !onlySpace(bytes));
     return result;
+}
+
+ReceivedText readReceivedMailFolder(QIODevice& device, const CancelFlag* cancel)
+{
+    // Pieces large enough that the splitting and the reads cost little beside the looking.
+    constexpr qint64 kPiece = 4 * 1024 * 1024;
+    Collector collector;
+    bool cancelled = false;
+    const MboxSplitter::Visit read = mboxReader(collector, cancel, cancelled);
+    MboxSplitter splitter;
+    bool last = false;
+    while (!last) {
+        const QByteArray piece = device.read(kPiece);
+        last = piece.size() < kPiece;
+        if (!splitter.add(piece, last, read))
+            break;
+    }
+    return mailFolderRead(collector, cancelled);
 }
 
 ReceivedText withTitle(const ReceivedText& received, qsizetype index)

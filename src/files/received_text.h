@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/mail_values.h"
+#include "core/shell.h"
 #include "files/game_format.h"
 #include "files/mail_reader.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,14 +42,19 @@ struct ReceivedText {
     // When the games are of more than one title: the game of each title as the rule below
     // chooses among that title's games, in the order the titles first stand; else empty.
     QList<ReceivedTitle> titles;
+    bool cancelled = false; // `cancel` was raised before the end
 };
 
 // Finds the game in what a mail client saves: a message, an mbox, a reply quoting earlier
 // messages, a letter with the game pasted in, or a plain game file. Of several games an unquoted
 // one wins over a quoted one, then the one with the most half-moves, then the last one; games of
 // different titles are different games, listed in `titles`. When no game is found, the headers
-// are those of the last message.
-ReceivedText readReceivedText(const QByteArray& bytes);
+// are those of the last message. Raising `cancel` ends the reading of an mbox soon.
+ReceivedText readReceivedText(const QByteArray& bytes, const CancelFlag* cancel = nullptr);
+
+// The same for an mbox read from `device` piece by piece, for a mail folder of any size: what
+// it holds in memory at a time is a piece and the message it ends in.
+ReceivedText readReceivedMailFolder(QIODevice& device, const CancelFlag* cancel = nullptr);
 
 // The same text with the game of `titles[index]` chosen, and the headers of its message.
 ReceivedText withTitle(const ReceivedText& received, qsizetype index);

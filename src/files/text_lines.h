@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <algorithm>
+#include <cstring>
 
 namespace zugpost {
 
@@ -51,6 +52,27 @@ inline QByteArrayView lineText(QByteArrayView text, const Line& line)
 inline QByteArrayView lineBreak(QByteArrayView text, const Line& line)
 {
     return text.sliced(line.end, line.next - line.end);
+}
+
+// Where `needle` first stands in `text` from `from` on, -1 where nowhere. Mail text holds the
+// first letters of what is looked for in it ("z", "F", "-") seldom enough that stepping from one
+// to the next with memchr is many times faster than QByteArrayView::indexOf.
+inline qsizetype findBytes(QByteArrayView text, QByteArrayView needle, qsizetype from = 0)
+{
+    Q_ASSERT(!needle.isEmpty());
+    if (from < 0 || text.size() - from < needle.size())
+        return -1;
+    const char* const begin = text.data();
+    const char* const last = begin + text.size() - needle.size(); // the last place it fits
+    for (const char* p = begin + from; p <= last;) {
+        p = static_cast<const char*>(std::memchr(p, needle[0], size_t(last - p + 1)));
+        if (!p)
+            return -1;
+        if (std::memcmp(p + 1, needle.data() + 1, size_t(needle.size() - 1)) == 0)
+            return p - begin;
+        ++p;
+    }
+    return -1;
 }
 
 } // namespace zugpost

@@ -104,7 +104,10 @@ TEST(MailReader, SplitsAnMboxAndUnescapesItsFromLines)
                             "From here on the same paragraph.\n";
     ASSERT_TRUE(looksLikeMbox(mbox));
     QList<QByteArray> messages;
-    forEachMboxMessage(mbox, [&](const QByteArray& m) { messages << m; });
+    forEachMboxMessage(mbox, [&](QByteArrayView stored, bool) {
+        messages << mboxMessageText(stored);
+        return true;
+    });
     // A "From " line inside a paragraph starts no message.
     EXPECT_EQ(messages,
               QList<QByteArray>({"Subject: one\n\nFrom the start\n\n",

@@ -1,4 +1,5 @@
 #include "files/game_format.h"
+#include "files/mail_reader.h"
 #include "files/received_text.h"
 #include "mail/smtp_message.h"
 #include "scratch.h"
@@ -527,4 +528,165 @@ TEST(ReceivedJunk, NeverBreaksTheReader)
         nested += "Content-Type: multipart/mixed; boundary=b" + QByteArray::number(depth) +
                   "\r\n\r\n--b" + QByteArray::number(depth) + "\r\n";
     expectSane(nested + "\r\n" + club(), "deep nesting");
+}
+
+namespace {
+
+// An mbox of `messages`, their "From " lines escaped as mboxrd writes them.
+QByteArray mboxOf(const QList<QByteArray>& messages)
+{
+    QByteArray mbox;
+    for (int i = 0; i < messages.size(); ++i) {
+        mbox += "From sender" + QByteArray::number(i) + "@example.org Mon Dec 21 10:00:00 2026\n";
+        QByteArray message = messages[i];
+        QList<QByteArray> lines = message.split('\n');
+        for (QByteArray& line : lines) {
+            qsizetype marks = 0;
+            while (marks < line.size() && line[marks] == '>')
+                ++marks;
+            if (line.sliced(marks).startsWith("From "))
+                line.prepend('>');
+        }
+        mbox += lines.join('\n') + "\n";
+    }
+    return mbox;
+}
+
+QByteArray ordinaryMessage(const char* subject, const char* encoding, const QByteArray& body)
+{
+    return "From: Peter Kurz <peter@example.net>\r\nTo: anna@example.org\r\nSubject: " +
+           QByteArray(subject) +
+           "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: " + encoding +
+           "\r\n\r\n" + body;
+}
+
+// Mail that holds no game, in the encodings mail uses; the quick look finds nothing in it.
+QList<QByteArray> ordinaryMessages()
+{
+    const QByteArray text = "From the start: no move from me before January.\r\n";
+    return {
+        ordinaryMessage("Plain", "8bit", text),
+        ordinaryMessage("Printable", "quoted-printable", "Gr=C3=BC=C3=9Fe, no move=\r\n yet\r\n"),
+        ordinaryMessage("Encoded", "base64", base64Lines(text)),
+        crlf("From: a@example.org\nSubject: Both\nContent-Type: multipart/alternative; "
+             "boundary=b\n\n--b\nContent-Type: text/plain\n\nHello\n--b\nContent-Type: "
+             "text/html\nContent-Transfer-Encoding: base64\n\n") +
+            base64Lines("<p>Hello</p>") + "--b--\r\n"};
+}
+
+// Games hidden from a look at the stored text: by a transfer encoding, a folded field, a
+// charset that writes ASCII in two bytes.
+QList<QByteArray> hiddenGameMessages()
+{
+    QByteArray softBreak = club();
+    softBreak.replace("\"zugpost file starts", "\"zug=\r\npost file starts");
+    QByteArray escaped = club();
+    escaped.replace("\"zugpost file starts", "\"=7Aug=70ost file starts");
+    QByteArray utf16;
+    for (const QChar c : QString::fromUtf8(club()))
+        utf16 += char(c.unicode() >> 8), utf16 += char(c.unicode() & 0xFF);
+    return {
+        ordinaryMessage("Soft break", "quoted-printable", softBreak),
+        ordinaryMessage("Escaped letters", "Quoted-Printable", escaped),
+        ordinaryMessage("Upper case", "BASE64", base64Lines(club())),
+        crlf("From: a@example.org\nSubject: Folded\nContent-Transfer-Encoding:\n base64\n\n") +
+            base64Lines(club()),
+        crlf("From: a@example.org\nSubject: No empty line\nContent-Transfer-Encoding: "
+             "base64\n") +
+            base64Lines(club()),
+        crlf("From: a@example.org\nSubject: Wide\nContent-Type: text/plain;\n "
+             "charset=utf-16be\nContent-Transfer-Encoding: binary\n\n") +
+            utf16,
+        crlf("From: a@example.org\nSubject: Forwarded\nContent-Type: multipart/mixed; "
+             "boundary=o\n\n--o\nContent-Type: text/plain\n\nSee below.\n--o\nContent-Type: "
+             "message/rfc822\n\nFrom: b@example.org\nSubject: inner\nContent-Type: "
+             "multipart/mixed; boundary=i\n\n--i\nContent-Type: text/html\nContent-Transfer-"
+             "Encoding: base64\n\n") +
+            base64Lines("<p>x</p>") +
+            crlf("--i\nContent-Type: application/octet-stream; name=club.zgp\n"
+                 "Content-Description: the game\nContent-Transfer-Encoding: base64\n\n") +
+            base64Lines(club()) + "--i--\r\n--o--\r\n",
+    };
+}
+
+} // namespace
+
+// In an mbox only the messages that may hold a game are read: the look before is never wrong
+// about one that does, whatever hides its game, and the mbox gives what reading the message
+// alone gives. Without a game the headers are the last message's.
+TEST(ReceivedMbox, ReadsTheMessagesThatMayHoldAGame)
+{
+    const QByteArray word = "zugpost";
+    for (const QByteArray& m : ordinaryMessages())
+        EXPECT_FALSE(mayContainWord(m, word)) << m.toStdString();
+
+    QList<QByteArray> withGames = hiddenGameMessages();
+    for (const Case& c : cases())
+        if (c.isMail && c.halfMoves >= 0 && !QByteArray(c.name).startsWith("Mbox"))
+            withGames << c.input;
+    for (const QByteArray& m : withGames) {
+        const ReceivedText alone = readReceivedText(m);
+        ASSERT_TRUE(alone.game.has_value()) << m.toStdString();
+        EXPECT_TRUE(mayContainWord(m, word)) << m.toStdString();
+        const QList<QByteArray> others = ordinaryMessages();
+        const ReceivedText inMbox =
+            readReceivedText(mboxOf(others.mid(0, 2) + QList{m} + others.mid(2)));
+        ASSERT_TRUE(inMbox.game.has_value()) << m.toStdString();
+        EXPECT_EQ(inMbox.game->block, alone.game->block) << m.toStdString();
+        EXPECT_EQ(inMbox.from, alone.from);
+        EXPECT_EQ(inMbox.subject, alone.subject);
+    }
+
+    const ReceivedText none = readReceivedText(mboxOf(ordinaryMessages()));
+    EXPECT_FALSE(none.game.has_value());
+    EXPECT_TRUE(none.isMail);
+    EXPECT_EQ(none.subject, "Both");
+}
+
+// Messages start at "From " lines after an empty line, whatever line breaks the mbox uses.
+TEST(ReceivedMbox, SplitsAtFromLinesAfterEmptyLinesOfAnyLineBreak)
+{
+    for (const char* lineBreak : {"\n", "\r\n", "\r"}) {
+        QByteArray mbox = "From a Mon\nSubject: one\n\nText\nFrom here on\n\nFrom b Tue\n"
+                          "Subject: two\n\n>From the start\n";
+        mbox.replace("\n", lineBreak);
+        QList<QByteArrayView> stored;
+        forEachMboxMessage(mbox, [&](QByteArrayView m, bool) {
+            stored << m;
+            return true;
+        });
+        ASSERT_EQ(stored.size(), 2) << lineBreak;
+        EXPECT_EQ(mboxMessageText(stored[0]),
+                  QByteArray("Subject: one\n\nText\nFrom here on\n\n").replace("\n", lineBreak));
+        EXPECT_EQ(mboxMessageText(stored[1]),
+                  QByteArray("Subject: two\n\nFrom the start\n").replace("\n", lineBreak));
+    }
+}
+
+// An mbox read piece by piece splits as it does whole, wherever the pieces end: in a line
+// break, in a "From " line, between the empty line and the "From ".
+TEST(ReceivedMbox, SplitsInPiecesAsItDoesWhole)
+{
+    for (const char* lineBreak : {"\n", "\r\n", "\r"}) {
+        QByteArray mbox = "From a Mon\nSubject: one\n\nText\nFrom here on\n\n\nFrom b Tue\n"
+                          "Subject: two\n\n>From the start\n\nFrom c Wed\n\nlast";
+        mbox.replace("\n", lineBreak);
+        QList<QByteArray> whole;
+        forEachMboxMessage(mbox, [&](QByteArrayView m, bool last) {
+            whole << m.toByteArray() + (last ? "<last>" : "");
+            return true;
+        });
+        ASSERT_EQ(whole.size(), 3);
+        for (qsizetype size = 1; size <= mbox.size(); ++size) {
+            MboxSplitter splitter;
+            QList<QByteArray> pieces;
+            for (qsizetype at = 0; at < mbox.size(); at += size)
+                splitter.add(QByteArrayView(mbox).sliced(at, std::min(size, mbox.size() - at)),
+                             at + size >= mbox.size(), [&](QByteArrayView m, bool last) {
+                                 pieces << m.toByteArray() + (last ? "<last>" : "");
+                                 return true;
+                             });
+            EXPECT_EQ(pieces, whole) << "pieces of " << size;
+        }
+    }
 }
