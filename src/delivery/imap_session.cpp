@@ -35,7 +35,8 @@ ConnectionLimits limitsOf(const ImapRequest& r)
             r.cancel,
             r.extraCaCertificates,
             r.peerVerifyName,
-            QCoreApplication::translate("Delivery", "check")};
+            QCoreApplication::translate("Delivery", "check"),
+            r.security != SmtpSecurity::None};
 }
 
 QString responseDetail(const ImapResponse& r)

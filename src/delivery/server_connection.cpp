@@ -5,6 +5,7 @@
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 #include <QTimer>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -178,7 +179,15 @@ ConnectResult connectTcp(const QHostAddress& address, quint16 port, const QDeadl
 
 ServerConnection::ServerConnection(const ConnectionLimits& limits)
     : m_limits(limits), m_whole(limits.wholeTimeoutMs)
-{}
+{
+    if (limits.encryption) {
+        auto tls = std::make_unique<QSslSocket>();
+        m_tls = tls.get();
+        m_socket = std::move(tls);
+    } else {
+        m_socket = std::make_unique<QTcpSocket>();
+    }
+}
 
 bool ServerConnection::fail(SmtpFault fault, const QString& detail)
 {
@@ -214,16 +223,16 @@ int ServerConnection::nextWait(const QDeadlineTimer& deadline) const
 // After a wait that returned false: true when only the slice ran out and the connection is fine.
 bool ServerConnection::sliceEnded() const
 {
-    return m_socket.state() == QAbstractSocket::ConnectedState &&
-           (m_socket.error() == QAbstractSocket::SocketTimeoutError ||
-            m_socket.error() == QAbstractSocket::UnknownSocketError);
+    return m_socket->state() == QAbstractSocket::ConnectedState &&
+           (m_socket->error() == QAbstractSocket::SocketTimeoutError ||
+            m_socket->error() == QAbstractSocket::UnknownSocketError);
 }
 
 SmtpFault ServerConnection::socketFault(const QDeadlineTimer& deadline) const
 {
-    if (m_socket.state() == QAbstractSocket::ConnectedState && deadline.hasExpired())
+    if (m_socket->state() == QAbstractSocket::ConnectedState && deadline.hasExpired())
         return SmtpFault::TimedOut;
-    switch (m_socket.error()) {
+    switch (m_socket->error()) {
     case QAbstractSocket::SocketTimeoutError:
         return SmtpFault::TimedOut;
     case QAbstractSocket::RemoteHostClosedError:
@@ -233,8 +242,8 @@ SmtpFault ServerConnection::socketFault(const QDeadlineTimer& deadline) const
     case QAbstractSocket::SslInvalidUserDataError:
         return SmtpFault::TlsFailed;
     default:
-        return m_socket.state() == QAbstractSocket::ConnectedState ? SmtpFault::OtherSocketError
-                                                                   : SmtpFault::ConnectionClosed;
+        return m_socket->state() == QAbstractSocket::ConnectedState ? SmtpFault::OtherSocketError
+                                                                    : SmtpFault::ConnectionClosed;
     }
 }
 
@@ -291,16 +300,19 @@ bool ServerConnection::connectToServer()
             return !interrupted();
         if (result.descriptor < 0)
             continue;
-        if (m_socket.setSocketDescriptor(result.descriptor))
+        if (m_socket->setSocketDescriptor(result.descriptor))
             return true;
         ::close(result.descriptor);
-        return fail(SmtpFault::OtherSocketError, m_socket.errorString());
+        return fail(SmtpFault::OtherSocketError, m_socket->errorString());
     }
     return fail(result.fault, result.detail);
 }
 
 bool ServerConnection::encrypt(int handshakeTimeoutMs)
 {
+    if (!m_tls)
+        return fail(SmtpFault::TlsFailed,
+                    QCoreApplication::translate("Delivery", "TLS was not asked for"));
     if (!QSslSocket::supportsSsl())
         return fail(SmtpFault::TlsFailed,
                     QCoreApplication::translate("Delivery", "TLS is not available"));
@@ -312,25 +324,25 @@ bool ServerConnection::encrypt(int handshakeTimeoutMs)
             trusted += QSslCertificate::fromData(pem);
         config.setCaCertificates(trusted);
     }
-    m_socket.setSslConfiguration(config);
-    m_socket.setPeerVerifyName(m_limits.peerVerifyName.isEmpty() ? m_limits.host
-                                                                 : m_limits.peerVerifyName);
+    m_tls->setSslConfiguration(config);
+    m_tls->setPeerVerifyName(m_limits.peerVerifyName.isEmpty() ? m_limits.host
+                                                               : m_limits.peerVerifyName);
     const QDeadlineTimer deadline(handshakeTimeoutMs);
-    m_socket.startClientEncryption();
+    m_tls->startClientEncryption();
     for (;;) {
-        if (m_socket.waitForEncrypted(nextWait(deadline)) || m_socket.isEncrypted())
+        if (m_tls->waitForEncrypted(nextWait(deadline)) || m_tls->isEncrypted())
             return true;
-        if (!sliceEnded() || !m_socket.sslHandshakeErrors().isEmpty() || deadline.hasExpired())
+        if (!sliceEnded() || !m_tls->sslHandshakeErrors().isEmpty() || deadline.hasExpired())
             break;
         if (interrupted())
             return false;
     }
     QStringList reasons;
-    for (const QSslError& error : m_socket.sslHandshakeErrors())
+    for (const QSslError& error : m_tls->sslHandshakeErrors())
         reasons << error.errorString();
-    m_certificate = certificateProblemOf(m_socket.sslHandshakeErrors());
+    m_certificate = certificateProblemOf(m_tls->sslHandshakeErrors());
     if (reasons.isEmpty())
-        reasons << m_socket.errorString();
+        reasons << m_tls->errorString();
     const SmtpFault fault = socketFault(deadline);
     return fail(fault == SmtpFault::TimedOut ? fault : SmtpFault::TlsFailed,
                 reasons.join(QStringLiteral("; ")));
@@ -338,15 +350,15 @@ bool ServerConnection::encrypt(int handshakeTimeoutMs)
 
 bool ServerConnection::waitForMore(const QDeadlineTimer& deadline)
 {
-    const qint64 before = m_socket.bytesAvailable();
-    while (m_socket.bytesAvailable() == before) {
+    const qint64 before = m_socket->bytesAvailable();
+    while (m_socket->bytesAvailable() == before) {
         if (interrupted())
             return false;
-        if (!m_socket.waitForReadyRead(nextWait(deadline))) {
-            if (m_socket.bytesAvailable() > before)
+        if (!m_socket->waitForReadyRead(nextWait(deadline))) {
+            if (m_socket->bytesAvailable() > before)
                 break;
             if (!sliceEnded() || deadline.hasExpired())
-                return fail(socketFault(deadline), m_socket.errorString());
+                return fail(socketFault(deadline), m_socket->errorString());
         }
     }
     return true;
@@ -355,14 +367,14 @@ bool ServerConnection::waitForMore(const QDeadlineTimer& deadline)
 bool ServerConnection::readLine(QByteArray* line, qsizetype maxLength,
                                 const QDeadlineTimer& deadline)
 {
-    while (!m_socket.canReadLine()) {
-        if (m_socket.bytesAvailable() > maxLength)
+    while (!m_socket->canReadLine()) {
+        if (m_socket->bytesAvailable() > maxLength)
             return fail(SmtpFault::Malformed,
                         QCoreApplication::translate("Delivery", "reply line too long"));
         if (!waitForMore(deadline))
             return false;
     }
-    *line = m_socket.readLine(maxLength + 1);
+    *line = m_socket->readLine(maxLength + 1);
     if (line->endsWith('\n'))
         line->chop(1);
     if (line->endsWith('\r'))
@@ -372,14 +384,14 @@ bool ServerConnection::readLine(QByteArray* line, qsizetype maxLength,
 
 bool ServerConnection::send(const QByteArray& data, const QDeadlineTimer& deadline)
 {
-    if (m_socket.write(data) != data.size())
-        return fail(socketFault(deadline), m_socket.errorString());
-    while (m_socket.bytesToWrite() > 0 || m_socket.encryptedBytesToWrite() > 0) {
+    if (m_socket->write(data) != data.size())
+        return fail(socketFault(deadline), m_socket->errorString());
+    while (m_socket->bytesToWrite() > 0 || (m_tls && m_tls->encryptedBytesToWrite() > 0)) {
         if (interrupted())
             return false;
-        if (!m_socket.waitForBytesWritten(nextWait(deadline))) {
+        if (!m_socket->waitForBytesWritten(nextWait(deadline))) {
             if (!sliceEnded() || deadline.hasExpired())
-                return fail(socketFault(deadline), m_socket.errorString());
+                return fail(socketFault(deadline), m_socket->errorString());
         }
     }
     return true;
@@ -387,11 +399,11 @@ bool ServerConnection::send(const QByteArray& data, const QDeadlineTimer& deadli
 
 void ServerConnection::close(const QByteArray& goodbye)
 {
-    if (!goodbye.isEmpty() && m_socket.state() == QAbstractSocket::ConnectedState) {
-        m_socket.write(goodbye);
-        m_socket.waitForBytesWritten(500);
+    if (!goodbye.isEmpty() && m_socket->state() == QAbstractSocket::ConnectedState) {
+        m_socket->write(goodbye);
+        m_socket->waitForBytesWritten(500);
     }
-    m_socket.abort();
+    m_socket->abort();
 }
 
 bool mayAuthenticate(bool encrypted, const QHostAddress& peer)

@@ -9,6 +9,7 @@
 #include <QSslSocket>
 #include <QString>
 #include <atomic>
+#include <memory>
 
 namespace zugpost {
 
@@ -22,6 +23,9 @@ struct ConnectionLimits {
     QList<QByteArray> extraCaCertificates; // PEM, trusted besides the system's CAs
     QString peerVerifyName;                // the name the certificate must carry; empty: host
     QString activity = QStringLiteral("session"); // "send", "check": names it in the detail
+    // Whether TLS may be started on the connection. A connection without it never loads the
+    // TLS backends and their libraries.
+    bool encryption = true;
 };
 
 // A connection to a mail server: the lookup, the connect, TLS with the system's CAs and the
@@ -40,11 +44,11 @@ public:
     bool waitForMore(const QDeadlineTimer& deadline);
     // One line without its CR LF; fails (Malformed) on a line longer than `maxLength`.
     bool readLine(QByteArray* line, qsizetype maxLength, const QDeadlineTimer& deadline);
-    QByteArray readAll() { return m_socket.readAll(); }
-    qint64 bytesAvailable() const { return m_socket.bytesAvailable(); }
-    bool isEncrypted() const { return m_socket.isEncrypted(); }
-    QHostAddress peerAddress() const { return m_socket.peerAddress(); }
-    QHostAddress localAddress() const { return m_socket.localAddress(); }
+    QByteArray readAll() { return m_socket->readAll(); }
+    qint64 bytesAvailable() const { return m_socket->bytesAvailable(); }
+    bool isEncrypted() const { return m_tls && m_tls->isEncrypted(); }
+    QHostAddress peerAddress() const { return m_socket->peerAddress(); }
+    QHostAddress localAddress() const { return m_socket->localAddress(); }
     // Fails with Cancelled or TimedOut when the caller cancelled or the session is out of time.
     bool interrupted();
     // Sends `goodbye` without waiting for an answer, then closes.
@@ -67,7 +71,8 @@ private:
 
     const ConnectionLimits m_limits;
     QDeadlineTimer m_whole;
-    QSslSocket m_socket;
+    std::unique_ptr<QTcpSocket> m_socket; // a QSslSocket when encryption may be started
+    QSslSocket* m_tls = nullptr;          // that one, or none
     SmtpFault m_fault = SmtpFault::OtherSocketError;
     CertificateProblem m_certificate = CertificateProblem::None;
     QString m_detail;

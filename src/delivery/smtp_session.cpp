@@ -32,7 +32,8 @@ ConnectionLimits limitsOf(const SmtpRequest& r)
             r.cancel,
             r.extraCaCertificates,
             r.peerVerifyName,
-            QCoreApplication::translate("Delivery", "send")};
+            QCoreApplication::translate("Delivery", "send"),
+            r.security != SmtpSecurity::None};
 }
 
 class Session {

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTimeZone>
 #include <arpa/inet.h>
@@ -243,6 +244,22 @@ TEST_F(SmtpDelivery, ClosedPortIsRefused)
     const SmtpOutcome outcome = delivery.sendSmtp(r);
     EXPECT_EQ(outcome.code, 61);
     EXPECT_EQ(outcome.stage, SmtpStage::Connect);
+}
+
+// A send without TLS needs no TLS: neither the TLS backends nor their libraries are loaded.
+TEST_F(SmtpDelivery, PlainSendLoadsNoTls)
+{
+    QProcess probe;
+    probe.start(QStringLiteral(ZUGPOST_SMTP_PROBE),
+                {QStringLiteral("--libraries"),
+                 QStringLiteral("127.0.0.1:%1").arg(server.port(QStringLiteral("plain")))});
+    ASSERT_TRUE(probe.waitForFinished(20000));
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), "0") << probe.readAllStandardError().toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("libQt6Network")).size() == 1);
+    for (const char* tls : {"/tls/", "libssl", "libcrypto.so"})
+        EXPECT_EQ(lines.filter(QLatin1String(tls)), QStringList()) << tls;
 }
 
 TEST_F(SmtpDelivery, StartTlsAndImplicitTlsCarryTheMessage)
