@@ -45,11 +45,14 @@ void setUpBoard(Context& cx)
 
 PositionBefore positionBefore(const Game& game, int from)
 {
+    Q_ASSERT(from >= 0 && from < 64);
+    const auto code = [](const Occupant& piece) {
+        return piece ? quint8(1 + 6 * int(piece->side) + int(piece->kind)) : quint8(0);
+    };
     PositionBefore p;
-    for (int k = 0; k < 64; ++k) {
-        const Occupant& piece = k == from ? game.board[kHand].piece : game.board[k].piece;
-        p.squares[k] = piece ? quint8(1 + 6 * int(piece->side) + int(piece->kind)) : 0;
-    }
+    for (int k = 0; k < 64; ++k)
+        p.squares[k] = code(game.board[k].piece);
+    p.squares[from] = code(game.board[kHand].piece);
     p.sideToMove = game.sideToMove;
     p.enPassantSquare = quint8(game.enPassantSquare);
     p.enPassantAge = quint8(game.enPassantAge);

@@ -174,17 +174,9 @@ public:
     // A text of at most `maxLength` characters, when one is given.
     bool text(QString& target, const Field& what, int maxLength = -1)
     {
-        const Item* item = take(what);
+        const Item* item = takeShort(what, maxLength);
         if (!item)
             return false;
-        if (maxLength >= 0 && item->text.size() > maxLength) {
-            m_problems << QCoreApplication::translate("Files",
-                                                      "Line %1: %2 is %3 characters long, longer "
-                                                      "than any move's notation")
-                              .arg(QString::number(item->line), what.text(),
-                                   QString::number(item->text.size()));
-            return false;
-        }
         // Read as Save would write it, so that a stranger's control characters go no further
         // and a game saved again opens as the same game.
         target = fileSafeText(item->text.toString());
@@ -195,10 +187,12 @@ public:
     // as "False" for no promotion, names no piece.
     bool piece(Occupant& target, const Field& what, int maxLength)
     {
-        QString letter;
-        if (!text(letter, what, maxLength))
+        const Item* item = takeShort(what, maxLength);
+        if (!item)
             return false;
-        target = occupantOfText(letter);
+        // As the text Save would write reads: only a double quote taken out can leave a letter.
+        target = item->text.contains(u'"') ? occupantOfText(fileSafeText(item->text.toString()))
+                                           : occupantOfText(item->text);
         return true;
     }
 
@@ -209,7 +203,7 @@ public:
         if (!item)
             return false;
         bool ok = false;
-        const int value = item->text.toInt(&ok);
+        const int value = integerOf(item->text, &ok);
         if (ok && ((value >= low && value <= high) || (spare && value == kSpare))) {
             target = value;
             return true;
@@ -249,6 +243,37 @@ public:
 
 private:
     int lastLine() const { return m_items.isEmpty() ? 1 : m_items.constLast().line; }
+
+    // The next item, when it is no longer than `maxLength` (when one is given).
+    const Item* takeShort(const Field& what, int maxLength)
+    {
+        const Item* item = take(what);
+        if (!item || maxLength < 0 || item->text.size() <= maxLength)
+            return item;
+        m_problems << QCoreApplication::translate("Files",
+                                                  "Line %1: %2 is %3 characters long, longer "
+                                                  "than any move's notation")
+                          .arg(QString::number(item->line), what.text(),
+                               QString::number(item->text.size()));
+        return nullptr;
+    }
+
+    // The number a text writes, as QStringView::toInt reads it; the digits that a game file
+    // writes are read here without its conversions.
+    static int integerOf(QStringView text, bool* ok)
+    {
+        const bool negative = text.startsWith(u'-');
+        const QStringView digits = negative ? text.mid(1) : text;
+        if (digits.isEmpty() || digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(),
+                         [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return text.toInt(ok);
+        int value = 0;
+        for (const QChar c : digits)
+            value = 10 * value + (c.unicode() - u'0');
+        *ok = true;
+        return negative ? -value : value;
+    }
 
     const Item* take(const Field& what)
     {

@@ -351,10 +351,9 @@ ReceivedText readReceivedText(const QByteArray& bytes, const CancelFlag* cancel)
     if (best) {
         result.game = best->game;
         // A game file as Save wrote it goes on as it is, so that it reads exactly as opened.
-        if (alone) {
+        // Around its block it holds only blanks and line ends, so its half-moves are the block's.
+        if (alone)
             result.game->block = bytes;
-            result.game->halfMoves = readBlock(bytes).halfMoves;
-        }
     }
     listTitles(collector, result);
     result.holdsMore = result.isMail || (best ? !alone : !onlySpace(bytes));

@@ -10,9 +10,19 @@ QString moveListLine(const GameRecord& record, int row)
     const MoveRow& r = record.moves[row];
     // A notation from a file may be of any length: one long text would be drawn for every
     // line it stands in.
-    return QStringLiteral("%1. ").arg(row, 2, 10, QLatin1Char('0')) +
-           r.half[0].notation.left(kMaxNotationLength) + QStringLiteral(", \t") +
-           r.half[1].notation.left(kMaxNotationLength);
+    const QStringView white = QStringView(r.half[0].notation).left(kMaxNotationLength);
+    const QStringView black = QStringView(r.half[1].notation).left(kMaxNotationLength);
+    const QString number = QString::number(row);
+    QString line;
+    line.reserve(number.size() + white.size() + black.size() + 6);
+    if (row < 10)
+        line += u'0';
+    line += number;
+    line += QLatin1String(". ");
+    line += white;
+    line += QLatin1String(", \t");
+    line += black;
+    return line;
 }
 
 // Writes the lines of the rows from `firstRow` on again, as many as the record has.
