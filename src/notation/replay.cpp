@@ -132,6 +132,7 @@ void takeBack(Context& cx)
     // As after a replay: a game with moves, or one shown from Black's side, counts as changed.
     g.gameModified = g.record.upperBound() >= 1 || g.record.sidePlayed == Side::Black;
     showLastMoveRow(cx);
+    markLastMoveAndCheck(cx);
 }
 
 } // namespace zugpost

@@ -72,7 +72,7 @@ TEST_F(DragTest, ListFollowsMovesCheckMarksAndTakeBacks)
 {
     const auto drag = [&](const char* from, const char* to) {
         press(cell(from));
-        moveAndRelease(cell(from), window.square(cell(to)));
+        moveAndRelease(cell(to));
     };
     drag("e2", "e4");
     drag("e7", "e5");

@@ -235,6 +235,7 @@ TEST_F(Replay, RandomGamesKeepWhatAFullRebuildGives)
             ASSERT_EQ(screen.moveListTop, rebuiltScreen.moveListTop) << where();
             ASSERT_EQ(boardText(game), boardText(rebuilt)) << where();
             ASSERT_TRUE(picturesMatch(game, screen)) << where();
+            ASSERT_TRUE(screen.marks == rebuiltScreen.marks) << where();
             ASSERT_EQ(game.sideToMove, rebuilt.sideToMove) << where();
             ASSERT_EQ(game.enPassantSquare, rebuilt.enPassantSquare) << where();
             ASSERT_EQ(game.enPassantAge, rebuilt.enPassantAge) << where();
