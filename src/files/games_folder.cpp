@@ -1,7 +1,6 @@
 #include "files/games_folder.h"
 
 #include "core/whole_file.h"
-#include "files/game_format.h"
 #include "files/inbox_state.h"
 #include "files/received_text.h"
 #include "settings/mail_settings.h"
@@ -17,41 +16,24 @@ namespace zugpost {
 
 namespace {
 
-// A listing reads every file whole: anything larger is no game of ours.
-constexpr qint64 kMaxListedFileSize = 4 * 1024 * 1024;
-
-// The game files of a folder that can be read, each with its record.
-template <typename Visit> void forEachGameFile(const QString& folder, Visit visit)
+bool yourMove(const GameFacts& facts)
 {
-    if (folder.isEmpty())
-        return;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.zgp")}, QDir::Files | QDir::Readable);
-    for (const QFileInfo& info : files) {
-        if (!info.isFile() || info.size() > kMaxListedFileSize)
-            continue;
-        QFile file(info.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        GameRecord record;
-        if (readGameFile(file.readAll(), record).valid && !visit(info, record))
-            return;
-    }
+    // The side to move is the one that has made fewer moves.
+    const Side toMove = facts.halfMoves % 2 == 0 ? Side::White : Side::Black;
+    return toMove == facts.sidePlayed;
 }
 
-// The summary of a record, as the list shows it.
-GameSummary summaryOf(const QString& path, const GameRecord& record, const QDateTime& changed)
+// A game as the list shows it.
+GameSummary summaryOf(const QString& path, const GameFacts& facts, const QDateTime& changed)
 {
     GameSummary g;
     g.path = path;
-    g.title = record.title.isEmpty() ? QFileInfo(path).completeBaseName() : record.title;
-    g.opponent = record.mailOptions.mailTo;
-    g.halfMoves = record.halfMoveCount();
-    // The side to move is the one that has made fewer moves.
-    const Side toMove = g.halfMoves % 2 == 0 ? Side::White : Side::Black;
-    g.yourMove = toMove == record.sidePlayed;
+    g.title = facts.title.isEmpty() ? QFileInfo(path).completeBaseName() : facts.title;
+    g.opponent = facts.opponent;
+    g.halfMoves = facts.halfMoves;
+    g.yourMove = yourMove(facts);
     g.lastChange = changed;
-    g.lastMove = lastMoveText(record);
+    g.lastMove = facts.lastMove;
     return g;
 }
 
@@ -67,7 +49,7 @@ std::optional<GameSummary> arrivalSummary(const QString& folder, const QString& 
     record.title = fileSafeText(record.title);
     record.mailOptions.mailTo =
         settleRecipient(record.mailOptions.mailTo, ownAddress, r->received).recipient;
-    GameSummary g = summaryOf(file.path, record, file.at);
+    GameSummary g = summaryOf(file.path, factsOf(record), file.at);
     g.from = r->received.fromName.isEmpty() ? r->received.from : r->received.fromName;
     if (!r->reading.problems.isEmpty()) {
         g.arrival = GameSummary::Arrival::Warning;
@@ -120,15 +102,19 @@ QString gamesFolder(Shell& shell)
 QList<GameSummary> listGames(const QString& folder)
 {
     QList<GameSummary> games;
-    forEachGameFile(folder, [&games](const QFileInfo& info, const GameRecord& record) {
-        games << summaryOf(info.filePath(), record, info.lastModified());
-        return true;
+    if (folder.isEmpty())
+        return games;
+    QList<IndexedFile> files = gamesIndexOf(folder).files(); // by name
+    // Sorted on the index's numbers: times of the clock compare far slower.
+    std::stable_sort(files.begin(), files.end(), [](const IndexedFile& a, const IndexedFile& b) {
+        if (yourMove(a.facts) != yourMove(b.facts))
+            return yourMove(a.facts);
+        return a.stamp.modified > b.stamp.modified;
     });
-    std::stable_sort(games.begin(), games.end(), [](const GameSummary& a, const GameSummary& b) {
-        if (a.yourMove != b.yourMove)
-            return a.yourMove;
-        return a.lastChange > b.lastChange;
-    });
+    games.reserve(files.size());
+    for (const IndexedFile& f : files)
+        games << summaryOf(folder + u'/' + f.name, f.facts,
+                           QDateTime::fromMSecsSinceEpoch(f.stamp.modified / 1000000));
     return games;
 }
 
@@ -145,11 +131,26 @@ QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress)
         }
     }
     const InboxState state = readInboxState();
+    // A mark names a game file by its real path, which takes a look at the disk for every game.
+    // Marks of files of this folder are matched by the file's name first, so that only those
+    // games are looked up, unless a mark lies elsewhere (a game linked from another folder).
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    QSet<QString> markedNames;
+    bool markElsewhere = false;
+    for (auto key = state.newMoves.keyBegin(); key != state.newMoves.keyEnd(); ++key) {
+        const qsizetype slash = key->lastIndexOf(u'/');
+        if (!realFolder.isEmpty() && QStringView(*key).left(slash) == realFolder)
+            markedNames.insert(key->mid(slash + 1));
+        else
+            markElsewhere = true;
+    }
     QList<GameSummary> games;
     for (GameSummary& g : listGames(folder)) {
         if (replaced.contains(g.path))
             continue;
-        if (const auto mark = state.newMoves.constFind(gameFileKey(g.path));
+        const bool marked = markElsewhere || markedNames.contains(g.path.mid(folder.size() + 1));
+        if (const auto mark =
+                marked ? state.newMoves.constFind(gameFileKey(g.path)) : state.newMoves.constEnd();
             mark != state.newMoves.constEnd()) {
             g.arrival = GameSummary::Arrival::NewMove;
             g.from = mark->from;
@@ -186,28 +187,11 @@ QString inboxText(const GameSummary& game, const QDateTime& now)
                          : QCoreApplication::translate("Files", "Their move");
 }
 
-QString lastMoveText(const GameRecord& record)
-{
-    const int row = record.upperBound();
-    if (row < 1)
-        return QString();
-    const bool black = record.moves[row].half[1].fromSquare != -1;
-    return QStringLiteral("%1%2 %3").arg(QString::number(row),
-                                         black ? QStringLiteral("...") : QStringLiteral("."),
-                                         record.moves[row].half[black ? 1 : 0].notation.trimmed());
-}
-
 QList<SavedGame> findSavedGames(const QString& folder, const QString& title)
 {
-    QList<SavedGame> found;
-    if (title.trimmed().isEmpty())
-        return found;
-    forEachGameFile(folder, [&](const QFileInfo& info, const GameRecord& record) {
-        if (record.title == title)
-            found.append({info.filePath(), record});
-        return true;
-    });
-    return found;
+    if (folder.isEmpty() || title.trimmed().isEmpty())
+        return {};
+    return gamesIndexOf(folder).gamesTitled(title);
 }
 
 HalfMoveComparison compareHalfMoves(const QVector<MoveRow>& later, const QVector<MoveRow>& earlier)

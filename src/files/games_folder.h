@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context.h"
+#include "files/games_index.h"
 
 namespace zugpost {
 
@@ -9,8 +10,8 @@ namespace zugpost {
 // text when it cannot be made.
 QString gamesFolder(Shell& shell);
 
-// The games of `folder` (its *.zgp files), those where it is the user's move first, then the
-// most recently changed. Files that hold no game are left out.
+// The games of `folder` (its *.zgp files, as its index has them), those where it is the user's
+// move first, then the most recently changed. Files that hold no game are left out.
 QList<GameSummary> listGames(const QString& folder);
 
 // The Games window's list, the inbox: the games of `folder` and what arrived by mail. First
@@ -25,15 +26,8 @@ QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress);
 // "Their move"; `now` is now.
 QString inboxText(const GameSummary& game, const QDateTime& now);
 
-// The last half-move with its number, as the Games window says it: "23... Qxd4", "24. e5";
-// empty before the first.
-QString lastMoveText(const GameRecord& record);
-
-// The game files in `folder` whose title is `title`, each with its record.
-struct SavedGame {
-    QString path;
-    GameRecord record;
-};
+// The game files in `folder` whose title is `title`, each with its record, found through the
+// folder's index.
 QList<SavedGame> findSavedGames(const QString& folder, const QString& title);
 
 // How a game from elsewhere stands to the saved games of its title.

@@ -8,5 +8,6 @@ target_sources(zugpost_logic PRIVATE
     src/files/file_commands.h src/files/file_commands.cpp
     src/files/new_game.h src/files/new_game.cpp
     src/files/games_folder.h src/files/games_folder.cpp
+    src/files/games_index.h src/files/games_index.cpp
     src/files/inbox_state.h src/files/inbox_state.cpp
     src/files/pgn_commands.h src/files/pgn_commands.cpp)

@@ -1,0 +1,276 @@
+#include "files/games_index.h"
+
+#include "core/whole_file.h"
+#include "files/game_format.h"
+#include "settings/settings_file.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zugpost {
+
+namespace {
+
+// A listing reads a file whole: anything larger is no game of ours.
+constexpr qint64 kMaxListedFileSize = 4 * 1024 * 1024;
+// Far more than the facts of a hundred thousand games.
+constexpr qint64 kMaxCacheSize = 64 * 1024 * 1024;
+// A time within this of a check may be a time stamp that a file system stores coarsely (two
+// seconds on FAT), so that a later change in the same tick would not show: such a file, or
+// folder, is read again at the next check.
+constexpr qint64 kCoarseTimeMs = 2000;
+
+const QByteArray kCacheMarker = QByteArrayLiteral("zugpost games index 1\n");
+
+qint64 nanoseconds(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+StatStamp statStampOf(const struct stat& s)
+{
+    return {qint64(s.st_size), nanoseconds(s.st_mtim), nanoseconds(s.st_ctim), quint64(s.st_ino)};
+}
+
+bool isGameFileName(const char* name)
+{
+    const size_t length = strlen(name);
+    return name[0] != '.' && length > 4 && strcasecmp(name + length - 4, ".zgp") == 0;
+}
+
+bool recentTo(qint64 timeNs, qint64 checkedAtMs)
+{
+    return timeNs / 1000000 >= checkedAtMs - kCoarseTimeMs;
+}
+
+// Reads the game file at `path` into `entry`, whose stamp is taken before the reading, so that a
+// change made during it shows at the next check; its record when it holds a game.
+std::optional<GameRecord> readInto(const QString& path, const StatStamp& stamp, IndexedFile& entry)
+{
+    entry.stamp = stamp;
+    entry.holdsGame = false;
+    entry.facts = GameFacts();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    GameRecord record;
+    if (!readGameFile(file.read(kMaxListedFileSize + 1), record).valid)
+        return std::nullopt;
+    entry.holdsGame = true;
+    entry.facts = factsOf(record);
+    return record;
+}
+
+QDataStream& operator<<(QDataStream& out, const StatStamp& s)
+{
+    return out << s.size << s.modified << s.changed << s.inode;
+}
+
+QDataStream& operator>>(QDataStream& in, StatStamp& s)
+{
+    return in >> s.size >> s.modified >> s.changed >> s.inode;
+}
+
+} // namespace
+
+QString lastMoveText(const GameRecord& record)
+{
+    const int row = record.upperBound();
+    if (row < 1)
+        return QString();
+    const bool black = record.moves[row].half[1].fromSquare != -1;
+    return QStringLiteral("%1%2 %3").arg(QString::number(row),
+                                         black ? QStringLiteral("...") : QStringLiteral("."),
+                                         record.moves[row].half[black ? 1 : 0].notation.trimmed());
+}
+
+GameFacts factsOf(const GameRecord& record)
+{
+    return {record.title, record.mailOptions.mailTo, record.halfMoveCount(), record.sidePlayed,
+            lastMoveText(record)};
+}
+
+GamesIndex::GamesIndex(const QString& folder, const QString& cacheFile)
+    : m_folder(folder), m_cacheFile(cacheFile)
+{
+    const PlainFileReading cache = readPlainFile(cacheFile, kMaxCacheSize);
+    const QByteArray& bytes = cache.bytes;
+    const qsizetype hashSize = QCryptographicHash::hashLength(QCryptographicHash::Md5);
+    if (!bytes.startsWith(kCacheMarker) || bytes.size() < kCacheMarker.size() + hashSize)
+        return;
+    const QByteArray payload = bytes.mid(kCacheMarker.size() + hashSize);
+    if (bytes.mid(kCacheMarker.size(), hashSize) !=
+        QCryptographicHash::hash(payload, QCryptographicHash::Md5))
+        return;
+    QDataStream in(payload);
+    in.setVersion(QDataStream::Qt_6_0);
+    QString cachedFolder;
+    quint32 count = 0;
+    in >> cachedFolder >> m_folderStamp >> m_checkedAt >> count;
+    QHash<QString, IndexedFile> files;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        IndexedFile f;
+        quint8 side = 0;
+        qint32 halfMoves = 0;
+        in >> f.name >> f.stamp >> f.holdsGame >> f.facts.title >> f.facts.opponent >> halfMoves >>
+            side >> f.facts.lastMove;
+        f.facts.halfMoves = halfMoves;
+        f.facts.sidePlayed = side == 0 ? Side::White : Side::Black;
+        if (side > 1 || halfMoves < 0)
+            in.setStatus(QDataStream::ReadCorruptData);
+        files.insert(f.name, f);
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd() || cachedFolder != folder) {
+        m_folderStamp = StatStamp();
+        m_checkedAt = 0;
+        return;
+    }
+    m_files = std::move(files);
+}
+
+bool GamesIndex::folderUnchanged() const
+{
+    struct stat s;
+    if (!m_checkedInThisRun || stat(QFile::encodeName(m_folder).constData(), &s) != 0)
+        return false;
+    const StatStamp now = statStampOf(s);
+    return now == m_folderStamp && !recentTo(now.modified, m_checkedAt);
+}
+
+void GamesIndex::checkAll()
+{
+    const qint64 checkedAt = QDateTime::currentMSecsSinceEpoch();
+    const QString prefix = m_folder + u'/';
+    QHash<QString, IndexedFile> files;
+    bool changed = m_checkedAt == 0; // nothing came from the cache
+    StatStamp folderStamp;
+    const int folderFd = m_folder.isEmpty() ? -1
+                                            : open(QFile::encodeName(m_folder).constData(),
+                                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(folderFd < 0 ? nullptr : fdopendir(folderFd), closedir);
+    if (folderFd >= 0 && !dir)
+        close(folderFd);
+    struct stat s;
+    if (dir && fstat(folderFd, &s) == 0) {
+        // Taken before the names are read, so that a file added meanwhile shows next time.
+        folderStamp = statStampOf(s);
+        while (const dirent* e = readdir(dir.get())) {
+            if (!isGameFileName(e->d_name) || fstatat(folderFd, e->d_name, &s, 0) != 0 ||
+                !S_ISREG(s.st_mode) || s.st_size > kMaxListedFileSize)
+                continue;
+            const QString name = QFile::decodeName(e->d_name);
+            const StatStamp stamp = statStampOf(s);
+            IndexedFile entry;
+            const auto known = m_files.constFind(name);
+            if (known != m_files.constEnd() && known->stamp == stamp &&
+                !recentTo(stamp.modified, m_checkedAt)) {
+                entry = *known;
+            } else {
+                entry.name = name;
+                readInto(prefix + name, stamp, entry);
+                changed = changed || known == m_files.constEnd() || known->stamp != entry.stamp ||
+                          known->holdsGame != entry.holdsGame || !(known->facts == entry.facts);
+            }
+            files.insert(name, entry);
+        }
+    }
+    changed = changed || files.size() != m_files.size() || folderStamp != m_folderStamp;
+    m_files = std::move(files);
+    m_folderStamp = folderStamp;
+    m_checkedAt = checkedAt;
+    m_checkedInThisRun = true;
+    if (changed)
+        store();
+}
+
+QList<IndexedFile> GamesIndex::files()
+{
+    checkAll();
+    QList<IndexedFile> list(m_files.cbegin(), m_files.cend());
+    std::sort(list.begin(), list.end(), [](const IndexedFile& a, const IndexedFile& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const IndexedFile& f) { return !f.holdsGame; }),
+        list.end());
+    return list;
+}
+
+QList<SavedGame> GamesIndex::gamesTitled(const QString& title)
+{
+    if (!folderUnchanged())
+        checkAll();
+    QStringList names;
+    for (const IndexedFile& f : std::as_const(m_files))
+        if (f.holdsGame && f.facts.title == title)
+            names << f.name;
+    names.sort(Qt::CaseInsensitive);
+    QList<SavedGame> found;
+    bool changed = false;
+    for (const QString& name : names) {
+        // The file itself says what it holds now, whatever the index last saw.
+        const QString path = m_folder + u'/' + name;
+        struct stat s;
+        IndexedFile& entry = m_files[name];
+        if (stat(QFile::encodeName(path).constData(), &s) != 0 || !S_ISREG(s.st_mode) ||
+            s.st_size > kMaxListedFileSize) {
+            m_files.remove(name);
+            changed = true;
+            continue;
+        }
+        const IndexedFile before = entry;
+        std::optional<GameRecord> record = readInto(path, statStampOf(s), entry);
+        changed = changed || before.stamp != entry.stamp || !entry.holdsGame ||
+                  !(before.facts == entry.facts);
+        if (record && record->title == title)
+            found.append({path, std::move(*record)});
+    }
+    if (changed)
+        store();
+    return found;
+}
+
+void GamesIndex::store()
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << m_folder << m_folderStamp << m_checkedAt << quint32(m_files.size());
+    for (const IndexedFile& f : std::as_const(m_files))
+        out << f.name << f.stamp << f.holdsGame << f.facts.title << f.facts.opponent
+            << qint32(f.facts.halfMoves) << quint8(f.facts.sidePlayed == Side::White ? 0 : 1)
+            << f.facts.lastMove;
+    // The hash tells a damaged cache, which is then rebuilt; it guards against nobody.
+    QDir().mkpath(QFileInfo(m_cacheFile).absolutePath());
+    writeWholeFile(m_cacheFile, kCacheMarker +
+                                    QCryptographicHash::hash(payload, QCryptographicHash::Md5) +
+                                    payload); // a refusal costs the next run a rebuild only
+}
+
+QString gamesIndexPath()
+{
+    return QFileInfo(settingsFilePath()).absolutePath() + QStringLiteral("/games.index");
+}
+
+GamesIndex& gamesIndexOf(const QString& folder)
+{
+    // One a folder and cache file: a test's scratch settings are a cache file of their own.
+    static QHash<QString, std::shared_ptr<GamesIndex>> indexes;
+    const QString cacheFile = gamesIndexPath();
+    std::shared_ptr<GamesIndex>& index = indexes[cacheFile + u'\n' + folder];
+    if (!index)
+        index = std::make_shared<GamesIndex>(folder, cacheFile);
+    return *index;
+}
+
+} // namespace zugpost
