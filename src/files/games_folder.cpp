@@ -104,17 +104,18 @@ QList<GameSummary> listGames(const QString& folder)
     QList<GameSummary> games;
     if (folder.isEmpty())
         return games;
-    QList<IndexedFile> files = gamesIndexOf(folder).files(); // by name
+    QList<const IndexedFile*> files = gamesIndexOf(folder).files(); // by name
     // Sorted on the index's numbers: times of the clock compare far slower.
-    std::stable_sort(files.begin(), files.end(), [](const IndexedFile& a, const IndexedFile& b) {
-        if (yourMove(a.facts) != yourMove(b.facts))
-            return yourMove(a.facts);
-        return a.stamp.modified > b.stamp.modified;
+    std::stable_sort(files.begin(), files.end(), [](const IndexedFile* a, const IndexedFile* b) {
+        if (yourMove(a->facts) != yourMove(b->facts))
+            return yourMove(a->facts);
+        return a->stamp.modified > b->stamp.modified;
     });
     games.reserve(files.size());
-    for (const IndexedFile& f : files)
-        games << summaryOf(folder + u'/' + f.name, f.facts,
-                           QDateTime::fromMSecsSinceEpoch(f.stamp.modified / 1000000));
+    // In UTC: a local time looks up the time zone for every game.
+    for (const IndexedFile* f : files)
+        games << summaryOf(folder + u'/' + f->name, f->facts,
+                           QDateTime::fromMSecsSinceEpoch(f->stamp.modified / 1000000, Qt::UTC));
     return games;
 }
 

@@ -14,8 +14,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace zugpost {
 
@@ -46,6 +49,29 @@ bool isGameFileName(const char* name)
 {
     const size_t length = strlen(name);
     return name[0] != '.' && length > 4 && strcasecmp(name + length - 4, ".zgp") == 0;
+}
+
+// The files of the folder `folderFd` by their names, none where one cannot be looked at. A
+// large folder is looked at by a few threads at once: each look waits on the file system.
+std::vector<std::optional<struct stat>> statsOf(int folderFd, const std::vector<std::string>& names)
+{
+    std::vector<std::optional<struct stat>> stats(names.size());
+    const auto look = [&](size_t from, size_t to) {
+        struct stat s;
+        for (size_t i = from; i < to; ++i)
+            if (fstatat(folderFd, names[i].c_str(), &s, 0) == 0)
+                stats[i] = s;
+    };
+    constexpr size_t kNamesAThread = 2000;
+    const size_t threads = std::min<size_t>(4, names.size() / kNamesAThread + 1);
+    std::vector<std::thread> helpers;
+    const size_t slice = (names.size() + threads - 1) / threads;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(look, t * slice, std::min(names.size(), (t + 1) * slice));
+    look(0, std::min(names.size(), slice));
+    for (std::thread& helper : helpers)
+        helper.join();
+    return stats;
 }
 
 bool recentTo(qint64 timeNs, qint64 checkedAtMs)
@@ -151,8 +177,10 @@ void GamesIndex::checkAll()
 {
     const qint64 checkedAt = QDateTime::currentMSecsSinceEpoch();
     const QString prefix = m_folder + u'/';
-    QHash<QString, IndexedFile> files;
+    const quint32 check = ++m_checks;
     bool changed = m_checkedAt == 0; // nothing came from the cache
+    bool namesChanged = false;
+    qsizetype found = 0;
     StatStamp folderStamp;
     const int folderFd = m_folder.isEmpty() ? -1
                                             : open(QFile::encodeName(m_folder).constData(),
@@ -161,31 +189,45 @@ void GamesIndex::checkAll()
     if (folderFd >= 0 && !dir)
         close(folderFd);
     struct stat s;
+    std::vector<std::string> names;
     if (dir && fstat(folderFd, &s) == 0) {
         // Taken before the names are read, so that a file added meanwhile shows next time.
         folderStamp = statStampOf(s);
-        while (const dirent* e = readdir(dir.get())) {
-            if (!isGameFileName(e->d_name) || fstatat(folderFd, e->d_name, &s, 0) != 0 ||
-                !S_ISREG(s.st_mode) || s.st_size > kMaxListedFileSize)
-                continue;
-            const QString name = QFile::decodeName(e->d_name);
-            const StatStamp stamp = statStampOf(s);
-            IndexedFile entry;
-            const auto known = m_files.constFind(name);
-            if (known != m_files.constEnd() && known->stamp == stamp &&
-                !recentTo(stamp.modified, m_checkedAt)) {
-                entry = *known;
-            } else {
-                entry.name = name;
-                readInto(prefix + name, stamp, entry);
-                changed = changed || known == m_files.constEnd() || known->stamp != entry.stamp ||
-                          known->holdsGame != entry.holdsGame || !(known->facts == entry.facts);
-            }
-            files.insert(name, entry);
+        while (const dirent* e = readdir(dir.get()))
+            if (isGameFileName(e->d_name))
+                names.emplace_back(e->d_name);
+    }
+    const std::vector<std::optional<struct stat>> stats = statsOf(folderFd, names);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!stats[i] || !S_ISREG(stats[i]->st_mode) || stats[i]->st_size > kMaxListedFileSize)
+            continue;
+        const QString name = QFile::decodeName(names[i].c_str());
+        const StatStamp stamp = statStampOf(*stats[i]);
+        auto known = m_files.find(name);
+        if (known == m_files.end()) {
+            known = m_files.insert(name, IndexedFile{name, StatStamp(), false, GameFacts(), 0});
+            namesChanged = true;
+        } else if (known->check == check) {
+            continue; // a name the folder gave twice
+        }
+        known->check = check;
+        ++found;
+        if (known->stamp != stamp || recentTo(stamp.modified, m_checkedAt)) {
+            // Stored even when it read the same, so that the cache's time of the check moves
+            // on and the next run reads no file again for a time stamp that was too recent.
+            const bool held = known->holdsGame;
+            readInto(prefix + name, stamp, *known);
+            namesChanged = namesChanged || held != known->holdsGame;
+            changed = true;
         }
     }
-    changed = changed || files.size() != m_files.size() || folderStamp != m_folderStamp;
-    m_files = std::move(files);
+    if (found != m_files.size()) {
+        m_files.removeIf([check](const auto& f) { return f.value().check != check; });
+        namesChanged = true;
+    }
+    if (namesChanged)
+        m_listed.clear();
+    changed = changed || namesChanged || folderStamp != m_folderStamp;
     m_folderStamp = folderStamp;
     m_checkedAt = checkedAt;
     m_checkedInThisRun = true;
@@ -193,17 +235,18 @@ void GamesIndex::checkAll()
         store();
 }
 
-QList<IndexedFile> GamesIndex::files()
+QList<const IndexedFile*> GamesIndex::files()
 {
     checkAll();
-    QList<IndexedFile> list(m_files.cbegin(), m_files.cend());
-    std::sort(list.begin(), list.end(), [](const IndexedFile& a, const IndexedFile& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-    });
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [](const IndexedFile& f) { return !f.holdsGame; }),
-        list.end());
-    return list;
+    if (m_listed.isEmpty()) {
+        for (const IndexedFile& f : std::as_const(m_files))
+            if (f.holdsGame)
+                m_listed << &f;
+        std::sort(m_listed.begin(), m_listed.end(), [](const IndexedFile* a, const IndexedFile* b) {
+            return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
+        });
+    }
+    return m_listed;
 }
 
 QList<SavedGame> GamesIndex::gamesTitled(const QString& title)
@@ -225,11 +268,14 @@ QList<SavedGame> GamesIndex::gamesTitled(const QString& title)
         if (stat(QFile::encodeName(path).constData(), &s) != 0 || !S_ISREG(s.st_mode) ||
             s.st_size > kMaxListedFileSize) {
             m_files.remove(name);
+            m_listed.clear();
             changed = true;
             continue;
         }
         const IndexedFile before = entry;
         std::optional<GameRecord> record = readInto(path, statStampOf(s), entry);
+        if (!entry.holdsGame)
+            m_listed.clear();
         changed = changed || before.stamp != entry.stamp || !entry.holdsGame ||
                   !(before.facts == entry.facts);
         if (record && record->title == title)

@@ -49,6 +49,7 @@ struct IndexedFile {
     StatStamp stamp;
     bool holdsGame = false;
     GameFacts facts;
+    quint32 check = 0; // the last check in this run that found the file
 };
 
 // A game file of the folder with its record, read just now.
@@ -65,8 +66,9 @@ public:
     GamesIndex(const QString& folder, const QString& cacheFile);
 
     // Every game file of the folder (*.zgp, not hidden, at most a listing's size), by name,
-    // checked against the files now. The cache file is rewritten when anything changed.
-    QList<IndexedFile> files();
+    // checked against the files now; valid until the index is used again. The cache file is
+    // rewritten when anything changed.
+    QList<const IndexedFile*> files();
 
     // The game files whose record is titled `title`, read now. Which files hold that title is
     // taken from this run's index while the folder gained, lost or renamed no file since it
@@ -81,8 +83,10 @@ private:
     QString m_folder;
     QString m_cacheFile;
     QHash<QString, IndexedFile> m_files; // by name
-    StatStamp m_folderStamp;             // as the last whole check found it
-    qint64 m_checkedAt = 0;              // when it began, milliseconds since the epoch
+    QList<const IndexedFile*> m_listed;  // the games of m_files by name; empty when to be made
+    quint32 m_checks = 0;
+    StatStamp m_folderStamp; // as the last whole check found it
+    qint64 m_checkedAt = 0;  // when it began, milliseconds since the epoch
     bool m_checkedInThisRun = false;
 };
 

@@ -71,8 +71,8 @@ QList<std::pair<QString, GameFacts>> whatTheFilesSay(const QString& folder)
 QList<std::pair<QString, GameFacts>> listed(GamesIndex& index)
 {
     QList<std::pair<QString, GameFacts>> games;
-    for (const IndexedFile& f : index.files())
-        games.append({f.name, f.facts});
+    for (const IndexedFile* f : index.files())
+        games.append({f->name, f->facts});
     return games;
 }
 
