@@ -31,6 +31,7 @@ const char kHelp[] =
     "Files:\n"
     "  $XDG_CONFIG_HOME/zugpost/zugpost.ini  settings (~/.config/zugpost/zugpost.ini without it)\n"
     "  $XDG_CONFIG_HOME/zugpost/inbox.json   what Check Mail has read\n"
+    "  $XDG_CONFIG_HOME/zugpost/games.index  what the games folder holds, to list it quickly\n"
     "  ~/Documents/Zugpost                   games folder (gamesFolder in section files)\n"
     "  ./zgperror.log                        error log, in the current folder\n"
     "\n"
