@@ -217,7 +217,7 @@ OpenOutcome loadGame(Context& cx, const QString& path)
 {
     cx.screen.busy = true;
     ReceivedText received;
-    FileStamp stamp; // of a file read whole; a mail folder read in pieces is no game's home
+    FileStamp stamp; // of a plain game file, which alone is the game's home
     // A mail folder may be larger than any game file. It is read piece by piece behind the
     // progress window, so that it costs little memory however large it is.
     const QFileInfo info(path);
@@ -246,8 +246,10 @@ OpenOutcome loadGame(Context& cx, const QString& path)
                 LoggedProcedure::Load);
             return OpenOutcome::Failed;
         }
-        stamp = stampOf(bytes, path);
         received = readReceivedText(bytes);
+        // Only a plain game file is the game's home; the hash of a large mail would cost.
+        if (!received.holdsMore)
+            stamp = stampOf(bytes, path);
     }
     const OpenOutcome outcome = openGameFrom(cx, std::move(received), path, stamp);
     if (outcome == OpenOutcome::Opened)
