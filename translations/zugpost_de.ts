@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>my opponent</source>
-        <translation>mein Gegner</translation>
+        <translation>meinen Gegner</translation>
     </message>
     <message>
         <source>Do you wish to save first?</source>
@@ -2251,7 +2251,7 @@ Sie durch diese E-Mail ersetzen?</translation>
     </message>
     <message>
         <source>Copyright © 2026 the Zugpost developers</source>
-        <translation>Copyright © 2026 die Entwickler von Zugpost</translation>
+        <translation>Copyright © 2026 die Zugpost-Entwickler</translation>
     </message>
     <message>
         <source>&amp;OK</source>

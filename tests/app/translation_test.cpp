@@ -1,6 +1,9 @@
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/help_viewer.h"
 #include "app/translation.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -54,4 +57,24 @@ TEST(Translation, EnglishComesFirstOrGermanWithQtsOwnTexts)
     EXPECT_EQ(installTranslations({"fr_FR", "fr", "de_AT", "de"}), "de_AT");
     EXPECT_EQ(uiLanguage(), "de_AT");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+
+// The help comes in the language chosen, a regional one falling back to its language, and in
+// English where there is none.
+TEST(Translation, HelpFileIsTheLanguagesOwn)
+{
+    EXPECT_TRUE(helpFilePath("zugpost.hlp", "de_AT").endsWith("/zugpost_de.hlp"));
+    EXPECT_TRUE(helpFilePath("zugpost.hlp", "de").endsWith("/zugpost_de.hlp"));
+    EXPECT_TRUE(helpFilePath("zugpost.hlp", "fr").endsWith("/zugpost.hlp"));
+    EXPECT_TRUE(helpFilePath("zugpost.hlp", QString()).endsWith("/zugpost.hlp"));
+}
+
+// German runs longer than English: the About box makes room for its notice.
+TEST(Translation, GermanAboutNoticeIsWhole)
+{
+    ASSERT_EQ(installTranslations({"de"}), "de");
+    AboutDialog about;
+    const auto* notice = about.findChild<QLabel*>("lblNotice");
+    EXPECT_LE(notice->fontMetrics().horizontalAdvance(notice->text()), notice->width());
+    EXPECT_LE(notice->geometry().right(), about.width());
 }

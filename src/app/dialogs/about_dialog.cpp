@@ -16,7 +16,6 @@ AboutDialog::AboutDialog(QWidget* parent)
     setWindowTitle(tr("About Zugpost"));
     setObjectName(QStringLiteral("frmAbout"));
     auto px = [this](int twips) { return twipsToPixels(twips, this); };
-    setFixedSize(px(4620), px(2625));
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgIcon"));
@@ -32,16 +31,19 @@ AboutDialog::AboutDialog(QWidget* parent)
     bold.setBold(true);
     product->setFont(bold);
 
-    // One line of the label's 4095 twips.
+    // One line of the label's 4095 twips; a longer translation widens the window.
     auto* notice = new QLabel(tr("Copyright \u00a9 2026 the Zugpost developers"), this);
     notice->setObjectName(QStringLiteral("lblNotice"));
-    notice->setGeometry(px(360), px(840), px(4095), px(255));
+    const int wider =
+        qMax(0, notice->fontMetrics().horizontalAdvance(notice->text()) + 2 - px(4095));
+    setFixedSize(px(4620) + wider, px(2625));
+    notice->setGeometry(px(360), px(840), px(4095) + wider, px(255));
     notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     // Under the text it closes, at the right, as the eye reads.
-    ok->setGeometry(px(3600), px(2010), px(855), px(375));
+    ok->setGeometry(px(3600) + wider, px(2010), px(855), px(375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

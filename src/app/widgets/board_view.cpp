@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -604,10 +605,16 @@ void BoardView::paintTray(QPainter& painter, const BoardGeometry& g) const
     const double corner = tray.width() / 8.0;
     painter.drawRoundedRect(QRectF(tray).adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
 
-    // The coordinates' font: one more would cost the first frame a font of its own.
-    painter.setFont(textFont(g));
+    // The coordinates' font: one more would cost the first frame a font of its own. A caption
+    // wider than the tray in another language gets a smaller one, rather than being cut.
+    QFont caption = textFont(g);
+    const QString spare = tr("spare");
+    const int wide = QFontMetrics(caption).horizontalAdvance(spare);
+    if (wide > g.trayCaption().width() && caption.pointSizeF() > 0)
+        caption.setPointSizeF(caption.pointSizeF() * g.trayCaption().width() / wide);
+    painter.setFont(caption);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(g.trayCaption(), Qt::AlignHCenter | Qt::AlignTop, tr("spare"));
+    painter.drawText(g.trayCaption(), Qt::AlignHCenter | Qt::AlignTop, spare);
 
     const Screen::Marks& marks = m_screen.marks;
     if (kSpare == marks.lastMoveTo)
