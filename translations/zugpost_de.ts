@@ -342,6 +342,10 @@
         <source>the server offers neither AUTH PLAIN nor AUTH LOGIN</source>
         <translation>der Server bietet weder AUTH PLAIN noch AUTH LOGIN an</translation>
     </message>
+    <message>
+        <source>TLS was not asked for</source>
+        <translation>TLS wurde nicht verlangt</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -720,6 +724,34 @@ Die Partie stattdessen unter einem anderen Namen speichern oder die Datei übers
     <message>
         <source>&quot;%1&quot; is no PGN file: line %2: %3.</source>
         <translation>„%1“ ist keine PGN-Datei: Zeile %2: %3.</translation>
+    </message>
+    <message>
+        <source>Reading the mail folder &quot;%1&quot; ...</source>
+        <translation>Lesen des Mailordners „%1“ ...</translation>
+    </message>
+    <message>
+        <source>The file holds %1 games that can be read. Which one do you want?</source>
+        <translation>Die Datei enthält %1 lesbare Partien. Welche möchten Sie?</translation>
+    </message>
+    <message>
+        <source>The game %1 (line %2) cannot be read: line %3: %4.</source>
+        <translation>Die Partie %1 (Zeile %2) ist nicht lesbar: Zeile %3: %4.</translation>
+    </message>
+    <message>
+        <source>Reading the PGN file ...</source>
+        <translation>Lesen der PGN-Datei ...</translation>
+    </message>
+    <message>
+        <source>The game was not imported: it has %1 moves, and a game file holds at most %2.</source>
+        <translation>Die Partie wurde nicht importiert: Sie hat %1 Züge, und eine Partiedatei fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>Importing the game ...</source>
+        <translation>Importieren der Partie ...</translation>
+    </message>
+    <message>
+        <source>The result %1 in the file does not agree with the mate on the board.</source>
+        <translation>Das Ergebnis %1 in der Datei passt nicht zum Matt auf dem Brett.</translation>
     </message>
 </context>
 <context>
@@ -1821,10 +1853,6 @@ Sie durch diese E-Mail ersetzen?</translation>
         <translation>unerwartetes Zeichen „%1“</translation>
     </message>
     <message>
-        <source>a tag stands inside a variation</source>
-        <translation>ein Tag steht in einer Variante</translation>
-    </message>
-    <message>
         <source>a tag has no name</source>
         <translation>ein Tag hat keinen Namen</translation>
     </message>
@@ -1915,6 +1943,10 @@ Sie durch diese E-Mail ersetzen?</translation>
     <message>
         <source>&quot;%1&quot; is no move. Type it as Nf3, exd6, O-O, e8=Q or e2e4.</source>
         <translation>„%1“ ist kein Zug. Geben Sie ihn ein wie Nf3, exd6, O-O, e8=Q oder e2e4.</translation>
+    </message>
+    <message>
+        <source>a null move (--) stands in the main line</source>
+        <translation>in der Hauptvariante steht ein Nullzug (--)</translation>
     </message>
 </context>
 <context>

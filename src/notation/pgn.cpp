@@ -169,7 +169,8 @@ RecordExport exportRecord(const ChessPosition& start, const QVector<RecordedMove
             // Written into the PGN for every reader of the file: English, as the tags are.
             ex.comment = QStringLiteral("%1 %2: not allowed in chess (%3); the game goes on from "
                                         "here outside the rules")
-                             .arg(moveNumberText(pos), ex.stopText, verdict.reason);
+                             .arg(moveNumberText(pos), ex.stopText,
+                                  QString::fromLatin1(verdict.englishReason));
             break;
         }
         ex.san << san(pos, m);

@@ -516,7 +516,7 @@ quint64 perft(const ChessPosition& pos, int depth)
 ChessJudgement judgeMove(const ChessPosition& pos, const ChessMove& m)
 {
     const auto refuse = [](const char* why) {
-        return ChessJudgement{false, QCoreApplication::translate("Rules", why)};
+        return ChessJudgement{false, QCoreApplication::translate("Rules", why), why};
     };
     if (m.from == kSpare || m.to == kSpare)
         return refuse(QT_TRANSLATE_NOOP("Rules", "it uses the spare square"));

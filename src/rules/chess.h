@@ -100,6 +100,8 @@ quint64 perft(const ChessPosition& pos, int depth);
 struct ChessJudgement {
     bool legal = false;
     QString reason; // when not legal: a clause such as "it leaves your king in check"
+    // The same in English, for what is written for every reader (a PGN comment).
+    const char* englishReason = nullptr;
 };
 
 // Judges any gesture of the side to move, also those that only the program's own rules

@@ -1,6 +1,7 @@
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/help_viewer.h"
 #include "app/translation.h"
+#include "notation/pgn.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -77,4 +78,16 @@ TEST(Translation, GermanAboutNoticeIsWhole)
     const auto* notice = about.findChild<QLabel*>("lblNotice");
     EXPECT_LE(notice->fontMetrics().horizontalAdvance(notice->text()), notice->width());
     EXPECT_LE(notice->geometry().right(), about.width());
+}
+
+// What a PGN file says is for every reader: the reason a move stops the export stays English
+// there, while the window tells it in German.
+TEST(Translation, PgnCommentStaysEnglish)
+{
+    ASSERT_EQ(installTranslations({"de"}), "de");
+    const ChessMove up{60, 44, std::nullopt}; // e1-e3
+    const RecordExport ex = exportRecord(ChessPosition::start(), {{up, QStringLiteral("Ke3")}});
+    EXPECT_EQ(ex.stopReason, "so kann die Figur nicht ziehen");
+    EXPECT_EQ(ex.comment, "1. Ke3: not allowed in chess (the piece cannot move that way); the "
+                          "game goes on from here outside the rules");
 }
