@@ -506,9 +506,6 @@ void MainWindow::start(const QString& file)
     bold.setBold(true);
     m_status->setEmphasisFont(bold);
     sync();
-    // Once the window has asked to be mapped: the X server then maps it before it takes in the
-    // icon's pixels.
-    useProgramIcon();
     m_title->setFocus(); // typing a title must not reach the buttons
     m_autoCheck.follow(m_game.mailSetup.incoming, /*startUp=*/true);
 }
@@ -615,6 +612,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
     storeWindowValues();
     event->accept();
     QCoreApplication::quit();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // The icon's pixels reach the X server after the first frame, which does not show them.
+    if (!m_framed) {
+        m_framed = true;
+        QTimer::singleShot(0, this, &useProgramIcon);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -50,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -101,6 +102,7 @@ private:
     QList<QPair<Command, QAction*>> m_actions;
     WindowValues m_storedWindow; // as the settings file holds it
     bool m_busyShown = false;
+    bool m_framed = false; // the first frame is drawn
 };
 
 } // namespace zugpost

@@ -60,9 +60,11 @@ QStringList menuEntries(QMenuBar* bar)
 
 } // namespace
 
-// Window frames and task bars find the icon in every size it comes in.
+// Window frames and task bars find the icon in every size it comes in, once the first frame
+// is drawn.
 TEST_F(MainWindowTest, WindowHasTheProgramIconInEverySize)
 {
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::windowIcon().isNull(); }, 3000));
     const QList<QSize> sizes = window.windowIcon().availableSizes();
     for (int size : {16, 24, 32, 48, 64, 128})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
