@@ -209,15 +209,18 @@ public:
             return true;
         }
         // One arg() call: text from the file must not be scanned for further placeholders.
+        const QString line = QString::number(item->line);
+        const QString from = QString::number(low);
+        const QString to = QString::number(high);
         m_problems << (spare ? QCoreApplication::translate(
                                    "Files", "Line %1: %2 reads \"%3\", not a number from "
                                             "%4 to %5 or %6")
+                                   .arg(line, what.text(), shown(item->text), from, to,
+                                        QString::number(kSpare))
                              : QCoreApplication::translate(
                                    "Files", "Line %1: %2 reads \"%3\", not a number from "
-                                            "%4 to %5"))
-                          .arg(QString::number(item->line), what.text(), shown(item->text),
-                               QString::number(low), QString::number(high),
-                               QString::number(kSpare));
+                                            "%4 to %5")
+                                   .arg(line, what.text(), shown(item->text), from, to));
         return false;
     }
 
