@@ -38,6 +38,8 @@ int storedNumber(Notation notation)
         return 0;
     case Notation::Coordinate:
         return 1;
+    case Notation::Standard:
+        return 2;
     }
     return -1;
 }

@@ -11,8 +11,9 @@ enum class MailMethod { Smtp, Clipboard, File, MailProgram };
 // How the SMTP connection is protected.
 enum class SmtpSecurity { None, StartTls, Tls };
 
-// How the moves still to come are recorded.
-enum class Notation { Algebraic, Coordinate };
+// How the moves still to come are recorded: the program's own short algebraic, the squares
+// ("e2-e4"), or standard algebraic as PGN writes it ("exd6", "bxa8=Q", "Qxf7#").
+enum class Notation { Algebraic, Coordinate, Standard };
 
 // Where received games are looked for: nowhere, an IMAP inbox, or a mail folder on this
 // computer (a Maildir or an mbox file).
@@ -105,7 +106,7 @@ struct MailOptionsValues {
     bool includeMoveList = false;
     bool includeBoard = false;
     bool includeData = false;
-    Notation notationStyle = Notation::Algebraic;
+    Notation notationStyle = Notation::Standard;
 
     bool operator==(const MailOptionsValues& o) const
     {

@@ -95,17 +95,6 @@ bool chessConsents(Context& cx, const ChessPosition& before, int target)
     return answer == MsgAnswer::Yes;
 }
 
-// A move that gives check gets its mark, as if the check button had been pressed.
-void markCheckGiven(Context& cx)
-{
-    const Game& g = cx.game;
-    if (!inCheck(chessPositionOf(g), g.sideToMove))
-        return;
-    const QString& last = g.record.moves.last().of(opponentOf(g.sideToMove)).notation;
-    if (!last.trimmed().endsWith(u'+'))
-        toggleCheckMark(cx);
-}
-
 } // namespace
 
 void applyVerdict(Context& cx, const Verdict& verdict)
@@ -132,9 +121,11 @@ void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion)
     cx.shell.stopDragTimer();
     clearTargets(cx.screen);
     cx.screen.marks.heldFrom = -1;
-    // The position before the move, for chess's word on it; a replay never asks.
+    // The position before the move, for chess's word on it and for the notation; a replay
+    // neither asks nor records.
     const std::optional<ChessPosition> before =
-        replaying || !hand.holding ? std::nullopt : std::optional(chessPositionOf(g, hand));
+        replaying ? std::nullopt : std::optional(chessPositionOf(g, hand));
+    const bool asksChess = before && hand.holding;
     hand.holding = false;
     if (!isSquareImage(c))
         c = from;
@@ -143,7 +134,7 @@ void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion)
     if (from != kSpare && from != c) {
         const int squareBefore = g.enPassantSquare;
         const Verdict verdict = judge(g.board, g.enPassantSquare, g.board[kHand], {from, c});
-        if (verdict.allowed && (!before || chessConsents(cx, *before, c))) {
+        if (verdict.allowed && (!asksChess || chessConsents(cx, *before, c))) {
             if (c == kSpare)
                 g.positionsKnown = false;
             else if (g.positionsKnown)
@@ -171,7 +162,7 @@ void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion)
         g.board[c].piece = g.board[kHand].piece;
     }
     if (recorded)
-        markCheckGiven(cx);
+        completeNotation(cx, *before);
     // A replay marks the board once, at its end.
     if (!replaying)
         markLastMoveAndCheck(cx);

@@ -1,5 +1,7 @@
 #include "notation/move_list.h"
 
+#include "rules/chess.h"
+
 namespace zugpost {
 
 namespace {
@@ -64,7 +66,14 @@ void toggleCheckMark(Context& cx)
         return;
     HalfMove& last = record.moves.last().of(opponentOf(cx.game.sideToMove));
     const QString text = last.notation.trimmed();
-    last.notation = text.endsWith(u'+') ? text.chopped(1) : last.notation + u'+';
+    if (text.endsWith(u'+') || text.endsWith(u'#')) {
+        last.notation = text.chopped(1);
+    } else {
+        // Standard notation marks a mate as such, so a second press gives back its "#".
+        const bool mate = record.mailOptions.notationStyle == Notation::Standard &&
+                          chessStatus(chessPositionOf(cx.game)) == ChessStatus::Checkmate;
+        last.notation += mate ? u'#' : u'+';
+    }
     showLastMoveRow(cx);
 }
 

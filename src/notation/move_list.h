@@ -13,7 +13,8 @@ void fillMoveList(Context& cx);
 // same at any length of game.
 void showLastMoveRow(Context& cx);
 
-// The check mark tool button: toggles a "+" at the end of the last half-move's notation.
+// The check mark tool button: toggles a "+" at the end of the last half-move's notation (a "#"
+// on a mate in standard notation).
 void toggleCheckMark(Context& cx);
 
 // Key filters of the title box and the move list: the character to let through, or a null

@@ -606,10 +606,15 @@ ImportedRecord recordOfGame(const QVector<ChessMove>& moves, const QStringList& 
         h.captured = board.board[m.to].piece;
         if (m.promotion)
             h.promotion = Piece{pos.side, *m.promotion};
-        h.notation = moveNotation(board, m.from, m.to, verdict, style);
-        const QString& written = san.value(i);
-        if (written.endsWith(u'+') || written.endsWith(u'#'))
-            h.notation += u'+';
+        if (style == Notation::Standard) {
+            h.notation = zugpost::san(pos, m); // chess's own, its check and mate included
+        } else {
+            // The program's own styles mark a check by hand: as the file shows it.
+            h.notation = moveNotation(board, m.from, m.to, verdict, style);
+            const QString& written = san.value(i);
+            if (written.endsWith(u'+') || written.endsWith(u'#'))
+                h.notation += u'+';
+        }
         if (pos.side == Side::White) {
             MoveRow row;
             row.half[1].fromSquare = -1;

@@ -2,6 +2,7 @@
 
 #include "notation/move_list.h"
 #include "rules/judge.h"
+#include "rules/san.h"
 
 namespace zugpost {
 
@@ -41,13 +42,17 @@ QString moveNotation(const Game& game, int from, int to, const Verdict& verdict,
         notation = QStringLiteral("O-O");
     } else {
         const QString target = squareName(to);
-        const bool capture = game.board[to].piece.has_value();
+        // The program's own algebraic writes an en passant capture as "d6en", standard
+        // notation as the capture it is.
+        const bool enPassant = verdict.enPassantTaken >= 0;
+        const bool capture =
+            game.board[to].piece.has_value() || (enPassant && style == Notation::Standard);
         if (mover && mover->kind == PieceKind::Pawn)
             notation = capture ? QString(fileLetter(from)) + u'x' + target : target;
         else
             notation = occupantText(mover).toUpper() + disambiguation(game, from, to) +
                        (capture ? QStringLiteral("x") : QString()) + target;
-        if (verdict.enPassantTaken >= 0)
+        if (enPassant && style != Notation::Standard)
             notation += QStringLiteral("en");
     }
     return notation;
@@ -77,6 +82,32 @@ void recordMove(Context& cx, int from, int to, const Verdict& verdict)
     h.captured = g.board[to].piece;
     h.notation = moveNotation(g, from, to, verdict, g.record.mailOptions.notationStyle);
     moves[r].of(side) = h;
+    showLastMoveRow(cx);
+}
+
+void completeNotation(Context& cx, const ChessPosition& before)
+{
+    Game& g = cx.game;
+    const Side mover = opponentOf(g.sideToMove);
+    HalfMove& h = g.record.moves.last().of(mover);
+    const ChessPosition after = chessPositionOf(g);
+    if (g.record.mailOptions.notationStyle != Notation::Standard) {
+        if (inCheck(after, g.sideToMove))
+            toggleCheckMark(cx);
+        return;
+    }
+    const ChessMove move{qint16(h.fromSquare), qint16(h.toSquare),
+                         h.promotion ? std::optional(h.promotion->kind) : std::nullopt};
+    if (judgeMove(before, move).legal) {
+        h.notation = san(before, move);
+    } else {
+        if (h.promotion)
+            h.notation += u'=' + kindLetter(h.promotion->kind);
+        if (chessStatus(after) == ChessStatus::Checkmate)
+            h.notation += u'#';
+        else if (inCheck(after, g.sideToMove))
+            h.notation += u'+';
+    }
     showLastMoveRow(cx);
 }
 

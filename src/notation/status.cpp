@@ -19,6 +19,30 @@ const HalfMove* lastHalfMove(const GameRecord& record, int* row, int* half)
     return last.half[*half].fromSquare != -1 ? &last.half[*half] : nullptr;
 }
 
+// "Last move: 11. bxa8", and the piece a pawn became, which not every notation shows; whole
+// sentences, since the piece's article changes with the language.
+QString lastMoveSentence(const QString& move, const Occupant& promotion)
+{
+    switch (promotion ? promotion->kind : PieceKind::Pawn) {
+    case PieceKind::Queen:
+        return QCoreApplication::translate("Notation", "Last move: %1, promoted to a queen")
+            .arg(move);
+    case PieceKind::Rook:
+        return QCoreApplication::translate("Notation", "Last move: %1, promoted to a rook")
+            .arg(move);
+    case PieceKind::Bishop:
+        return QCoreApplication::translate("Notation", "Last move: %1, promoted to a bishop")
+            .arg(move);
+    case PieceKind::Knight:
+        return QCoreApplication::translate("Notation", "Last move: %1, promoted to a knight")
+            .arg(move);
+    case PieceKind::King:
+    case PieceKind::Pawn:
+        break;
+    }
+    return QCoreApplication::translate("Notation", "Last move: %1").arg(move);
+}
+
 } // namespace
 
 GameStatus gameStatus(const Game& game, const Hand& hand)
@@ -31,12 +55,13 @@ GameStatus gameStatus(const Game& game, const Hand& hand)
                              : QCoreApplication::translate("Notation", "Black to move (move %1)."))
                           .arg(number);
     int row = 0, half = 0;
-    if (const HalfMove* h = lastHalfMove(record, &row, &half))
-        status.position +=
-            u' ' + QCoreApplication::translate("Notation", "Last move: %1")
-                       .arg(QString::number(row) +
-                            (half == 0 ? QStringLiteral(". ") : QStringLiteral("... ")) +
-                            h->notation.trimmed());
+    if (const HalfMove* h = lastHalfMove(record, &row, &half)) {
+        status.position += u' ' + lastMoveSentence(QString::number(row) +
+                                                       (half == 0 ? QStringLiteral(". ")
+                                                                  : QStringLiteral("... ")) +
+                                                       h->notation.trimmed(),
+                                                   h->promotion);
+    }
 
     switch (chessStatus(chessPositionOf(game, hand))) {
     case ChessStatus::Check:

@@ -32,7 +32,7 @@ template <typename Values> struct SettingKey {
 
 // Every key the program keeps, in the order it reads and writes them. The key names are the
 // names of the dialog fields they fill. A new player's games carry the move list, the board and
-// the game itself, so that the opponent can answer at once.
+// the game itself, so that the opponent can answer at once, and are written in standard notation.
 const char* const kMailSection = "mail";
 const SettingKey<MailSetupValues> kMailKeys[] = {
     {"txtUserName", &MailSetupValues::userName},
@@ -46,7 +46,7 @@ const SettingKey<MailSetupValues> kMailKeys[] = {
 const char* const kDefaultSection = "default";
 const SettingKey<MailOptionsValues> kDefaultKeys[] = {
     {"optMail", &MailOptionsValues::mailMethod},
-    {"optNotation", &MailOptionsValues::notationStyle},
+    {"optNotation", &MailOptionsValues::notationStyle, qint16(storedNumber(Notation::Standard))},
     {"txtFile", &MailOptionsValues::mailFile},
     {"chkLaunch", &MailOptionsValues::launchAfterSend},
     {"txtApp", &MailOptionsValues::launchApp},

@@ -215,7 +215,7 @@ Shown readOptions(QWidget* d)
 {
     Shown s;
     s.method = selected(d, "optMail", 4);
-    s.notation = selected(d, "optNotation", 2);
+    s.notation = selected(d, "optNotation", 3);
     s.mailTo = text(d, "txtInternet");
     s.file = text(d, "txtFile");
     s.app = text(d, "txtApp");
@@ -261,7 +261,7 @@ void setGameOptions(Game& game)
 
 } // namespace
 
-TEST_F(MailDialogs, MailOptionsWithoutSettingsFileOffersSmtpAlgebraicAndTheWholeGame)
+TEST_F(MailDialogs, MailOptionsWithoutSettingsFileOffersSmtpStandardNotationAndTheWholeGame)
 {
     QString title;
     const Shown s = openOptions(cx, [&title](QWidget* d) {
@@ -277,7 +277,7 @@ TEST_F(MailDialogs, MailOptionsWithoutSettingsFileOffersSmtpAlgebraicAndTheWhole
     });
     EXPECT_EQ(title, "Mail Options For The Current Game");
     EXPECT_EQ(s.method, 0);
-    EXPECT_EQ(s.notation, 0);
+    EXPECT_EQ(s.notation, 2);
     EXPECT_FALSE(s.launch);
     EXPECT_TRUE(s.moveList && s.charBoard && s.data);
     EXPECT_TRUE(s.dataVisible);

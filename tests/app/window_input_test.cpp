@@ -217,7 +217,7 @@ TEST_F(DragTest, PromotionAnsweredByClickingTheKnight)
     EXPECT_EQ(shownOn(window, 4), piece("N"));
     EXPECT_EQ(window.game().board[4].piece, piece("N"));
     EXPECT_EQ(window.game().record.moves[1].half[0].promotion, piece("N"));
-    EXPECT_EQ(listLines(), QStringList{"01. e8, \t"});
+    EXPECT_EQ(listLines(), QStringList{"01. e8=N, \t"});
     EXPECT_EQ(window.game().sideToMove, Side::Black);
 }
 
@@ -267,7 +267,7 @@ TEST_F(DragTest, PromotionDialogOpensBesideThePawnOnItsNewSquare)
     EXPECT_EQ(shownOnD8, piece("P"));
     EXPECT_EQ(shownOnE7, piece(""));
     EXPECT_EQ(shownOn(window, cell("d8")), piece("Q"));
-    EXPECT_EQ(listLines(), QStringList{"01. exd8, \t"});
+    EXPECT_EQ(listLines(), QStringList{"01. exd8=Q, \t"});
 
     EXPECT_FALSE(frame.intersects(d8));
     EXPECT_LE(qAbs(frame.left() - d8.right()), 8) << frame.left() << " " << d8.right();

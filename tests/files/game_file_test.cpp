@@ -2,6 +2,8 @@
 #include "files/file_commands.h"
 #include "files/game_file.h"
 #include "files/game_format.h"
+#include "notation/drop.h"
+#include "notation/pickup.h"
 #include "scratch.h"
 #include "small_disk.h"
 
@@ -61,6 +63,7 @@ GameRecord clubGame()
     g.mailOptions.mailFile = "game.txt";
     g.mailOptions.includeMoveList = true;
     g.mailOptions.includeBoard = true;
+    g.mailOptions.notationStyle = Notation::Algebraic;
     return g;
 }
 
@@ -157,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       g.mailOptions.mailFile = "mail\r\n.txt";
                       g.mailOptions.launchApp = "mailer \"--compose\"";
                       g.mailOptions.launchAfterSend = true;
+                      g.mailOptions.notationStyle = Notation::Algebraic;
                       g.title = "Club \"game\"";
                   },
                   lines({kStart, "\"Club game\"", "0", "0",
@@ -566,6 +570,26 @@ TEST_F(GameFile, LoadMakesTheGameCurrentAndUnchanged)
     EXPECT_TRUE(game.mailOptionsFromFile); // shown before its mail file is written
     EXPECT_FALSE(screen.busy);
     EXPECT_TRUE(shell.messages().isEmpty()) << shell.messages().join(" | ").toStdString();
+}
+
+// A game in standard notation (stored as 2) opens with it, goes on in it and saves as it was.
+TEST_F(GameFile, StandardNotationOpensAndGoesOn)
+{
+    const QByteArray file =
+        lines({kStart, "\"Open game\"", "0", "2", kRow1White, "11,27,\"p\",\"\",\"False\",\"d5\"",
+               "36,27,\"P\",\"p\",\"False\",\"exd5\"", "3,27,\"q\",\"P\",\"False\",\"Qxd5\"",
+               "0,\"\",\"\",0,\"\",1,1,1,2", kEnd});
+    writeFile(scratch.path("open.zgp"), file);
+
+    loadGame(cx, scratch.path("open.zgp"));
+    EXPECT_EQ(game.record.mailOptions.notationStyle, Notation::Standard);
+    EXPECT_EQ(screen.moveList, (QStringList{"01. e4, \td5", "02. exd5, \tQxd5"}));
+    ASSERT_TRUE(saveGame(cx, scratch.path("again.zgp")));
+    EXPECT_EQ(readFile(scratch.path("again.zgp")), file);
+
+    pickUp(cx, 57);           // b1
+    mouseRelease(cx, 57, 42); // c3, attacking the queen
+    EXPECT_EQ(screen.moveList.last(), "03. Nc3, \t");
 }
 
 TEST_F(GameFile, HugeMoveTextIsDamageAndOpensAtOnce)

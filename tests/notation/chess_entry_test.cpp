@@ -110,6 +110,7 @@ TEST_F(ChessEntry, ChessIsAskedBeforeAMoveItRefuses)
 // replay and a take back.
 TEST_F(ChessEntry, CheckIsMarkedAndMateShown)
 {
+    game.record.mailOptions.notationStyle = Notation::Algebraic;
     playMoves(cx, "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6");
     EXPECT_TRUE(gameStatus(game, interaction.hand).chess.isEmpty());
     playMoves(cx, "h5f7");

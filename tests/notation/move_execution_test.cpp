@@ -15,6 +15,7 @@ protected:
     {
         setUpBoard(cx);
         shell.answerChessQuestions = MsgAnswer::Yes;
+        game.record.mailOptions.notationStyle = Notation::Algebraic;
     }
 
     HalfMove half(int row, int side) const { return game.record.moves[row].half[side]; }

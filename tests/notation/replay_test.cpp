@@ -24,6 +24,7 @@ protected:
     {
         setUpBoard(cx);
         game.record.moves.resize(1);
+        game.record.mailOptions.notationStyle = Notation::Algebraic;
     }
 
     QStringList notations() const

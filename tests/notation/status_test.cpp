@@ -86,3 +86,26 @@ TEST_F(Status, TheTurnedBoardIsTheSideYouPlay)
     EXPECT_EQ(game.record.sidePlayed, Side::White);
     EXPECT_EQ(gameStatus(game, interaction.hand).turn, "Waiting for peter@example.net");
 }
+
+// The status bar names the piece a pawn became also where the notation does not show it.
+TEST_F(Status, NamesThePromotionPieceInTheOlderStyles)
+{
+    const struct {
+        zugpost::Notation style;
+        PieceKind chosen;
+        const char* last;
+    } rows[] = {
+        {zugpost::Notation::Algebraic, PieceKind::Queen, "Last move: 1. bxa8, promoted to a queen"},
+        {zugpost::Notation::Coordinate, PieceKind::Knight,
+         "Last move: 1. b7-a8, promoted to a knight"},
+    };
+    for (const auto& row : rows) {
+        placePieces(cx, "Kh1 kh6 Pb7 ra8");
+        game.record.moves.resize(1);
+        game.record.mailOptions.notationStyle = row.style;
+        shell.promotionAnswers.push_back(row.chosen);
+        playMoves(cx, "b7a8");
+        EXPECT_TRUE(gameStatus(game, interaction.hand).position.endsWith(row.last))
+            << gameStatus(game, interaction.hand).position.toStdString();
+    }
+}

@@ -507,6 +507,8 @@ public:
                                             storedNumber(Notation::Algebraic)));
         notationRow->addWidget(optionButton(m_notation, tr("Coordinate"), "optNotation",
                                             storedNumber(Notation::Coordinate)));
+        notationRow->addWidget(optionButton(m_notation, QStringLiteral("Standard"), "optNotation",
+                                            storedNumber(Notation::Standard)));
         notationRow->addStretch();
 
         auto* makeDefaultButton = named(new QPushButton(tr("&Make Default"), this), "cmdDefault");
@@ -533,7 +535,7 @@ public:
         tabInScreenOrder({m_method->button(0), m_mailTo, m_method->button(1), m_method->button(2),
                           m_file, m_method->button(3), m_launch, m_app, browse, m_moveList,
                           m_charBoard, m_data, m_notation->button(0), m_notation->button(1),
-                          makeDefaultButton, cancel, ok});
+                          m_notation->button(2), makeDefaultButton, cancel, ok});
         finishLayout(this, layout);
     }
 
