@@ -369,9 +369,9 @@ void QtShell::notify(const QString& summary, const QString& body)
     showDesktopNotification(summary, body);
 }
 
-QDate QtShell::today()
+QDateTime QtShell::now()
 {
-    return QDate::currentDate();
+    return QDateTime::currentDateTime();
 }
 
 } // namespace zugpost

@@ -62,7 +62,7 @@ public:
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;
     void notify(const QString& summary, const QString& body) override;
-    QDate today() override;
+    QDateTime now() override;
 
 private:
     std::optional<QString> fileDialog(const FileDialogRequest& request, bool save);

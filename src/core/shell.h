@@ -163,7 +163,9 @@ public:
     // window (it is not the active window); nothing where no notification service runs.
     virtual void notify(const QString& summary, const QString& body) = 0;
 
-    virtual QDate today() = 0;
+    // The current time in the user's time zone, which is where the day of a date falls.
+    virtual QDateTime now() = 0;
+    QDate today() { return now().date(); }
 };
 
 } // namespace zugpost

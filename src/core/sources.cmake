@@ -1,6 +1,6 @@
 target_sources(zugpost_logic PRIVATE
     src/core/piece.h src/core/piece.cpp
-    src/core/game_record.h
+    src/core/game_record.h src/core/game_record.cpp
     src/core/cells.h src/core/cells.cpp
     src/core/game.h
     src/core/interaction.h

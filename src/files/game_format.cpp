@@ -13,10 +13,47 @@ const QString kGameFileEndMarker = QStringLiteral("zugpost file ends here:");
 
 namespace {
 
+constexpr int kMaxHalfMoves = 2 * kMaxGameRows;
 constexpr int kItemsPerRow = 12;
+constexpr int kItemsPerDatesLine = 4;
 // Items after the start marker that can ever be read: title, orientation, row count, the
-// rows, the mail options and the end marker.
-constexpr qsizetype kMaxItems = 3 + qsizetype(kItemsPerRow) * kMaxGameRows + 9 + 1;
+// rows, the mail options, the lines after them (result, draw offer, time control, the dates of
+// every half-move) and the end marker.
+constexpr qsizetype kMaxItems = 3 + qsizetype(kItemsPerRow) * kMaxGameRows + 9 + 5 + 4 + 7 +
+                                qsizetype(kItemsPerDatesLine) * kMaxHalfMoves + 1;
+
+// The lines after the mail options begin with a word that names them; the reading rules of
+// the format never look past the nine options, so older copies pass them by.
+const QString kResultWord = QStringLiteral("Result");
+const QString kDrawOfferWord = QStringLiteral("DrawOffer");
+const QString kTimeControlWord = QStringLiteral("TimeControl");
+const QString kDatesWord = QStringLiteral("Dates");
+
+// The words the file writes for a value, in the order of its enumerators.
+const QStringList kSideWords{QStringLiteral("White"), QStringLiteral("Black")};
+const QStringList kEndingWords{QStringLiteral("checkmate"),
+                               QStringLiteral("stalemate"),
+                               QStringLiteral("insufficient material"),
+                               QStringLiteral("resignation"),
+                               QStringLiteral("agreed draw"),
+                               QStringLiteral("threefold repetition"),
+                               QStringLiteral("fifty-move rule"),
+                               QStringLiteral("time forfeit")};
+const QStringList kTimeControlWords{QStringLiteral("none"), QStringLiteral("days per move"),
+                                    QStringLiteral("moves in days")};
+const QStringList kOfferWords{QStringLiteral("offered"), QStringLiteral("declined")};
+// What the time control dialog offers.
+constexpr int kMaxControlNumber = 999;
+
+QString sideWord(Side side)
+{
+    return kSideWords[side == Side::White ? 0 : 1];
+}
+
+QString timeText(const QDateTime& time)
+{
+    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : QString();
+}
 
 QString quoted(const QString& text)
 {
@@ -50,6 +87,37 @@ QString mailOptionsLine(const MailOptionsValues& o)
                        flag(o.includeData),
                        QString::number(storedNumber(o.notationStyle))}
         .join(u',');
+}
+
+// The lines after the mail options, for what the record holds beyond the moves.
+QStringList extraLines(const GameRecord& record)
+{
+    QStringList lines;
+    if (const std::optional<GameResult>& r = record.result)
+        lines << QStringList{quoted(kResultWord), quoted(scoreText(scoreOf(*r))),
+                             quoted(kEndingWords[int(r->ending)]), quoted(sideWord(r->by)),
+                             QString::number(r->halfMoves)}
+                     .join(u',');
+    if (const std::optional<DrawOffer>& o = record.drawOffer)
+        lines << QStringList{quoted(kDrawOfferWord), quoted(sideWord(o->by)),
+                             QString::number(o->halfMoves),
+                             quoted(kOfferWords[o->declined ? 1 : 0])}
+                     .join(u',');
+    const TimeControl& t = record.timeControl;
+    if (t != TimeControl())
+        lines << QStringList{quoted(kTimeControlWord),     quoted(kTimeControlWords[int(t.kind)]),
+                             QString::number(t.moves),     QString::number(t.days),
+                             QString::number(t.leaveDays), QString::number(t.setAtHalfMove),
+                             quoted(sideWord(t.setBy))}
+                     .join(u',');
+    for (int n = 1; n <= record.halfMoveCount(); ++n) {
+        const HalfMove& h = record.halfMove(n);
+        if (h.madeAt.isValid() || h.arrivedAt.isValid())
+            lines << QStringList{quoted(kDatesWord), QString::number(n), quoted(timeText(h.madeAt)),
+                                 quoted(timeText(h.arrivedAt))}
+                         .join(u',');
+    }
+    return lines;
 }
 
 bool isBlank(QChar c)
@@ -164,8 +232,9 @@ struct Field {
 // when its item is there and readable; every other case is noted as a problem.
 class FieldReader {
 public:
-    FieldReader(QVector<Item> items, QStringList& problems)
-        : m_items(std::move(items)), m_problems(problems)
+    // `line`: the items are one line of the file, which names the fields it lacks.
+    FieldReader(QVector<Item> items, QStringList& problems, const char* line = nullptr)
+        : m_items(std::move(items)), m_problems(problems), m_lineName(line)
     {}
 
     qsizetype remaining() const { return m_items.size() - m_next; }
@@ -244,6 +313,67 @@ public:
         return true;
     }
 
+    // One of `words`, by its index.
+    bool word(int& target, const Field& what, const QStringList& words)
+    {
+        const Item* item = take(what);
+        if (!item)
+            return false;
+        const qsizetype index = words.indexOf(item->text.toString());
+        if (index >= 0) {
+            target = int(index);
+            return true;
+        }
+        m_problems << QStringLiteral("Line %1: %2 reads \"%3\", not %4")
+                          .arg(QString::number(item->line), what.text(), shown(item->text),
+                               words.join(QStringLiteral(" or ")));
+        return false;
+    }
+
+    template <typename Choice>
+    bool word(Choice& target, const Field& what, const QStringList& words)
+    {
+        int index = 0;
+        if (!word(index, what, words))
+            return false;
+        target = Choice(index);
+        return true;
+    }
+
+    // A time in UTC (ISO 8601 with its zone), or empty text for none.
+    bool time(QDateTime& target, const Field& what)
+    {
+        const Item* item = take(what);
+        if (!item)
+            return false;
+        if (item->text.isEmpty()) {
+            target = QDateTime();
+            return true;
+        }
+        const QDateTime read = QDateTime::fromString(item->text.toString(), Qt::ISODate);
+        // Without its zone a time would mean another moment on every computer.
+        if (read.isValid() && read.timeSpec() != Qt::LocalTime &&
+            read.toUTC().date().year() >= 1970 && read.toUTC().date().year() <= 9999) {
+            target = recordedTime(read);
+            return true;
+        }
+        m_problems << QStringLiteral("Line %1: %2 reads \"%3\", not a date and time in UTC")
+                          .arg(QString::number(item->line), what.text(), shown(item->text));
+        return false;
+    }
+
+    // The items of the next line, after those left on the line of the last item taken.
+    bool takeLine(QVector<Item>& line)
+    {
+        if (m_next > 0)
+            while (m_next < m_items.size() && m_items[m_next].line == m_items[m_next - 1].line)
+                ++m_next;
+        line.clear();
+        while (m_next < m_items.size() && (line.isEmpty() || m_items[m_next].line == line[0].line))
+            line << m_items[m_next++];
+        return !line.isEmpty();
+    }
+
 private:
     int lastLine() const { return m_items.isEmpty() ? 1 : m_items.constLast().line; }
 
@@ -282,7 +412,12 @@ private:
     {
         if (m_next < m_items.size())
             return &m_items[m_next++];
-        if (!m_endNoted)
+        if (!m_endNoted && m_lineName)
+            m_problems << QCoreApplication::translate("Files",
+                                                      "Line %1: the %2 line ends before %3")
+                              .arg(QString::number(lastLine()), QLatin1String(m_lineName),
+                                   what.text());
+        else if (!m_endNoted)
             m_problems << QCoreApplication::translate("Files",
                                                       "The file ends after line %1, before %2")
                               .arg(QString::number(lastLine()), what.text());
@@ -294,6 +429,7 @@ private:
     qsizetype m_next = 0;
     bool m_endNoted = false;
     QStringList& m_problems;
+    const char* m_lineName;
 };
 
 // Reads one half-move; true when all six items were there and readable. Its texts are never
@@ -359,6 +495,98 @@ void readMoves(FieldReader& r, QVector<MoveRow>& moves, int n, QStringList& prob
     moves.resize(kept + 1);
 }
 
+// One line after the mail options, its word already read, into `record`. A field is set only
+// from a line read whole.
+void readResult(FieldReader& r, GameRecord& record, int halfMoves, int line, QStringList& problems)
+{
+    GameResult result;
+    QString score;
+    bool ok = r.text(score, {"the score"});
+    ok = r.word(result.ending, {"how the game ended"}, kEndingWords) && ok;
+    ok = r.word(result.by, {"the side that ended it"}, kSideWords) && ok;
+    ok = r.number(result.halfMoves, {"the half-moves of the result"}, 0, halfMoves) && ok;
+    if (ok && score != scoreText(scoreOf(result))) {
+        problems << QStringLiteral("Line %1: the result reads \"%2\", yet that ending gives %3")
+                        .arg(QString::number(line), shown(score), scoreText(scoreOf(result)));
+        ok = false;
+    }
+    if (ok)
+        record.result = result;
+}
+
+void readDrawOffer(FieldReader& r, GameRecord& record, int halfMoves)
+{
+    DrawOffer offer;
+    int state = 0;
+    bool ok = r.word(offer.by, {"the side that offered a draw"}, kSideWords);
+    ok = r.number(offer.halfMoves, {"the half-moves of the draw offer"}, 0, halfMoves) && ok;
+    ok = r.word(state, {"the state of the draw offer"}, kOfferWords) && ok;
+    offer.declined = state == 1;
+    if (ok)
+        record.drawOffer = offer;
+}
+
+void readTimeControl(FieldReader& r, GameRecord& record, int halfMoves)
+{
+    TimeControl t;
+    bool ok = r.word(t.kind, {"the kind of time control"}, kTimeControlWords);
+    ok = r.number(t.moves, {"the moves of the time control"}, 1, kMaxControlNumber) && ok;
+    ok = r.number(t.days, {"the days of the time control"}, 1, kMaxControlNumber) && ok;
+    ok = r.number(t.leaveDays, {"the leave days"}, 0, kMaxControlNumber) && ok;
+    ok = r.number(t.setAtHalfMove, {"the half-moves of the time control"}, 0, halfMoves) && ok;
+    ok = r.word(t.setBy, {"the side that set the time control"}, kSideWords) && ok;
+    if (ok)
+        record.timeControl = t;
+}
+
+void readDates(FieldReader& r, GameRecord& record, int halfMoves)
+{
+    int n = 0;
+    QDateTime made, arrived;
+    bool ok = r.number(n, {"the half-move of the dates"}, 1, halfMoves);
+    ok = r.time(made, {"the time a move was made"}) && ok;
+    ok = r.time(arrived, {"the time a move arrived"}) && ok;
+    if (ok) {
+        record.halfMove(n).madeAt = made;
+        record.halfMove(n).arrivedAt = arrived;
+    }
+}
+
+// Reads the lines after the mail options, up to the end marker: what the record holds beyond
+// the moves. A line without one of them means the game has none. A line that a later copy may
+// write and this one does not know is passed by; one of these that cannot be read is a problem.
+void readExtraLines(FieldReader& r, GameRecord& record, QStringList& problems)
+{
+    record.result.reset();
+    record.drawOffer.reset();
+    record.timeControl = TimeControl();
+    const int halfMoves = record.halfMoveCount();
+    QVector<Item> line;
+    while (r.takeLine(line)) {
+        const QString word = line[0].text.toString();
+        if (word == kGameFileEndMarker)
+            break;
+        const char* name = word == kResultWord        ? "result"
+                           : word == kDrawOfferWord   ? "draw offer"
+                           : word == kTimeControlWord ? "time control"
+                           : word == kDatesWord       ? "dates"
+                                                      : nullptr;
+        if (!name)
+            continue;
+        FieldReader items(line, problems, name);
+        QString leading;
+        items.text(leading, {"the line's word"});
+        if (word == kResultWord)
+            readResult(items, record, halfMoves, line[0].line, problems);
+        else if (word == kDrawOfferWord)
+            readDrawOffer(items, record, halfMoves);
+        else if (word == kTimeControlWord)
+            readTimeControl(items, record, halfMoves);
+        else
+            readDates(items, record, halfMoves);
+    }
+}
+
 } // namespace
 
 bool startsAsGameFile(QByteArrayView bytes)
@@ -394,7 +622,8 @@ QByteArray gameFileText(const GameRecord& record)
           << QString::number(rows);
     for (int i = 1; i <= rows; ++i)
         lines << halfMoveLine(record.moves[i].half[0]) << halfMoveLine(record.moves[i].half[1]);
-    lines << mailOptionsLine(record.mailOptions) << quoted(kGameFileEndMarker);
+    lines << mailOptionsLine(record.mailOptions) << extraLines(record)
+          << quoted(kGameFileEndMarker);
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
@@ -424,9 +653,14 @@ GameFileReading readGameFile(const QByteArray& bytes, GameRecord& record)
     int n = 0;
     const int countLine = r.line();
     if (!r.number(n, {QT_TRANSLATE_NOOP("Files", "the number of moves")}, 0, kMaxGameRows)) {
-        record.moves = QVector<MoveRow>(1);
-        record.mailOptions = MailOptionsValues();
-        return reading; // without a row count the items after it have no known place
+        // Without a row count the items after it have no known place.
+        const GameRecord empty;
+        record.moves = empty.moves;
+        record.mailOptions = empty.mailOptions;
+        record.result = empty.result;
+        record.drawOffer = empty.drawOffer;
+        record.timeControl = empty.timeControl;
+        return reading;
     }
     // Every row takes twelve items: a count the file cannot hold is not believed.
     const int held = int((r.remaining() + kItemsPerRow - 1) / kItemsPerRow);
@@ -457,6 +691,7 @@ GameFileReading readGameFile(const QByteArray& bytes, GameRecord& record)
     all = r.choice(o.notationStyle, {QT_TRANSLATE_NOOP("Files", "the notation style")}) && all;
     record.mailOptions = all ? o : MailOptionsValues();
     reading.mailOptionsRead = all;
+    readExtraLines(r, record, problems);
     return reading;
 }
 

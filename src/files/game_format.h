@@ -18,7 +18,9 @@ constexpr int kMaxGameRows = 32767;
 // line by line.
 QString fileSafeText(const QString& text);
 
-// The game file's bytes: title, orientation, moves, mail options.
+// The game file's bytes: title, orientation, moves, mail options, then one line a kind for what
+// the record holds beyond them (result, draw offer, time control, the dates of each half-move),
+// named by its first item, before the end marker.
 QByteArray gameFileText(const GameRecord& record);
 
 // Whether `bytes` start as every file Save writes does, with the start marker's item; a damaged
@@ -33,11 +35,12 @@ struct GameFileReading {
 };
 
 // Reads the game block out of `bytes` into `record`. Nothing is changed when the block is not
-// valid. A field whose item is missing or
-// unreadable keeps its value, except the mail options: they are all read or all the defaults
-// of MailOptionsValues. The move record ends before the first half-move that could not be read
-// whole, names a square outside the board or holds a text longer than a notation, so that it
-// always replays. Control characters in the texts become blanks, as a save writes them.
+// valid. A field whose item is missing or unreadable keeps its value, except the mail options:
+// they are all read or all the defaults of MailOptionsValues; and the result, the draw offer
+// and the time control, which are those of the block's lines or none. The move record ends before
+// the first half-move that could not be read whole, names a square outside the board or holds a
+// text longer than a notation, so that it always replays. Control characters in the texts become
+// blanks, as a save writes them.
 GameFileReading readGameFile(const QByteArray& bytes, GameRecord& record);
 
 } // namespace zugpost

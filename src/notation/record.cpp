@@ -80,6 +80,11 @@ void recordMove(Context& cx, int from, int to, const Verdict& verdict)
     h.toSquare = to;
     h.piece = g.board[kHand].piece;
     h.captured = g.board[to].piece;
+    // A half taken back may still hold that move's piece: this move is no promotion until the
+    // pawn has become one.
+    h.promotion.reset();
+    h.madeAt = recordedTime(cx.shell.now());
+    h.arrivedAt = QDateTime();
     h.notation = moveNotation(g, from, to, verdict, g.record.mailOptions.notationStyle);
     moves[r].of(side) = h;
     showLastMoveRow(cx);

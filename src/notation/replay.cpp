@@ -122,6 +122,7 @@ void takeBack(Context& cx)
             HalfMove& black = moves.last().half[1];
             black.fromSquare = -1;
             black.notation.clear();
+            black.madeAt = black.arrivedAt = QDateTime();
         }
     }
     if (!known) {

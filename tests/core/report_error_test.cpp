@@ -10,7 +10,7 @@ namespace {
 
 class ReportErrorTest : public LogicTest {
 protected:
-    void SetUp() override { shell.date = QDate(1996, 8, 4); }
+    void SetUp() override { shell.clock.setDate(QDate(1996, 8, 4)); }
 };
 
 } // namespace
@@ -29,7 +29,7 @@ TEST_F(ReportErrorTest, TwoFailuresGiveTwoLinesInOrder)
 {
     writeFile("zgperror.log", "01-02-1995/old/main\r\n");
     reportError(shell, "first", LoggedProcedure::Save);
-    shell.date = QDate(1996, 12, 31);
+    shell.clock.setDate(QDate(1996, 12, 31));
     reportError(shell, "second", LoggedProcedure::Load);
     EXPECT_EQ(readFile("zgperror.log"),
               "01-02-1995/old/main\r\n08-04-1996/first/SaveGame\r\n12-31-1996/second/LoadGame\r\n");

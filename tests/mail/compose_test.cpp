@@ -172,6 +172,9 @@ TEST_F(Compose, GameBlockIsTheGameAsTheOpponentOpensIt)
                        "62,45,\"N\",\"\",\"False\",\"Nf3\"\r\n"
                        "-1,0,\"\",\"\",\"False\",\"\"\r\n"
                        "0,\"anna@example.org\",\"\",0,\"\",0,0,1,0\r\n"
+                       "\"Dates\",1,\"2026-12-23T12:00:00Z\",\"\"\r\n"
+                       "\"Dates\",2,\"2026-12-23T12:00:00Z\",\"\"\r\n"
+                       "\"Dates\",3,\"2026-12-23T12:00:00Z\",\"\"\r\n"
                        "\"zugpost file ends here:\"\r\n");
     EXPECT_EQ(game.record.moves, before.record.moves);
     EXPECT_EQ(game.record.mailOptions, before.record.mailOptions);

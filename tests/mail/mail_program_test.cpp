@@ -169,7 +169,8 @@ TEST_F(MailProgram, HandsTheMessageAndTheGameToTheMailProgram)
 // the note alone, and says that the rest is in the attachment.
 TEST_F(MailProgram, LongMessagesAreShortenedAndSaySo)
 {
-    for (int i = 0; i < 210; ++i)
+    // 400 half-moves: with their dates the game alone just fits, with the move list it does not.
+    for (int i = 0; i < 100; ++i)
         playMoves(cx, "g1f3 g8f6 f3g1 f6g8");
     send("Your move.");
     QString body = fieldsReceived(arguments().mid(3)).value("body");

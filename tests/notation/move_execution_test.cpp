@@ -25,7 +25,7 @@ TEST_F(MoveExecution, WhiteOpensARowAndBlackFillsIt)
 {
     drag(cx, "e2", "e4");
     ASSERT_EQ(game.record.upperBound(), 1);
-    EXPECT_EQ(half(1, 0), (halfMove(52, 36, "P", "", "False", "e4")));
+    EXPECT_EQ(half(1, 0), madeAt(halfMove(52, 36, "P", "", "False", "e4"), shell.clock));
     EXPECT_EQ(half(1, 1), (halfMove(-1, 0, "", "", "False", "")));
     EXPECT_EQ(game.sideToMove, Side::Black);
     EXPECT_TRUE(game.gameModified);
@@ -37,21 +37,23 @@ TEST_F(MoveExecution, WhiteOpensARowAndBlackFillsIt)
     EXPECT_EQ(screen.dragImage, -1);
     EXPECT_EQ(screen.moveList, QStringList{"01. e4, \t"});
 
+    shell.clock = shell.clock.addSecs(3600); // each move keeps the time it was made
     drag(cx, "e7", "e5");
     EXPECT_EQ(game.record.upperBound(), 1);
-    EXPECT_EQ(half(1, 1), (halfMove(12, 28, "p", "", "False", "e5")));
+    EXPECT_EQ(half(1, 1), madeAt(halfMove(12, 28, "p", "", "False", "e5"), shell.clock));
+    EXPECT_EQ(half(1, 0).madeAt, shell.clock.addSecs(-3600));
     EXPECT_EQ(game.sideToMove, Side::White);
     EXPECT_EQ(screen.moveList, QStringList{"01. e4, \te5"});
 
     drag(cx, "g1", "f3");
     EXPECT_EQ(game.record.upperBound(), 2);
-    EXPECT_EQ(half(2, 0), (halfMove(62, 45, "N", "", "False", "Nf3")));
+    EXPECT_EQ(half(2, 0), madeAt(halfMove(62, 45, "N", "", "False", "Nf3"), shell.clock));
 }
 
 TEST_F(MoveExecution, CaptureRecordsTheTakenPieceAndShowsTheMover)
 {
     playMoves(cx, "e2e4 d7d5 e4d5");
-    EXPECT_EQ(half(2, 0), (halfMove(36, 27, "P", "p", "False", "exd5")));
+    EXPECT_EQ(half(2, 0), madeAt(halfMove(36, 27, "P", "p", "False", "exd5"), shell.clock));
     EXPECT_EQ(game.board[27].piece, piece("P"));
     EXPECT_EQ(screen.pictures[27], piece("P"));
     EXPECT_EQ(game.board[36].piece, piece(""));

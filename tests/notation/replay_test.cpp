@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 #include "notation/move_list.h"
 #include "notation/replay.h"
+#include "notation/status.h"
 #include "program/commands.h"
 #include "rules/chess.h"
 
@@ -90,7 +91,21 @@ TEST_F(Replay, TakeBackOfBlacksReplyKeepsWhitesMove)
     EXPECT_TRUE(game.gameModified);
 
     playMoves(cx, "c7c5");
-    EXPECT_EQ(game.record.moves[1].half[1], (halfMove(10, 26, "p", "", "False", "c5")));
+    EXPECT_EQ(game.record.moves[1].half[1],
+              madeAt(halfMove(10, 26, "p", "", "False", "c5"), shell.clock));
+}
+
+// A Black promotion taken back leaves its piece in the half-move; the move made instead must
+// not count as a promotion, in the status bar or in the PGN (which would stop at it).
+TEST_F(Replay, MoveAfterATakenBackPromotionIsNoPromotion)
+{
+    shell.promotionAnswers.push_back(PieceKind::Queen);
+    playMoves(cx, "a2a3 b7b5 a3a4 b5b4 h2h3 b4b3 h3h4 b3c2 h4h5 c2b1");
+    ASSERT_EQ(game.record.moves[5].half[1].promotion, piece("q"));
+    takeBack(cx);
+    playMoves(cx, "g7g6");
+    EXPECT_EQ(game.record.moves[5].half[1].promotion, std::nullopt);
+    EXPECT_FALSE(gameStatus(game, interaction.hand).position.contains("promoted"));
 }
 
 TEST_F(Replay, TakeBackWithNoMoveSetsUpAgain)

@@ -241,9 +241,9 @@ void FakeShell::notify(const QString& summary, const QString& body)
     calls << QStringLiteral("notify(%1: %2)").arg(summary, body);
 }
 
-QDate FakeShell::today()
+QDateTime FakeShell::now()
 {
-    return date;
+    return clock;
 }
 
 } // namespace zugpost::test

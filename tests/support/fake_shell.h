@@ -4,6 +4,7 @@
 #include "delivery/direct_delivery.h"
 
 #include <QStringList>
+#include <QTimeZone>
 #include <deque>
 #include <functional>
 
@@ -34,7 +35,8 @@ public:
     std::deque<std::optional<QString>> gameChoices; // the Games window
     QList<GameSummary> gamesListed;
 
-    QDate date = QDate(2026, 12, 23);
+    // What now() gives; a test moves it on, and picks the user's time zone with it.
+    QDateTime clock = QDateTime(QDate(2026, 12, 23), QTime(12, 0), QTimeZone::utc());
     bool dragTimerRunning = false;
     QString clipboard;
     bool clipboardWorks = true;
@@ -79,7 +81,7 @@ public:
     void showAbout() override;
     // Recorded as "notify(summary: body)".
     void notify(const QString& summary, const QString& body) override;
-    QDate today() override;
+    QDateTime now() override;
 
 private:
     QStringList m_messages;

@@ -63,7 +63,14 @@ inline Occupant piece(const char* letter)
 inline HalfMove halfMove(int from, int to, const char* moved, const char* captured,
                          const char* promotion, const QString& notation)
 {
-    return {from, to, piece(moved), piece(captured), piece(promotion), notation};
+    return {from, to, piece(moved), piece(captured), piece(promotion), notation, {}, {}};
+}
+
+// The same half-move, made at `time`.
+inline HalfMove madeAt(HalfMove h, const QDateTime& time)
+{
+    h.madeAt = time.toUTC();
+    return h;
 }
 
 // Reads a whole file, or an empty array when it does not exist.
