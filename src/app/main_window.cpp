@@ -11,6 +11,7 @@
 #include "files/game_file.h"
 #include "notation/board_keys.h"
 #include "notation/drop.h"
+#include "notation/endings.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
 #include "notation/status.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -37,6 +39,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <xcb/xcb.h>
 
 namespace zugpost {
@@ -194,6 +197,15 @@ void MainWindow::buildMenus()
          QT_TR_NOOP("Mail &Options"),
          Command::MailOptions,
          {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {"menu_g", "menu_gr", QT_TR_NOOP("&Resign..."), Command::Resign, {}},
+        {"menu_g", "menu_go", QT_TR_NOOP("Offer &Draw"), Command::OfferDraw, {}},
+        {"menu_g", "menu_ga", QT_TR_NOOP("&Accept Draw"), Command::AcceptDraw, {}},
+        {"menu_g", "menu_gd", QT_TR_NOOP("D&ecline Draw"), Command::DeclineDraw, {}},
+        {"menu_g", "menu_gc", QT_TR_NOOP("&Claim Draw"), Command::ClaimDraw, {}},
+        {"menu_g", "menu_gw", QT_TR_NOOP("Claim &Win on Time"), Command::ClaimWinOnTime, {}},
+        {"menu_g", "menu_gdash1", "-", Command::Exit, {}},
+        {"menu_g", "menu_gt", QT_TR_NOOP("&Time Control..."), Command::TimeControl, {}},
+        {"menu_v", "menu_vd", QT_TR_NOOP("Move &Dates"), Command::MoveDates, {}},
         {"menu_h",
          "menu_hc",
          QT_TR_NOOP("&Contents"),
@@ -202,19 +214,22 @@ void MainWindow::buildMenus()
         {"menu_h", "menu_hdash1", "-", Command::Exit, {}},
         {"menu_h", "menu_ha", QT_TR_NOOP("&About"), Command::About, {}},
     };
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("menu_f"));
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    edit->setObjectName(QStringLiteral("menu_e"));
-    QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->setObjectName(QStringLiteral("menu_v"));
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("menu_h"));
+    QHash<QByteArray, QMenu*> menus;
+    for (const auto& [name, caption] : {std::pair{"menu_f", QT_TR_NOOP("&File")},
+                                        {"menu_e", QT_TR_NOOP("&Edit")},
+                                        {"menu_g", QT_TR_NOOP("&Game")},
+                                        {"menu_v", QT_TR_NOOP("&View")},
+                                        {"menu_h", QT_TR_NOOP("&Help")}}) {
+        QMenu* menu = menuBar()->addMenu(tr(caption));
+        menu->setObjectName(QString::fromLatin1(name));
+        menus.insert(name, menu);
+    }
+    // The Game menu says why a command can or cannot be given now.
+    menus.value("menu_g")->setToolTipsVisible(true);
+    QMenu* view = menus.value("menu_v");
 
     for (const Entry& e : entries) {
-        QMenu* menu = qstrcmp(e.menu, "menu_f") == 0   ? file
-                      : qstrcmp(e.menu, "menu_e") == 0 ? edit
-                                                       : help;
+        QMenu* menu = menus.value(e.menu);
         if (qstrcmp(e.caption, "-") == 0) {
             menu->addSeparator()->setObjectName(QString::fromLatin1(e.name));
             continue;
@@ -227,6 +242,8 @@ void MainWindow::buildMenus()
         m_actions.append({command, action});
         if (command == Command::Save)
             m_save = action;
+        if (command == Command::MoveDates)
+            action->setCheckable(true);
     }
     buildViewMenu(view);
 }
@@ -405,15 +422,22 @@ void MainWindow::buildBoard(QWidget* client)
     setTabOrder(m_board, m_moveList);
 }
 
-// Whose move it is and what happened last, below the board; the window grows by its height.
+// Whose move it is and what happened last, below the board, and under it what waits for the
+// user (a draw offer, the time); the window grows by its height.
 void MainWindow::buildStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("status"));
     bar->setSizeGripEnabled(false);
-    // Its texts keep to one line: one the font fits in, at the least the usual height.
-    bar->setFixedHeight(qMax(px(kStatusBarHeightTwips), bar->fontMetrics().height() + 4));
-    m_status = new StatusLine(bar);
+    // Two lines: the status line, and under it what waits for the user (a draw offer, the
+    // time), each of the height one line of the font needs, at the least the usual one.
+    const int line = qMax(px(kStatusBarHeightTwips), bar->fontMetrics().height() + 4);
+    bar->setFixedHeight(2 * line);
+    auto* lines = new QWidget(bar);
+    auto* column = new QVBoxLayout(lines);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_status = new StatusLine(lines);
     m_status->setObjectName(QStringLiteral("statusLine"));
     m_status->position()->setContentsMargins(px(45), 0, 0, 0);
     m_status->turn()->setContentsMargins(0, 0, px(90), 0);
@@ -421,7 +445,13 @@ void MainWindow::buildStatusBar()
     QPalette red = m_status->chess()->palette();
     red.setColor(QPalette::WindowText, QColor(160, 0, 0));
     m_status->chess()->setPalette(red);
-    bar->addWidget(m_status, 1);
+    m_notice = new ElidedLabel(lines);
+    m_notice->setObjectName(QStringLiteral("lblNotice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setContentsMargins(px(45), 0, px(90), 0);
+    column->addWidget(m_status);
+    column->addWidget(m_notice);
+    bar->addWidget(lines, 1);
 }
 
 void MainWindow::layOut()
@@ -553,15 +583,24 @@ void MainWindow::showCaption()
 void MainWindow::sync()
 {
     m_board->refresh(m_game.record.sidePlayed);
-    const GameStatus status = gameStatus(m_game, m_interaction.hand);
+    const GameStatus status = gameStatus(m_game, m_interaction.hand, m_shell.now());
     m_status->setTexts(m_screen.statusMessage.isEmpty() ? status.position : m_screen.statusMessage,
                        status.chess, status.turn);
+    m_notice->setText(status.notice);
+    m_notice->setToolTip(m_notice->textFits() ? QString() : status.notice);
+    syncGameMenu();
     if (m_title->text() != m_game.record.title)
         m_title->setText(m_game.record.title);
 
     // Only a change scrolls: a user reading earlier moves keeps the place over other redraws.
     // The lines that did not change stay, so a move costs the same in a game of any length.
-    const QStringList& lines = m_screen.moveList;
+    // Switching to or from the dated list draws it whole.
+    if (m_screen.showMoveDates != m_datesShown) {
+        m_datesShown = m_screen.showMoveDates;
+        m_moveList->clear();
+        m_screen.moveListChangedFrom = 0;
+    }
+    const QStringList& lines = m_datesShown ? m_screen.datedMoveList : m_screen.moveList;
     const int shown = m_moveList->count();
     if (m_screen.moveListChangedFrom < lines.size() || shown != lines.size()) {
         for (int i = shown - 1; i >= lines.size(); --i)
@@ -587,6 +626,24 @@ void MainWindow::sync()
         else
             QApplication::restoreOverrideCursor();
     }
+}
+
+void MainWindow::syncGameMenu()
+{
+    const GameMenuState menu = gameMenuState(m_game, m_shell.now());
+    for (const auto& [command, state] : {std::pair{Command::Resign, &menu.resign},
+                                         {Command::OfferDraw, &menu.offerDraw},
+                                         {Command::AcceptDraw, &menu.acceptDraw},
+                                         {Command::DeclineDraw, &menu.declineDraw},
+                                         {Command::ClaimDraw, &menu.claimDraw},
+                                         {Command::ClaimWinOnTime, &menu.claimWinOnTime},
+                                         {Command::TimeControl, &menu.timeControl}}) {
+        QAction* entry = action(command);
+        entry->setEnabled(state->enabled);
+        entry->setToolTip(state->why);
+        entry->setStatusTip(state->why);
+    }
+    action(Command::MoveDates)->setChecked(m_screen.showMoveDates);
 }
 
 void MainWindow::announceLastMove()

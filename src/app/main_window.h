@@ -17,6 +17,7 @@ class QToolButton;
 namespace zugpost {
 
 class BoardView;
+class ElidedLabel;
 class StatusLine;
 
 // The main window `Board`: draws the screen state and turns mouse, keyboard and menu events
@@ -66,6 +67,8 @@ private:
     void command(Command command);
     void announceLastMove();
     void showCaption();
+    // The Game menu's entries as the game allows them, each saying why.
+    void syncGameMenu();
     // The cell under the pointer in this window, -1 for none (a window over the board hides it).
     int squareAt(const QPoint& globalPos) const;
     // The window's look as it stands, and storing it when it changed.
@@ -96,6 +99,7 @@ private:
     QLineEdit* m_move = nullptr;
     QListWidget* m_moveList = nullptr;
     StatusLine* m_status = nullptr;
+    ElidedLabel* m_notice = nullptr; // under the status line: an offer, the time
     QAction* m_save = nullptr;
     QAction* m_coordinates = nullptr;
     QList<QPair<BoardTheme, QAction*>> m_themes;
@@ -103,6 +107,7 @@ private:
     WindowValues m_storedWindow; // as the settings file holds it
     bool m_busyShown = false;
     bool m_framed = false; // the first frame is drawn
+    bool m_datesShown = false; // m_moveList holds the dated list
 };
 
 } // namespace zugpost

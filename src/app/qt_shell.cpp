@@ -10,6 +10,7 @@
 #include "app/dialogs/password_store.h"
 #include "app/dialogs/progress_dialog.h"
 #include "app/dialogs/promotion_dialog.h"
+#include "app/dialogs/time_control_dialog.h"
 #include "app/translation.h"
 #include "app/widgets/centring.h"
 #include "app/widgets/pictures.h"
@@ -367,6 +368,11 @@ void QtShell::notify(const QString& summary, const QString& body)
     if (QApplication::activeWindow())
         return;
     showDesktopNotification(summary, body);
+}
+
+std::optional<TimeControl> QtShell::timeControlDialog(const TimeControl& initial)
+{
+    return runTimeControlDialog(m_window, initial);
 }
 
 QDateTime QtShell::now()

@@ -62,6 +62,7 @@ public:
     void showHelpContents(const QString& helpFile) override;
     void showAbout() override;
     void notify(const QString& summary, const QString& body) override;
+    std::optional<TimeControl> timeControlDialog(const TimeControl& initial) override;
     QDateTime now() override;
 
 private:

@@ -14,6 +14,7 @@ target_sources(zugpost_ui PRIVATE
     src/app/desktop_notification.h src/app/desktop_notification.cpp
     src/app/auto_check.h src/app/auto_check.cpp
     src/app/translation.h src/app/translation.cpp
+    src/app/dialogs/time_control_dialog.h src/app/dialogs/time_control_dialog.cpp
     src/app/qt_shell.h src/app/qt_shell.cpp
     src/app/widgets/board_widgets.h src/app/widgets/board_widgets.cpp
     src/app/widgets/board_theme.h src/app/widgets/board_theme.cpp

@@ -14,11 +14,14 @@ namespace zugpost {
 struct Screen {
     // The picture of each cell's image: its piece, or none.
     std::array<Occupant, kCellCount> pictures{};
-    QStringList moveList;
-    int moveListTop = 0; // first visible line of the move list
+    QStringList moveList; // the lines of the list box, which the mail's move list copies
+    int moveListTop = 0;  // first visible line of the move list
     // The first line of the move list that changed since the window drew it: the window draws
     // the lines from there on again and sets this to the number of lines.
     int moveListChangedFrom = 0;
+    // View > Move Dates: the list shows a line a half-move with the date it was made instead.
+    bool showMoveDates = false;
+    QStringList datedMoveList;
     QString caption; // window title
     bool menuSaveEnabled = false;
     bool busy = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/delivery.h"
+#include "core/game_record.h"
 #include "core/mail_values.h"
 #include "core/piece.h"
 
@@ -123,6 +124,9 @@ public:
     // confirmed values, or none when cancelled.
     virtual std::optional<MailOptionsValues>
     mailOptionsDialog(const MailOptionsRequest& request) = 0;
+
+    // The Time Control dialog: the control chosen, or none when cancelled.
+    virtual std::optional<TimeControl> timeControlDialog(const TimeControl& initial) = 0;
 
     // Mail delivery: the module the program loads, or the linked code in tests.
     virtual Delivery& delivery() = 0;

@@ -25,6 +25,9 @@ void newGame(Context& cx)
     record.title.clear();
     record.sidePlayed = Side::White;
     record.moves.resize(1);
+    record.result.reset();
+    record.drawOffer.reset();
+    record.timeControl = TimeControl();
     cx.screen.menuSaveEnabled = false;
 }
 

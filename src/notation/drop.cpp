@@ -1,6 +1,7 @@
 #include "notation/drop.h"
 
 #include "core/board_setup.h"
+#include "notation/endings.h"
 #include "notation/marks.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
@@ -134,7 +135,8 @@ void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion)
     if (from != kSpare && from != c) {
         const int squareBefore = g.enPassantSquare;
         const Verdict verdict = judge(g.board, g.enPassantSquare, g.board[kHand], {from, c});
-        if (verdict.allowed && (!asksChess || chessConsents(cx, *before, c))) {
+        if (verdict.allowed &&
+            (!asksChess || (mayMoveInFinishedGame(cx) && chessConsents(cx, *before, c)))) {
             if (c == kSpare)
                 g.positionsKnown = false;
             else if (g.positionsKnown)
@@ -161,8 +163,10 @@ void dropPiece(Context& cx, int target, std::optional<PieceKind> promotion)
         cx.screen.pictures[c] = cx.screen.pictures[kHand];
         g.board[c].piece = g.board[kHand].piece;
     }
-    if (recorded)
+    if (recorded) {
         completeNotation(cx, *before);
+        settleAfterMove(cx);
+    }
     // A replay marks the board once, at its end.
     if (!replaying)
         markLastMoveAndCheck(cx);

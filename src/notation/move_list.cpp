@@ -1,5 +1,6 @@
 #include "notation/move_list.h"
 
+#include "notation/time_control.h"
 #include "rules/chess.h"
 
 namespace zugpost {
@@ -27,6 +28,30 @@ QString moveListLine(const GameRecord& record, int row)
     return line;
 }
 
+// With the move dates shown, the list of half-moves with the time each was made, drawn whole.
+void fillDatedList(Context& cx)
+{
+    const GameRecord& record = cx.game.record;
+    QStringList& dated = cx.screen.datedMoveList;
+    dated.clear();
+    if (!cx.screen.showMoveDates)
+        return;
+    const QDateTime now = cx.shell.now();
+    for (int n = 1; n <= record.halfMoveCount(); ++n) {
+        const HalfMove& h = record.halfMove(n);
+        const QDateTime made = localTime(h.madeAt, now);
+        dated << QStringLiteral("%1%2 ")
+                         .arg((n + 1) / 2, 2, 10, QLatin1Char('0'))
+                         .arg(n % 2 == 1 ? QStringLiteral(".") : QStringLiteral("...")) +
+                     h.notation.left(kMaxNotationLength) + u'\t' +
+                     (made.isValid() ? shortDate(made.date(), now.date()) + u' ' +
+                                           made.toString(QStringLiteral("HH:mm"))
+                                     : QStringLiteral("?"));
+    }
+    cx.screen.moveListChangedFrom = 0;
+    cx.screen.moveListTop = dated.isEmpty() ? 0 : int(dated.size()) - 1;
+}
+
 // Writes the lines of the rows from `firstRow` on again, as many as the record has.
 void showRowsFrom(Context& cx, int firstRow)
 {
@@ -44,6 +69,7 @@ void showRowsFrom(Context& cx, int firstRow)
     }
     screen.moveListChangedFrom = qMin(screen.moveListChangedFrom, first);
     screen.moveListTop = lines.isEmpty() ? 0 : int(lines.size()) - 1;
+    fillDatedList(cx);
 }
 
 } // namespace

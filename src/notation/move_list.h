@@ -4,8 +4,9 @@
 
 namespace zugpost {
 
-// Rebuilds the move list lines from the record ("01. e4, <tab>e5"), each notation cut to
-// kMaxNotationLength, and scrolls to the end.
+// Rebuilds the move list lines from `moves` ("01. e4, <tab>e5"), each notation cut to
+// kMaxNotationLength, and scrolls to the end; with the move dates shown, also the list of
+// half-moves with the time each was made ("01... e5<tab>7 Jan 21:00", "?" where unknown).
 void fillMoveList(Context& cx);
 
 // The same after a change to the record's last row only (a half-move made, taken back or

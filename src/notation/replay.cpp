@@ -3,6 +3,7 @@
 #include "core/board_setup.h"
 #include "core/report_error.h"
 #include "notation/drop.h"
+#include "notation/endings.h"
 #include "notation/marks.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
@@ -125,6 +126,7 @@ void takeBack(Context& cx)
             black.madeAt = black.arrivedAt = QDateTime();
         }
     }
+    forgetLaterEndings(g.record);
     if (!known) {
         replayGame(cx);
         return;

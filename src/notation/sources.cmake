@@ -7,5 +7,7 @@ target_sources(zugpost_logic PRIVATE
     src/notation/status.h src/notation/status.cpp
     src/notation/marks.h src/notation/marks.cpp
     src/notation/board_keys.h src/notation/board_keys.cpp
+    src/notation/endings.h src/notation/endings.cpp
+    src/notation/time_control.h src/notation/time_control.cpp
     src/notation/typed_entry.h src/notation/typed_entry.cpp
     src/notation/pgn.h src/notation/pgn.cpp)

@@ -43,9 +43,84 @@ QString lastMoveSentence(const QString& move, const Occupant& promotion)
     return QCoreApplication::translate("Notation", "Last move: %1").arg(move);
 }
 
+QString sideName(Side side)
+{
+    return side == Side::White ? QStringLiteral("White") : QStringLiteral("Black");
+}
+
+QString endingText(const GameResult& result)
+{
+    const QString by = sideName(result.by);
+    switch (result.ending) {
+    case Ending::Checkmate:
+        return QStringLiteral("checkmate");
+    case Ending::Stalemate:
+        return QStringLiteral("stalemate");
+    case Ending::InsufficientMaterial:
+        return QStringLiteral("neither side can mate");
+    case Ending::Resignation:
+        return by + QStringLiteral(" resigned");
+    case Ending::AgreedDraw:
+        return QStringLiteral("draw agreed");
+    case Ending::Repetition:
+        return QStringLiteral("threefold repetition, claimed by ") + by;
+    case Ending::FiftyMoves:
+        return QStringLiteral("fifty-move rule, claimed by ") + by;
+    case Ending::TimeForfeit:
+        return sideName(opponentOf(result.by)) + QStringLiteral(" lost on time");
+    }
+    return QString();
+}
+
+// The notices of draw offers and time controls, as the user reads them.
+QStringList offerAndControlNotices(const GameRecord& record, const QString& opponent)
+{
+    QStringList notices;
+    const Side me = record.sidePlayed;
+    if (const std::optional<DrawOffer>& offer = record.drawOffer) {
+        if (offer->by != me && !offer->declined)
+            notices << QStringLiteral("%1 offers a draw.").arg(opponent);
+        else if (offer->by == me && !offer->declined)
+            notices << QStringLiteral("You offered a draw.");
+        else if (offer->by == me)
+            notices << QStringLiteral("%1 declined your draw offer.").arg(opponent);
+    }
+    // A change after the first move is made by agreement; until the user has moved under it,
+    // it is shown.
+    const TimeControl& control = record.timeControl;
+    bool movedSince = false;
+    for (int n = control.setAtHalfMove + 1; n <= record.halfMoveCount(); ++n)
+        movedSince = movedSince || (n % 2 == 1) == (me == Side::White);
+    if (control.setBy != me && control.setAtHalfMove > 0 && !movedSince)
+        notices << QStringLiteral("%1 changed the time control to %2.")
+                       .arg(opponent, timeControlText(control));
+    return notices;
+}
+
 } // namespace
 
-GameStatus gameStatus(const Game& game, const Hand& hand)
+QString resultText(const GameResult& result)
+{
+    return QStringLiteral("%1, %2 (move %3)")
+        .arg(scoreText(scoreOf(result)), endingText(result))
+        .arg(qMax(1, (result.halfMoves + 1) / 2));
+}
+
+QString deadlineText(const SideClock& clock, const QDate& today)
+{
+    if (!clock.daysLeft)
+        return QString();
+    const QString until = shortDate(clock.deadline, today);
+    if (*clock.daysLeft < 0)
+        return QStringLiteral("over (deadline %1)").arg(until);
+    const QString left = *clock.daysLeft == 1 ? QStringLiteral("1 day")
+                                              : QStringLiteral("%1 days").arg(*clock.daysLeft);
+    const QString forMoves = clock.movesLeft == 1 ? QStringLiteral("1 move")
+                                                  : QStringLiteral("%1 moves").arg(clock.movesLeft);
+    return QStringLiteral("%1 left for %2 (until %3)").arg(left, forMoves, until);
+}
+
+GameStatus gameStatus(const Game& game, const Hand& hand, const QDateTime& now)
 {
     GameStatus status;
     const GameRecord& record = game.record;
@@ -79,11 +154,40 @@ GameStatus gameStatus(const Game& game, const Hand& hand)
     }
 
     const QString opponent = record.mailOptions.mailTo.trimmed();
+    if (record.result) {
+        status.turn = QStringLiteral("Game over: ") + resultText(*record.result);
+        return status;
+    }
     status.turn = game.sideToMove == record.sidePlayed
                       ? QCoreApplication::translate("Notation", "Your move")
                   : opponent.isEmpty()
                       ? QCoreApplication::translate("Notation", "Waiting for your opponent")
                       : QCoreApplication::translate("Notation", "Waiting for %1").arg(opponent);
+
+    QStringList notices = offerAndControlNotices(
+        record, opponent.isEmpty() ? QStringLiteral("Your opponent") : opponent);
+    if (record.timeControl.kind != TimeControlKind::None) {
+        const QDate today = now.date();
+        // A time over at the move under way has its deadline; one overstepped earlier has none.
+        const auto passed = [&today](const SideClock& c) {
+            return c.daysLeft && *c.daysLeft < 0
+                       ? QStringLiteral(" (deadline %1)").arg(shortDate(c.deadline, today))
+                       : QString();
+        };
+        const SideClock theirs = sideClock(record, opponentOf(record.sidePlayed), now);
+        const SideClock mine = sideClock(record, record.sidePlayed, now);
+        if (theirs.timeOver)
+            notices << QStringLiteral("Your opponent's time is over%1: you may claim the win "
+                                      "(Game > Claim Win on Time).")
+                           .arg(passed(theirs));
+        else if (theirs.daysLeft)
+            notices << QStringLiteral("Your opponent's time: %1.").arg(deadlineText(theirs, today));
+        if (mine.timeOver)
+            notices << QStringLiteral("Your time is over%1.").arg(passed(mine));
+        else if (mine.daysLeft)
+            notices << QStringLiteral("Your time: %1.").arg(deadlineText(mine, today));
+    }
+    status.notice = notices.join(u' ');
     return status;
 }
 

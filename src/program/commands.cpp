@@ -6,6 +6,7 @@
 #include "files/pgn_commands.h"
 #include "mail/inbox.h"
 #include "mail/mail_send.h"
+#include "notation/endings.h"
 #include "notation/move_list.h"
 #include "notation/pickup.h"
 #include "notation/replay.h"
@@ -77,6 +78,34 @@ void runCommand(Context& cx, Command command)
         break;
     case Command::Switch:
         turnBoard(cx);
+        break;
+    case Command::MoveDates:
+        cx.screen.showMoveDates = !cx.screen.showMoveDates;
+        fillMoveList(cx);
+        break;
+    // Resigning and accepting end the game: the opponent hears of it at once.
+    case Command::Resign:
+        if (resign(cx))
+            mailSend(cx);
+        break;
+    case Command::AcceptDraw:
+        if (acceptDraw(cx))
+            mailSend(cx);
+        break;
+    case Command::OfferDraw:
+        offerDraw(cx);
+        break;
+    case Command::DeclineDraw:
+        declineDraw(cx);
+        break;
+    case Command::ClaimDraw:
+        claimDraw(cx);
+        break;
+    case Command::ClaimWinOnTime:
+        claimWinOnTime(cx);
+        break;
+    case Command::TimeControl:
+        editTimeControl(cx);
         break;
     case Command::Exit:
         break;

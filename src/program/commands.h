@@ -25,6 +25,14 @@ enum class Command {
     HelpContents,
     About,
     Switch,
+    MoveDates,
+    Resign,
+    OfferDraw,
+    AcceptDraw,
+    DeclineDraw,
+    ClaimDraw,
+    ClaimWinOnTime,
+    TimeControl,
 };
 
 // Runs a command, never inside a replay. A piece stranded in the hand is put back first. Exit is

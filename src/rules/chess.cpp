@@ -499,6 +499,52 @@ ChessStatus chessStatus(const ChessPosition& pos)
     return checked ? ChessStatus::Check : ChessStatus::Normal;
 }
 
+bool insufficientMaterial(const ChessPosition& pos)
+{
+    int minors = 0;
+    int bishopColours = 0; // bit 0: a bishop on a light square, bit 1: on a dark one
+    bool knight = false;
+    for (int c = 0; c < 64; ++c) {
+        switch (upper(pos.squares[c])) {
+        case 0:
+        case 'K':
+            break;
+        case 'B':
+            ++minors;
+            bishopColours |= (rowOf(c) + colOf(c)) % 2 == 0 ? 1 : 2;
+            break;
+        case 'N':
+            ++minors;
+            knight = true;
+            break;
+        default:
+            return false;
+        }
+    }
+    return minors <= 1 || (!knight && bishopColours != 3);
+}
+
+namespace {
+
+// The en passant cell of a position where a capture there can be made, else -1.
+int usableEnPassant(const ChessPosition& pos)
+{
+    if (pos.enPassant < 0)
+        return -1;
+    for (const ChessMove& m : legalMoves(pos))
+        if (m.to == pos.enPassant && upper(pos.squares[m.from]) == 'P')
+            return pos.enPassant;
+    return -1;
+}
+
+} // namespace
+
+bool samePosition(const ChessPosition& a, const ChessPosition& b)
+{
+    return a.squares == b.squares && a.side == b.side && a.castling == b.castling &&
+           usableEnPassant(a) == usableEnPassant(b);
+}
+
 quint64 perft(const ChessPosition& pos, int depth)
 {
     if (depth <= 0)

@@ -95,6 +95,14 @@ ChessMoveList legalMoves(const ChessPosition& pos);
 ChessPosition makeMove(const ChessPosition& pos, const ChessMove& move);
 
 ChessStatus chessStatus(const ChessPosition& pos);
+
+// Neither side can ever mate: kings alone, a king and one knight or bishop against a king, or
+// kings and bishops that all stand on squares of one colour.
+bool insufficientMaterial(const ChessPosition& pos);
+
+// The same position in the sense of a repetition: the same pieces on the same squares, the same
+// side to move, the same castling rights, and the same en passant capture if one can be made.
+bool samePosition(const ChessPosition& a, const ChessPosition& b);
 quint64 perft(const ChessPosition& pos, int depth);
 
 struct ChessJudgement {

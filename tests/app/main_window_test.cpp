@@ -133,7 +133,17 @@ TEST_F(MainWindowTest, StartsWithTitleLayoutAndMenus)
                                                           "&Paste Game Ctrl+Shift+V",
                                                           "&Copy PGN",
                                                           "Mail &Options Ctrl+O",
+                                                          "&Game",
+                                                          "&Resign...",
+                                                          "Offer &Draw",
+                                                          "&Accept Draw",
+                                                          "D&ecline Draw",
+                                                          "&Claim Draw",
+                                                          "Claim &Win on Time",
+                                                          "-",
+                                                          "&Time Control...",
                                                           "&View",
+                                                          "Move &Dates",
                                                           "&Coordinates",
                                                           "&Board",
                                                           "&Help",
@@ -403,6 +413,7 @@ TEST_F(MainWindowTest, StatusBarTextsAreNeverCutOff)
 {
     window.game().record.mailOptions.mailTo = "peter.lindqvist@example.org";
     playMoves(window.context(), "f2f3 e7e5 g2g4 d8h4");
+    window.game().record.result.reset(); // unfinished, as an older copy's game, so the turn shows
     window.game().record.sidePlayed = Side::Black;
     window.sync();
     const auto* position = window.findChild<ElidedLabel*>("lblPosition");

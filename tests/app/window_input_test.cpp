@@ -232,6 +232,7 @@ TEST_F(DragTest, PromotionAnsweredFromTheKeyboard)
                 {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}, "B"}};
     for (const auto& row : rows) {
         placePieces(window.context(), "Pe7 ke1");
+        window.game().record = GameRecord(); // the knight's row ends the game: too little to mate
         window.game().sideToMove = Side::White;
         window.sync();
         whenModalOpens([&row](QWidget* modal) {
@@ -438,7 +439,7 @@ TEST_F(DragTest, MovesPlayedFromTheKeyboard)
          "e5",
          {K::Key_Space, K::Key_Up, K::Key_Left, K::Key_Space},
          Qt::Key(0),
-         "03. d6en, \t",
+         "03. exd6, \t",
          "d5",
          ""},
         {"promotion",
@@ -448,7 +449,7 @@ TEST_F(DragTest, MovesPlayedFromTheKeyboard)
          "e7",
          {K::Key_Space, K::Key_Up, K::Key_Space},
          K::Key_N,
-         "01. e8, \t",
+         "01. e8=N, \t",
          "e8",
          "N"},
         {"black's view",

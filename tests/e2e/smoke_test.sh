@@ -38,9 +38,9 @@ if grep -m1 -E 'libQt6Network|qt6keychain|zugpost-delivery' "/proc/$app_pid/maps
 fi
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 # The client area (409 pixels high at 96 dpi) lies below the menu bar and above the status bar
-# (22 pixels).
+# (40 pixels, two lines).
 client_x=$X
-client_y=$((Y + HEIGHT - 409 - 22))
+client_y=$((Y + HEIGHT - 409 - 40))
 click() { xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) click 1; }
 drag() {
     xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) mousedown 1

@@ -38,9 +38,9 @@ menu() {
 main_window() { # sets wid, client_x, client_y for the window named $1
     wid=$(find_window "$1") || fail "the main window \"$1\" did not appear"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    # The client area (409 pixels high) lies between the menu bar and the status bar (22).
+    # The client area (409 pixels high) lies between the menu bar and the status bar (40).
     client_x=$X
-    client_y=$((Y + HEIGHT - 409 - 22))
+    client_y=$((Y + HEIGHT - 409 - 40))
 }
 # Squares are 32 pixels apart from a8 at 80, 108; from Black's side the board is turned.
 square_x() { local k=$1; [ "$2" = black ] && k=$((63 - k)); echo $((client_x + 80 + 32 * (k % 8))); }

@@ -112,24 +112,24 @@ TEST_F(ChessEntry, CheckIsMarkedAndMateShown)
 {
     game.record.mailOptions.notationStyle = Notation::Algebraic;
     playMoves(cx, "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6");
-    EXPECT_TRUE(gameStatus(game, interaction.hand).chess.isEmpty());
+    EXPECT_TRUE(gameStatus(game, interaction.hand, shell.now()).chess.isEmpty());
     playMoves(cx, "h5f7");
     EXPECT_EQ(game.record.moves.last().half[0].notation, "Qxf7+");
-    EXPECT_EQ(gameStatus(game, interaction.hand).chess, "Checkmate: White wins");
+    EXPECT_EQ(gameStatus(game, interaction.hand, shell.now()).chess, "Checkmate: White wins");
     toggleCheckMark(cx); // the user may still take the mark off
     EXPECT_EQ(game.record.moves.last().half[0].notation, "Qxf7");
 
     takeBack(cx);
-    EXPECT_TRUE(gameStatus(game, interaction.hand).chess.isEmpty());
+    EXPECT_TRUE(gameStatus(game, interaction.hand, shell.now()).chess.isEmpty());
     playMoves(cx, "c4f7");
-    EXPECT_EQ(gameStatus(game, interaction.hand).chess, "Check");
+    EXPECT_EQ(gameStatus(game, interaction.hand, shell.now()).chess, "Check");
     replayGame(cx);
-    EXPECT_EQ(gameStatus(game, interaction.hand).chess, "Check");
+    EXPECT_EQ(gameStatus(game, interaction.hand, shell.now()).chess, "Check");
 
     placePieces(cx, "ka8 Kc7 Qb1");
     game.record.moves.resize(1);
     playMoves(cx, "b1b6");
-    EXPECT_EQ(gameStatus(game, interaction.hand).chess, "Stalemate");
+    EXPECT_EQ(gameStatus(game, interaction.hand, shell.now()).chess, "Stalemate");
 }
 
 // While a piece is held, its targets are marked: those chess allows too more strongly; the

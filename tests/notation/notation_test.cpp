@@ -40,7 +40,7 @@ TEST_P(Notation, InBothStyles)
     for (const zugpost::Notation style :
          {zugpost::Notation::Algebraic, zugpost::Notation::Coordinate}) {
         placePieces(cx, QString::fromLatin1(c.pieces));
-        game.record.moves.resize(1);
+        game.record = GameRecord(); // without kings, the first style's move ended the game
         if (c.side == 1) {
             setCell(cx, 63, piece("R"));
             drag(cx, "h1", "h2"); // White's move opens the row
@@ -133,12 +133,12 @@ TEST_P(Standard, WritesTheMoveAsChessDoesEverywhere)
                                      : line.endsWith(u'\t' + text))
         << line.toStdString();
     const int row = game.record.upperBound();
-    EXPECT_TRUE(gameStatus(game, interaction.hand)
+    EXPECT_TRUE(gameStatus(game, interaction.hand, shell.now())
                     .position.endsWith(QStringLiteral("Last move: %1%2 %3%4")
                                            .arg(row)
                                            .arg(mover == Side::White ? "." : "...", text,
                                                 QString::fromLatin1(c.promoted))))
-        << gameStatus(game, interaction.hand).position.toStdString();
+        << gameStatus(game, interaction.hand, shell.now()).position.toStdString();
     EXPECT_TRUE(composeMessage(cx).contains(line + QStringLiteral("\r\n")));
 }
 

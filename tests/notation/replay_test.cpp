@@ -105,7 +105,7 @@ TEST_F(Replay, MoveAfterATakenBackPromotionIsNoPromotion)
     takeBack(cx);
     playMoves(cx, "g7g6");
     EXPECT_EQ(game.record.moves[5].half[1].promotion, std::nullopt);
-    EXPECT_FALSE(gameStatus(game, interaction.hand).position.contains("promoted"));
+    EXPECT_FALSE(gameStatus(game, interaction.hand, shell.now()).position.contains("promoted"));
 }
 
 TEST_F(Replay, TakeBackWithNoMoveSetsUpAgain)

@@ -52,7 +52,7 @@ TEST_F(Status, FollowsMovesTakeBackAndNew)
         } else {
             playMoves(cx, step);
         }
-        const GameStatus status = gameStatus(game, interaction.hand);
+        const GameStatus status = gameStatus(game, interaction.hand, shell.now());
         EXPECT_EQ(status.position, row.position) << row.step;
         EXPECT_EQ(status.turn, row.turn) << row.step;
         const LastMove last = lastMove(game.record);
@@ -68,7 +68,7 @@ TEST_F(Status, TheTurnedBoardIsTheSideYouPlay)
     playMoves(cx, "e2e4");
     turnBoard(cx);
     EXPECT_EQ(game.record.sidePlayed, Side::Black);
-    EXPECT_EQ(gameStatus(game, interaction.hand).turn, "Your move");
+    EXPECT_EQ(gameStatus(game, interaction.hand, shell.now()).turn, "Your move");
     EXPECT_TRUE(textBoard(cx).startsWith("     h g f e d c b a"));
 
     const QString path = scratch.path("black.zgp");
@@ -84,7 +84,8 @@ TEST_F(Status, TheTurnedBoardIsTheSideYouPlay)
 
     turnBoard(cx);
     EXPECT_EQ(game.record.sidePlayed, Side::White);
-    EXPECT_EQ(gameStatus(game, interaction.hand).turn, "Waiting for peter@example.net");
+    EXPECT_EQ(gameStatus(game, interaction.hand, shell.now()).turn,
+              "Waiting for peter@example.net");
 }
 
 // The status bar names the piece a pawn became also where the notation does not show it.
@@ -105,7 +106,7 @@ TEST_F(Status, NamesThePromotionPieceInTheOlderStyles)
         game.record.mailOptions.notationStyle = row.style;
         shell.promotionAnswers.push_back(row.chosen);
         playMoves(cx, "b7a8");
-        EXPECT_TRUE(gameStatus(game, interaction.hand).position.endsWith(row.last))
-            << gameStatus(game, interaction.hand).position.toStdString();
+        EXPECT_TRUE(gameStatus(game, interaction.hand, shell.now()).position.endsWith(row.last))
+            << gameStatus(game, interaction.hand, shell.now()).position.toStdString();
     }
 }

@@ -241,6 +241,13 @@ void FakeShell::notify(const QString& summary, const QString& body)
     calls << QStringLiteral("notify(%1: %2)").arg(summary, body);
 }
 
+std::optional<TimeControl> FakeShell::timeControlDialog(const TimeControl& initial)
+{
+    calls << QStringLiteral("timeControlDialog(%1)").arg(int(initial.kind));
+    return take(timeControlAnswers, QStringLiteral("time control dialog"),
+                std::optional<TimeControl>());
+}
+
 QDateTime FakeShell::now()
 {
     return clock;

@@ -30,6 +30,7 @@ public:
     // dialog's OK lets nothing else through.
     std::function<std::optional<MailOptionsValues>(const MailOptionsRequest&)> mailOptionsScript;
     std::deque<std::optional<QString>> passwordAnswers;
+    std::deque<std::optional<TimeControl>> timeControlAnswers;
     std::deque<std::optional<QString>> titleAnswers;
     std::deque<std::optional<int>> itemChoices;
     std::deque<std::optional<QString>> gameChoices; // the Games window
@@ -61,6 +62,7 @@ public:
     NoteAnswer askNote(const QString& offered) override;
     std::optional<MailSetupValues> mailSetupDialog(const MailSetupValues& initial) override;
     std::optional<MailOptionsValues> mailOptionsDialog(const MailOptionsRequest& request) override;
+    std::optional<TimeControl> timeControlDialog(const TimeControl& initial) override;
     // The linked delivery, to the test's own servers on loopback; not recorded among the calls.
     Delivery& delivery() override { return m_delivery; }
     // Recorded as "smtpPassword(login@server)" or "imapPassword(...)".

@@ -1,0 +1,150 @@
+#include "app/dialogs/time_control_dialog.h"
+
+#include "app/widgets/centring.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace zugpost {
+
+namespace {
+
+// What a game file takes; more than any federation gives.
+constexpr int kMaxNumber = 999;
+
+class TimeControlDialog : public CentredDialog {
+public:
+    TimeControlDialog(QWidget* parent, const TimeControl& initial)
+        : CentredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+          m_initial(initial)
+    {
+        setWindowTitle(QStringLiteral("Time Control"));
+        setObjectName(QStringLiteral("frmTimeControl"));
+
+        auto* kind = new QGroupBox(QStringLiteral("Time for the moves"), this);
+        kind->setObjectName(QStringLiteral("frmKind"));
+        m_kind = new QButtonGroup(this);
+        auto* grid = new QGridLayout(kind);
+        const auto option = [this, grid](const QString& caption, TimeControlKind k) {
+            auto* button = new QRadioButton(caption);
+            button->setObjectName(QStringLiteral("optKind%1").arg(int(k)));
+            m_kind->addButton(button, int(k));
+            grid->addWidget(button, grid->rowCount(), 0);
+            return button;
+        };
+        const auto spin = [this](const char* name, int low, int value, const QString& suffix) {
+            auto* box = new QSpinBox(this);
+            box->setObjectName(QString::fromLatin1(name));
+            box->setRange(low, kMaxNumber);
+            box->setValue(qBound(low, value, kMaxNumber));
+            box->setSuffix(suffix);
+            return box;
+        };
+        option(QStringLiteral("&None"), TimeControlKind::None);
+        m_perMoveDays = spin("spnPerMoveDays", 1, initial.days, QStringLiteral(" days"));
+        auto* perMove = option(QStringLiteral("&Days per move:"), TimeControlKind::DaysPerMove);
+        grid->addWidget(m_perMoveDays, grid->rowCount() - 1, 1);
+        m_moves = spin("spnMoves", 1, initial.moves, QStringLiteral(" moves"));
+        m_periodDays = spin("spnPeriodDays", 1, initial.days, QStringLiteral(" days"));
+        auto* inDays = option(QStringLiteral("&Moves in days:"), TimeControlKind::MovesInDays);
+        const int row = grid->rowCount() - 1;
+        grid->addWidget(m_moves, row, 1);
+        grid->addWidget(new QLabel(QStringLiteral("in"), this), row, 2);
+        grid->addWidget(m_periodDays, row, 3);
+        perMove->setAccessibleName(QStringLiteral("Days per move"));
+        inDays->setAccessibleName(QStringLiteral("Moves in days"));
+        m_perMoveDays->setAccessibleName(QStringLiteral("Days per move"));
+        m_moves->setAccessibleName(QStringLiteral("Moves"));
+        m_periodDays->setAccessibleName(QStringLiteral("Days for the moves"));
+
+        auto* leaveRow = new QHBoxLayout;
+        auto* leaveLabel = new QLabel(QStringLiteral("&Leave for each player:"), this);
+        m_leave = spin("spnLeave", 0, initial.leaveDays, QStringLiteral(" days"));
+        leaveLabel->setBuddy(m_leave);
+        leaveRow->addWidget(leaveLabel);
+        leaveRow->addWidget(m_leave);
+        leaveRow->addStretch();
+        auto* explanation = new QLabel(
+            QStringLiteral("Days are counted whole, from the day your opponent's move arrives to "
+                           "the day you send yours. Leave is taken when a player runs over."),
+            this);
+        explanation->setWordWrap(true);
+
+        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+        cancel->setObjectName(QStringLiteral("cmdCancel"));
+        auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+        ok->setObjectName(QStringLiteral("cmdOK"));
+        ok->setDefault(true);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(cancel);
+        buttons->addWidget(ok);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(kind);
+        layout->addLayout(leaveRow);
+        layout->addWidget(explanation);
+        layout->addLayout(buttons);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+
+        m_kind->button(int(initial.kind))->setChecked(true);
+        connect(m_kind, &QButtonGroup::idToggled, this, [this] { enableFields(); });
+        enableFields();
+        explanation->setFixedWidth(kind->sizeHint().width());
+        adjustSize();
+    }
+
+    TimeControl chosen() const
+    {
+        TimeControl t = m_initial;
+        t.kind = TimeControlKind(m_kind->checkedId());
+        if (t.kind == TimeControlKind::DaysPerMove)
+            t.days = m_perMoveDays->value();
+        if (t.kind == TimeControlKind::MovesInDays) {
+            t.moves = m_moves->value();
+            t.days = m_periodDays->value();
+        }
+        if (t.kind != TimeControlKind::None)
+            t.leaveDays = m_leave->value();
+        return t;
+    }
+
+private:
+    void enableFields()
+    {
+        const auto kind = TimeControlKind(m_kind->checkedId());
+        m_perMoveDays->setEnabled(kind == TimeControlKind::DaysPerMove);
+        m_moves->setEnabled(kind == TimeControlKind::MovesInDays);
+        m_periodDays->setEnabled(kind == TimeControlKind::MovesInDays);
+        m_leave->setEnabled(kind != TimeControlKind::None);
+    }
+
+    TimeControl m_initial;
+    QButtonGroup* m_kind;
+    QSpinBox* m_perMoveDays;
+    QSpinBox* m_moves;
+    QSpinBox* m_periodDays;
+    QSpinBox* m_leave;
+};
+
+} // namespace
+
+std::optional<TimeControl> runTimeControlDialog(QWidget* parent, const TimeControl& initial)
+{
+    TimeControlDialog dialog(parent, initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
+}
+
+} // namespace zugpost
