@@ -7,7 +7,9 @@
 #include "files/inbox_state.h"
 #include "files/mail_reader.h"
 #include "files/received_text.h"
+#include "notation/endings.h"
 #include "notation/replay.h"
+#include "rules/chess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -96,8 +98,8 @@ OpenOutcome openGameFrom(Context& cx, ReceivedText received, const QString& path
         return OpenOutcome::Declined;
     }
     // An item the file lacks keeps the current game's value.
-    const ReceivedGameReading r = readReceivedGame(std::move(received), cx.game.record);
-    const GameRecord& read = r.record;
+    ReceivedGameReading r = readReceivedGame(std::move(received), cx.game.record);
+    GameRecord& read = r.record;
     const GameFileReading& reading = r.reading;
     if (!reading.valid) {
         cx.screen.busy = false;
@@ -108,17 +110,18 @@ OpenOutcome openGameFrom(Context& cx, ReceivedText received, const QString& path
 
     // A plain game file is the game's home; a mail or a letter never is, since Save would write
     // the game over the message. A game received that goes on from a saved copy lives there.
-    QString home = path.isEmpty() || r.received.holdsMore ? QString() : path;
+    const bool arrived = path.isEmpty() || r.received.holdsMore;
+    QString home = arrived ? QString() : path;
     FileStamp homeStamp = home.isEmpty() ? FileStamp() : stamp;
-    bool newerThanHome = false;
+    std::optional<SavedGame> copy;
     if (home.isEmpty() && reading.problems.isEmpty()) {
         GameRecord titled = read;
         titled.title = fileSafeText(read.title);
         const SavedCopyMatch saved = matchSavedCopy(gamesFolder(cx.shell), titled);
         if (saved.copy) {
+            copy = saved.copy;
             home = saved.copy->path;
             homeStamp = stampOf(readPlainFile(home, kMaxGameFileSize).bytes, home);
-            newerThanHome = read.moves != saved.copy->record.moves;
         } else if (!saved.conflict.isEmpty() &&
                    cx.shell.messageBox(saved.conflict + u' ' +
                                            QCoreApplication::translate("Files", "Open it anyway?"),
@@ -129,9 +132,16 @@ OpenOutcome openGameFrom(Context& cx, ReceivedText received, const QString& path
         }
     }
 
+    if (arrived)
+        dateTheArrival(read, r.received, copy ? &copy->record : nullptr, cx.shell.now());
+    const bool newerThanHome = copy && !sameGame(read, copy->record);
+
     Game& g = cx.game;
     g.record = read;
     replayGame(cx);
+    forgetLaterEndings(g.record);
+    // A mate in a game from an older copy, which wrote no result, ends it all the same.
+    settleByPosition(g.record, chessPositionOf(g));
     g.gameModified = newerThanHome;
     cx.screen.busy = false;
     // Options that could not be read are asked for before the next mail goes out; those that

@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 #include <utility>
@@ -637,6 +638,25 @@ void collectParts(const Entity& e, int depth, bool forwarded, QList<MailPart>& p
     parts.append(std::move(part));
 }
 
+// A Date field (RFC 5322), with its comments and the zone names of older mail too.
+QDateTime mailDate(const QByteArray& field)
+{
+    QString text = QString::fromLatin1(field);
+    static const QRegularExpression comment(QStringLiteral("\\([^()]*\\)"));
+    text.remove(comment);
+    text = text.simplified();
+    static const std::pair<const char*, const char*> zones[] = {
+        {"UT", "+0000"},  {"GMT", "+0000"}, {"UTC", "+0000"}, {"Z", "+0000"},
+        {"EST", "-0500"}, {"EDT", "-0400"}, {"CST", "-0600"}, {"CDT", "-0500"},
+        {"MST", "-0700"}, {"MDT", "-0600"}, {"PST", "-0800"}, {"PDT", "-0700"}};
+    for (const auto& [name, offset] : zones)
+        if (text.endsWith(u' ' + QLatin1String(name), Qt::CaseInsensitive)) {
+            text = text.left(text.size() - qsizetype(qstrlen(name))) + QLatin1String(offset);
+            break;
+        }
+    return QDateTime::fromString(text, Qt::RFC2822Date);
+}
+
 MailHeaders headersOf(const Entity& e)
 {
     MailHeaders headers;
@@ -653,8 +673,7 @@ MailHeaders headersOf(const Entity& e)
     for (const Mailbox& m : parseAddressList(e.value("reply-to")))
         headers.replyTo << m.address;
     headers.subject = decodeHeaderText(e.value("subject")).trimmed();
-    headers.date =
-        QDateTime::fromString(QString::fromLatin1(e.value("date")).trimmed(), Qt::RFC2822Date);
+    headers.date = mailDate(e.value("date"));
     return headers;
 }
 

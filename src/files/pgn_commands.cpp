@@ -7,6 +7,7 @@
 #include "files/file_commands.h"
 #include "files/game_format.h"
 #include "files/games_folder.h"
+#include "notation/endings.h"
 #include "notation/pgn.h"
 #include "notation/replay.h"
 
@@ -109,9 +110,31 @@ QString contradictedResult(const PgnGame& game, const ChessPosition& final)
     return QString();
 }
 
+// The dates and the result a PGN game gives, taken into the record rebuilt from its moves. A
+// result the position gives (a mate) stands; a decisive one is a resignation unless the game
+// was lost on time, and a draw is the one the position allows to claim, else an agreed one.
+void takeDatesAndResult(GameRecord& record, const PgnGame& pgn)
+{
+    const int n = record.halfMoveCount();
+    for (int i = 1; i <= n; ++i)
+        readDatesComment(pgn.moveComments.value(i - 1), record.halfMove(i));
+    if (record.result || pgn.result == QLatin1String("*"))
+        return;
+    const Side toMove = n % 2 == 0 ? Side::White : Side::Black;
+    if (pgn.result == QLatin1String("1/2-1/2")) {
+        record.result =
+            GameResult{drawClaim(record).ending.value_or(Ending::AgreedDraw), toMove, n};
+        return;
+    }
+    const Side winner = pgn.result == QLatin1String("1-0") ? Side::White : Side::Black;
+    record.result = pgn.tag(QStringLiteral("Termination")) == QLatin1String("time forfeit")
+                        ? GameResult{Ending::TimeForfeit, winner, n}
+                        : GameResult{Ending::Resignation, opponentOf(winner), n};
+}
+
 } // namespace
 
-QString pgnOfGame(const Game& game, const QDate& today)
+QString pgnOfGame(const Game& game, const QDateTime& now)
 {
     const GameRecord& record = game.record;
     const RecordExport ex = exportRecord(ChessPosition::start(), recordedMoves(record));
@@ -125,16 +148,29 @@ QString pgnOfGame(const Game& game, const QDate& today)
     const QString user = named(me.userName, me.userAddress);
     const QString opponent = named(game.opponentName, record.mailOptions.mailTo);
     const bool userIsWhite = record.sidePlayed == Side::White;
+    // The game began with its first move; a game without dates takes the day of the export.
+    const QDateTime begun = record.halfMoveCount() > 0 ? record.halfMove(1).madeAt : QDateTime();
+    const QDate date = begun.isValid() ? localTime(begun, now).date() : now.date();
+    const QString result = record.result ? scoreText(scoreOf(*record.result)) : ex.result;
+    const QString termination = !record.result && result == QLatin1String("*")
+                                    ? QStringLiteral("unterminated")
+                                : record.result && record.result->ending == Ending::TimeForfeit
+                                    ? QStringLiteral("time forfeit")
+                                    : QStringLiteral("normal");
     PgnGame pgn;
     pgn.tags = {{QStringLiteral("Event"), orUnknown(record.title)},
                 {QStringLiteral("Site"), QStringLiteral("?")},
-                {QStringLiteral("Date"), today.toString(QStringLiteral("yyyy.MM.dd"))},
+                {QStringLiteral("Date"), date.toString(QStringLiteral("yyyy.MM.dd"))},
                 {QStringLiteral("Round"), QStringLiteral("-")},
                 {QStringLiteral("White"), userIsWhite ? user : opponent},
                 {QStringLiteral("Black"), userIsWhite ? opponent : user},
-                {QStringLiteral("Result"), ex.result}};
+                {QStringLiteral("Result"), result},
+                {QStringLiteral("Termination"), termination},
+                {QStringLiteral("Mode"), QStringLiteral("EM")}};
     pgn.moves = ex.san;
-    pgn.result = ex.result;
+    for (int i = 0; i < ex.san.size(); ++i)
+        pgn.moveComments << datesComment(record.halfMove(i + 1));
+    pgn.result = result;
     pgn.finalComment = ex.comment;
     return writePgn(pgn);
 }
@@ -149,7 +185,7 @@ void exportPgn(Context& cx)
          name.isEmpty() ? QString() : name + QStringLiteral(".pgn"), gamesFolder(cx.shell)});
     if (!path || path->isEmpty())
         return;
-    const QString failure = writeWholeFile(*path, pgnOfGame(cx.game, cx.shell.today()).toUtf8());
+    const QString failure = writeWholeFile(*path, pgnOfGame(cx.game, cx.shell.now()).toUtf8());
     if (!failure.isEmpty())
         reportError(
             cx.shell,
@@ -159,7 +195,7 @@ void exportPgn(Context& cx)
 
 void copyPgn(Context& cx)
 {
-    if (!cx.shell.setClipboardText(pgnOfGame(cx.game, cx.shell.today())))
+    if (!cx.shell.setClipboardText(pgnOfGame(cx.game, cx.shell.now())))
         tellProblem(cx, QCoreApplication::translate(
                             "Files", "The game could not be copied to the clipboard."));
 }
@@ -263,6 +299,7 @@ void importPgn(Context& cx)
     if (built.record.halfMoveCount() != int(played.moves.size()))
         return;
 
+    takeDatesAndResult(built.record, *chosen);
     built.record.title = fileSafeText(QCoreApplication::translate("Files", "%1 vs %2")
                                           .arg(orUnknown(chosen->tag(QStringLiteral("White"))),
                                                orUnknown(chosen->tag(QStringLiteral("Black")))));

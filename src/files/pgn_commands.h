@@ -2,14 +2,16 @@
 
 #include "core/context.h"
 
-#include <QDate>
+#include <QDateTime>
 
 namespace zugpost {
 
-// The game as PGN: the seven-tag roster (Event the title, Date `today`, White and Black the
-// user and the recipient as the side the user plays says), the moves in SAN as chess reads
-// them, and a final comment when a move chess does not allow ends the export.
-QString pgnOfGame(const Game& game, const QDate& today);
+// The game as PGN: the seven-tag roster (Event the title, Date the day of the first move, else
+// that of `now`, White and Black the user and the recipient as the side the user plays says,
+// the game's result), Termination and Mode ("EM", by mail); the moves in SAN as chess reads
+// them, each with its dates in a comment, and a final comment when a move chess does not allow
+// ends the export.
+QString pgnOfGame(const Game& game, const QDateTime& now);
 
 // File > Export PGN: writes the game as PGN into a file the user picks, atomically.
 void exportPgn(Context& cx);

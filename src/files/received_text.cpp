@@ -348,6 +348,7 @@ ReceivedText readReceivedText(const QByteArray& bytes, const CancelFlag* cancel)
     result.recipients = info.recipients;
     result.replyTo = info.replyTo;
     result.subject = info.subject;
+    result.date = info.date;
     if (best) {
         result.game = best->game;
         // A game file as Save wrote it goes on as it is, so that it reads exactly as opened.
@@ -388,6 +389,7 @@ ReceivedText withTitle(const ReceivedText& received, qsizetype index)
     chosen.recipients = t.message.recipients;
     chosen.replyTo = t.message.replyTo;
     chosen.subject = t.message.subject;
+    chosen.date = t.message.date;
     return chosen;
 }
 
@@ -404,6 +406,40 @@ ReceivedGameReading readReceivedGame(ReceivedText received, const GameRecord& ba
 ReceivedGameReading readReceivedGame(const QByteArray& bytes, const GameRecord& base)
 {
     return readReceivedGame(readReceivedText(bytes), base);
+}
+
+void dateTheArrival(GameRecord& record, const ReceivedText& received, const GameRecord* saved,
+                    const QDateTime& now)
+{
+    if (saved) {
+        const int common = qMin(record.halfMoveCount(), saved->halfMoveCount());
+        for (int n = 1; n <= common; ++n) {
+            HalfMove& h = record.halfMove(n);
+            const HalfMove& s = saved->halfMove(n);
+            if (h.fromSquare != s.fromSquare || h.toSquare != s.toSquare)
+                break;
+            if (!h.madeAt.isValid())
+                h.madeAt = s.madeAt;
+            if (!h.arrivedAt.isValid())
+                h.arrivedAt = s.arrivedAt;
+        }
+    }
+    const int n = record.halfMoveCount();
+    const Side mover = n % 2 == 1 ? Side::White : Side::Black;
+    if (n == 0 || mover == record.sidePlayed || record.halfMove(n).arrivedAt.isValid())
+        return;
+    HalfMove& last = record.halfMove(n);
+    // A date yet to come, or one before the move was made, is a wrong clock.
+    QDateTime arrived = received.date.isValid() && received.date <= now ? received.date : now;
+    if (last.madeAt.isValid() && arrived < last.madeAt)
+        arrived = last.madeAt;
+    last.arrivedAt = recordedTime(arrived);
+}
+
+bool sameGame(const GameRecord& a, const GameRecord& b)
+{
+    return a.moves == b.moves && a.result == b.result && a.drawOffer == b.drawOffer &&
+           a.timeControl == b.timeControl;
 }
 
 SettledRecipient settleRecipient(const QString& named, const QString& ownAddress,

@@ -6,6 +6,7 @@
 #include "files/mail_reader.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QIODevice>
 #include <QList>
 #include <QString>
@@ -38,6 +39,7 @@ struct ReceivedText {
     QStringList recipients; // bare addresses of its To and Cc
     QStringList replyTo;    // bare addresses of its Reply-To
     QString subject;        // decoded (RFC 2047)
+    QDateTime date;         // its Date: when the game was sent; invalid when none is read
     std::optional<ReceivedGame> game; // the chosen game; none when no block was found
     // When the games are of more than one title: the game of each title as the rule below
     // chooses among that title's games, in the order the titles first stand; else empty.
@@ -69,6 +71,16 @@ struct ReceivedGameReading {
 ReceivedGameReading readReceivedGame(ReceivedText received, const GameRecord& base);
 // The same for the game that readReceivedText chooses in `bytes`.
 ReceivedGameReading readReceivedGame(const QByteArray& bytes, const GameRecord& base);
+
+// A game that arrived (by mail, or pasted) dated: the dates that only this copy recorded, which
+// the opponent's copy may not have kept, come from the `saved` copy it goes on from; and the
+// opponent's last move arrived when its message was sent (its Date), else `now`.
+void dateTheArrival(GameRecord& record, const ReceivedText& received, const GameRecord* saved,
+                    const QDateTime& now);
+
+// Whether two records hold the same game: moves and their dates, result, draw offer and time
+// control; the mail options are left aside.
+bool sameGame(const GameRecord& a, const GameRecord& b);
 
 // Whom a received game answers, settled from the recipient it names (`named`), the user's own
 // address and the mail it came in.

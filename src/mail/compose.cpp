@@ -1,6 +1,7 @@
 #include "mail/compose.h"
 
 #include "files/game_format.h"
+#include "notation/endings.h"
 
 namespace zugpost {
 
@@ -69,10 +70,18 @@ QString gameBlockForOpponent(const Game& game)
     return QString::fromUtf8(gameFileText(theirs));
 }
 
+QString messageOpening(Context& cx)
+{
+    const QStringList said = announcement(cx.game.record);
+    const QString words =
+        said.isEmpty() ? QString() : said.join(kMailLineEnd) + kMailLineEnd + kMailLineEnd;
+    return words + cx.interaction.noteText;
+}
+
 QString composeMessage(Context& cx)
 {
     const MailOptionsValues& options = cx.game.record.mailOptions;
-    QString message = cx.interaction.noteText + kMailLineEnd;
+    QString message = messageOpening(cx) + kMailLineEnd;
     if (options.includeMoveList)
         message += textMoveList(cx);
     if (options.includeBoard)

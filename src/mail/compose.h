@@ -23,7 +23,12 @@ QString textBoard(Context& cx);
 // Our include choices and notation travel with it.
 QString gameBlockForOpponent(const Game& game);
 
-// The message Mail Send delivers: the note and a line end, then the move list, the board and,
+// What the message says first: in words, what the user did that the opponent must hear of
+// ("I resign.", "I offer a draw."), each on a line of its own and an empty line after them;
+// then the note.
+QString messageOpening(Context& cx);
+
+// The message Mail Send delivers: its opening and a line end, then the move list, the board and,
 // after an empty line, the game block, as the game's mail options ask.
 QString composeMessage(Context& cx);
 

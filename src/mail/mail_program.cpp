@@ -223,9 +223,8 @@ SendOutcome sendWithMailProgram(Context& cx, const QString& message)
     }
     file.close();
 
-    const QString body =
-        mailProgramBody(message, cx.interaction.noteText,
-                        cx.game.record.mailOptions.includeData ? block : QString());
+    const QString body = mailProgramBody(
+        message, messageOpening(cx), cx.game.record.mailOptions.includeData ? block : QString());
     const ProgramRun run = cx.shell.runProgram(
         QStringLiteral("xdg-email"), xdgEmailArguments(recipient, subject, body, attachment),
         kWaitForMailProgramMs);

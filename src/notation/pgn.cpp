@@ -6,6 +6,7 @@
 #include "rules/typed_move.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace zugpost {
 
@@ -110,12 +111,15 @@ QString writePgn(const PgnGame& game)
     QStringList tokens;
     // A move number stays on the line of its move.
     for (int i = 0; i < game.moves.size(); ++i) {
+        // After a comment Black's move gets its number again, as readers expect.
+        const bool afterComment = i > 0 && !game.moveComments.value(i - 1).isEmpty();
         if (side == Side::White)
             tokens << QString::number(number) + QStringLiteral(". ") + game.moves[i];
-        else if (i == 0)
+        else if (i == 0 || afterComment)
             tokens << QString::number(number) + QStringLiteral("... ") + game.moves[i];
         else
             tokens << game.moves[i];
+        tokens << commentWords(game.moveComments.value(i));
         if (side == Side::Black)
             ++number;
         side = opponentOf(side);
@@ -132,6 +136,28 @@ QString writePgn(const PgnGame& game)
     }
     out += line + u'\n';
     return out;
+}
+
+QString datesComment(const HalfMove& h)
+{
+    QStringList parts;
+    if (h.madeAt.isValid())
+        parts << QStringLiteral("[%made ") + h.madeAt.toUTC().toString(Qt::ISODate) + u']';
+    if (h.arrivedAt.isValid())
+        parts << QStringLiteral("[%arrived ") + h.arrivedAt.toUTC().toString(Qt::ISODate) + u']';
+    return parts.join(u' ');
+}
+
+void readDatesComment(const QString& comment, HalfMove& h)
+{
+    static const QRegularExpression command(QStringLiteral("\\[%(made|arrived) ([^\\]\\s]+)\\]"));
+    h.madeAt = h.arrivedAt = QDateTime();
+    for (const QRegularExpressionMatch& m : command.globalMatch(comment)) {
+        const QDateTime t = QDateTime::fromString(m.captured(2), Qt::ISODate);
+        if (!t.isValid() || t.timeSpec() == Qt::LocalTime)
+            continue;
+        (m.captured(1) == QLatin1String("made") ? h.madeAt : h.arrivedAt) = recordedTime(t);
+    }
 }
 
 QVector<RecordedMove> recordedMoves(const GameRecord& record)
@@ -309,6 +335,12 @@ private:
             fail(opened, QCoreApplication::translate("Notation", "a comment is not closed"), next);
             return;
         }
+        // A comment after a move of the main line is that move's (it may carry its dates).
+        if (inGame_ && depth_ == 0 && !game_.moveComments.isEmpty()) {
+            QString& comment = game_.moveComments.last();
+            comment += (comment.isEmpty() ? QString() : QStringLiteral(" ")) +
+                       text_.mid(pos_ + 1, close - pos_ - 1).simplified();
+        }
         moveTo(close + 1);
     }
 
@@ -441,8 +473,10 @@ private:
         }
         bool number = false;
         t.toInt(&number);
-        if (!number)
+        if (!number) {
             game_.moves << t;
+            game_.moveComments << QString();
+        }
     }
 
     void readTag()

@@ -20,8 +20,9 @@ struct PgnTag {
 };
 
 struct PgnGame {
-    QVector<PgnTag> tags; // the reader keeps the file's order
-    QStringList moves;    // SAN of the main line, without move numbers and annotations
+    QVector<PgnTag> tags;     // the reader keeps the file's order
+    QStringList moves;        // SAN of the main line, without move numbers and annotations
+    QStringList moveComments; // beside `moves`: the comment after each, or empty text
     QString result = QStringLiteral("*");
     QString finalComment; // written after the last move; the reader leaves it empty
     int line = 0;         // the reader: the line on which the game starts
@@ -35,6 +36,12 @@ struct PgnGame {
 // at most 79 characters, the final comment, the result and a newline. The moves start at move
 // 1 with White unless a FEN tag says otherwise.
 QString writePgn(const PgnGame& game);
+
+// The comment after a move that carries its dates, "[%made 2027-01-05T10:15:00Z] [%arrived
+// 2027-01-06T08:00:00Z]"; empty text for a half-move without dates.
+QString datesComment(const HalfMove& h);
+// The dates a comment carries into `h`; none there clears them.
+void readDatesComment(const QString& comment, HalfMove& h);
 
 // A half-move of the program's record.
 struct RecordedMove {

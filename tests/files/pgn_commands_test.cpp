@@ -48,10 +48,14 @@ protected:
 TEST_F(PgnCommands, ExportWritesTheRosterTheMovesAndTheResult)
 {
     play("f2f3 e7e5 g2g4 d8h4");
-    EXPECT_EQ(pgnOfGame(game, QDate(2026, 12, 23)),
+    shell.clock = shell.clock.addDays(30); // the Date is the day the game began
+    EXPECT_EQ(pgnOfGame(game, shell.now()),
               "[Event \"Club game\"]\n[Site \"?\"]\n[Date \"2026.12.23\"]\n[Round \"-\"]\n"
-              "[White \"Anna\"]\n[Black \"peter@example.net\"]\n[Result \"0-1\"]\n\n"
-              "1. f3 e5 2. g4 Qh4# 0-1\n");
+              "[White \"Anna\"]\n[Black \"peter@example.net\"]\n[Result \"0-1\"]\n"
+              "[Termination \"normal\"]\n[Mode \"EM\"]\n\n"
+              "1. f3 {[%made 2026-12-23T12:00:00Z]} 1... e5 {[%made 2026-12-23T12:00:00Z]}\n"
+              "2. g4 {[%made 2026-12-23T12:00:00Z]} 2... Qh4# {[%made 2026-12-23T12:00:00Z]}\n"
+              "0-1\n");
 
     // Playing Black, the user is the Black player; File > Export PGN writes the file whole.
     turnBoard(cx);
@@ -61,7 +65,8 @@ TEST_F(PgnCommands, ExportWritesTheRosterTheMovesAndTheResult)
     const QByteArray written = readFile(scratch.path("club.pgn"));
     EXPECT_TRUE(written.contains("[White \"peter@example.net\"]\n[Black \"Anna\"]"))
         << written.data();
-    EXPECT_TRUE(written.endsWith("1. f3 e5 2. g4 Qh4# 0-1\n")) << written.data();
+    EXPECT_TRUE(written.endsWith("2... Qh4# {[%made 2026-12-23T12:00:00Z]}\n0-1\n"))
+        << written.data();
 
     copyPgn(cx);
     EXPECT_EQ(shell.clipboard.toUtf8(), written);
@@ -107,12 +112,14 @@ TEST_F(PgnCommands, ExportThenImportGivesTheSameRecord)
         SetUp();
         game.record.moves.resize(1);
         play(g.moves);
-        const QVector<MoveRow> played = game.record.moves;
-        const QString pgn = pgnOfGame(game, QDate(2026, 12, 23));
+        const GameRecord played = game.record;
+        const QString pgn = pgnOfGame(game, shell.now());
 
+        shell.clock = shell.clock.addDays(1);          // the dates come from the PGN
         shell.messageAnswers.push_back(MsgAnswer::No); // the game played is not saved
         import(pgn);
-        EXPECT_EQ(game.record.moves, played) << g.name << "\n" << pgn.toStdString();
+        EXPECT_EQ(game.record.moves, played.moves) << g.name << "\n" << pgn.toStdString();
+        EXPECT_EQ(game.record.result, played.result) << g.name;
         EXPECT_EQ(game.record.title, "Anna vs peter@example.net") << g.name;
         EXPECT_TRUE(game.gamePath.isEmpty());
         EXPECT_TRUE(game.gameModified);
