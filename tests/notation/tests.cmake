@@ -1,6 +1,7 @@
 zugpost_add_tests(notation_tests notation/notation_test.cpp notation/move_list_test.cpp
     notation/replay_test.cpp notation/move_execution_test.cpp notation/status_test.cpp
-    notation/pgn_test.cpp notation/chess_entry_test.cpp notation/board_marks_test.cpp)
+    notation/pgn_test.cpp notation/chess_entry_test.cpp notation/board_marks_test.cpp
+    notation/endings_test.cpp notation/time_control_test.cpp)
 # Outside readers of the exported games: pgn-extract and node (Debian packages, in
 # scripts/packages.txt), and chess.js, pinned, which configuring puts into the build folder with
 # npm, unless ZUGPOST_CHESS_JS names a copy of it elsewhere. What is missing is named here, and
