@@ -226,7 +226,7 @@ SmtpRequest mailRequest(Context& cx)
     g.mailSetup.userName = QStringLiteral("Anna Berg");
     g.record.mailOptions.mailTo = QStringLiteral("jörg@example.net");
     g.record.mailOptions.includeData = true;
-    SmtpRequest request = smtpRequestFor(g, composeMessage(cx));
+    SmtpRequest request = smtpRequestFor(g, composeMessage(cx), QDateTime::currentDateTime());
     request.date = QDateTime(QDate(2026, 12, 23), QTime(14, 5, 9), Qt::OffsetFromUTC, 3600);
     request.messageId = QStringLiteral("1@example.org");
     return request;

@@ -68,7 +68,7 @@ void tellFailure(Context& cx, const ServerFailure& failure, const QString& detai
         editMailSetup(cx);
 }
 
-SmtpRequest smtpRequestFor(const Game& game, const QString& message)
+SmtpRequest smtpRequestFor(const Game& game, const QString& message, const QDateTime& date)
 {
     SmtpRequest r;
     r.security = game.mailSetup.mailSecurity;
@@ -85,14 +85,15 @@ SmtpRequest smtpRequestFor(const Game& game, const QString& message)
     r.subject = game.record.title;
     r.body = message;
     r.login = game.mailSetup.mailLogin;
-    r.date = QDateTime::currentDateTime();
+    r.date = date;
     r.messageId = QUuid::createUuid().toString(QUuid::WithoutBraces) + u'@' + messageIdDomain(game);
     return r;
 }
 
 SendOutcome sendInternetMail(Context& cx, const QString& message)
 {
-    SmtpRequest request = smtpRequestFor(cx.game, message);
+    // Dated by the clock the moves are dated by: the opponent's copy takes it as their arrival.
+    SmtpRequest request = smtpRequestFor(cx.game, message, cx.shell.now());
     const qint16 code = validateSmtpRequest(request);
     if (code == 0 && !request.login.isEmpty()) {
         const std::optional<QString> password =

@@ -4,13 +4,14 @@
 #include "mail/error_codes.h"
 #include "mail/smtp_request.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace zugpost {
 
 // The delivery of one message as the game and the mail setup describe it, with the title as the
-// subject; the date and the Message-ID are made now.
-SmtpRequest smtpRequestFor(const Game& game, const QString& message);
+// subject, dated `date`; the Message-ID is made now.
+SmtpRequest smtpRequestFor(const Game& game, const QString& message, const QDateTime& date);
 
 enum class SendOutcome { Sent, Failed, Cancelled };
 

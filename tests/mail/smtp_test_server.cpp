@@ -54,22 +54,35 @@ QList<QSslCertificate> SmtpTestServer::caCertificates() const
     return QSslCertificate::fromPath(m_dir.filePath(QStringLiteral("ca.pem")));
 }
 
-QList<QJsonObject> SmtpTestServer::received() const
+QList<QByteArray> SmtpTestServer::stored(const QString& extension) const
 {
     QDir dir(m_dir.path());
-    QStringList names = dir.entryList({QStringLiteral("*.json")}, QDir::Files);
-    // Named <mode>-<n>.json: order by the arrival number.
+    QStringList names = dir.entryList({QStringLiteral("*.") + extension}, QDir::Files);
+    // Named <mode>-<n>.<extension>: order by the arrival number.
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.section(u'-', -1).section(u'.', 0, 0).toInt() <
                b.section(u'-', -1).section(u'.', 0, 0).toInt();
     });
-    QList<QJsonObject> messages;
+    QList<QByteArray> files;
     for (const QString& name : names) {
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::ReadOnly))
-            messages << QJsonDocument::fromJson(file.readAll()).object();
+            files << file.readAll();
     }
+    return files;
+}
+
+QList<QJsonObject> SmtpTestServer::received() const
+{
+    QList<QJsonObject> messages;
+    for (const QByteArray& json : stored(QStringLiteral("json")))
+        messages << QJsonDocument::fromJson(json).object();
     return messages;
+}
+
+QList<QByteArray> SmtpTestServer::messages() const
+{
+    return stored(QStringLiteral("eml"));
 }
 
 } // namespace zugpost::test

@@ -28,8 +28,13 @@ public:
     QList<QSslCertificate> caCertificates() const;
     // Every message the listeners took, in arrival order: the envelope and the parsed message.
     QList<QJsonObject> received() const;
+    // The same messages as they were sent, as a mail program saves them.
+    QList<QByteArray> messages() const;
 
 private:
+    // The stored files of one kind ("json", "eml"), in arrival order.
+    QList<QByteArray> stored(const QString& extension) const;
+
     QTemporaryDir m_dir;
     QProcess m_process;
     QHash<QString, quint16> m_ports;
