@@ -10,6 +10,7 @@
 #include "notation/endings.h"
 #include "notation/pgn.h"
 #include "notation/replay.h"
+#include "notation/time_control.h"
 
 #include <QCoreApplication>
 

@@ -3,11 +3,16 @@
 // And files that real players write, imported beside pgn-extract's verdict on the same file.
 #include "files/pgn_commands.h"
 #include "pgn_games.h"
+#include "program/commands.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <ostream>
 
 using namespace zugpost;
@@ -229,5 +234,87 @@ INSTANTIATE_TEST_SUITE_P(
                     "The result 0-1 in the file does not agree with the mate on the board.",
                     7}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Finished games with the dates of their moves, exported as File > Export PGN writes them: both
+// readers take the result, the tags and every move's dates.
+TEST(OutsideReadersOfEndings, TakeTheResultTheTagsAndTheDates)
+{
+    const struct {
+        const char* name;
+        const char* moves;
+        Command command; // answered Yes; Exit for none
+        const char* result;
+        const char* termination;
+    } games[] = {
+        {"Mate", "f2f3 e7e5 g2g4 d8h4", Command::Exit, "0-1", "normal"},
+        {"Resigned", "e2e4 e7e5 g1f3", Command::Resign, "1-0", "normal"},
+        {"AgreedDraw", "d2d4 d7d5", Command::AcceptDraw, "1/2-1/2", "normal"},
+        {"OnTime", "e2e4", Command::ClaimWinOnTime, "1-0", "time forfeit"},
+    };
+    for (const auto& g : games) {
+        ScratchEnvironment scratch;
+        Game game;
+        Interaction interaction;
+        Screen screen;
+        FakeShell shell;
+        Context cx{game, interaction, screen, shell};
+        setUpBoard(cx);
+        game.record.title = QString::fromLatin1(g.name);
+        game.record.mailOptions.mailMethod = MailMethod::Clipboard;
+        game.mailOptionsSet = true;
+        game.record.timeControl = {TimeControlKind::DaysPerMove, 1, 3, 0, 0, Side::White};
+        shell.clock = QDateTime(QDate(2027, 1, 5), QTime(9, 30), QTimeZone("Europe/Berlin"));
+        // A move a day; each arrives an hour after it was made.
+        for (const QString& m : QString::fromLatin1(g.moves).split(u' ')) {
+            playMoves(cx, m);
+            HalfMove& h = game.record.halfMove(game.record.halfMoveCount());
+            h.arrivedAt = h.madeAt.addSecs(3600);
+            shell.clock = shell.clock.addDays(1);
+        }
+        if (g.command == Command::AcceptDraw)
+            game.record.drawOffer = DrawOffer{Side::Black, 2, false};
+        if (g.command == Command::ClaimWinOnTime)
+            shell.clock = shell.clock.addDays(5);
+        if (g.command == Command::Resign)
+            game.record.sidePlayed = Side::Black;
+        if (g.command != Command::Exit) {
+            shell.messageAnswers.push_back(MsgAnswer::Yes);
+            shell.noteAnswers.push_back(NoteAnswer::send(QString()));
+            runCommand(cx, g.command);
+        }
+        ASSERT_TRUE(game.record.result) << g.name;
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("game.pgn"));
+        const QString text = pgnOfGame(game, shell.now());
+        writeFile(file, text.toUtf8());
+        const QString firstDates =
+            QStringLiteral("[%made 2027-01-05T08:30:00Z] [%arrived 2027-01-05T09:30:00Z]");
+        ASSERT_TRUE(text.contains("{" + firstDates + "}")) << text.toStdString();
+
+        const QString out = dir.filePath(QStringLiteral("out.pgn"));
+        const ToolRun extract = run(ZUGPOST_PGN_EXTRACT, {"-s", "-o", out, file});
+        EXPECT_EQ(extract.exitCode, 0) << g.name;
+        EXPECT_EQ(extract.err, QString()) << text.toStdString();
+        const QString back = QString::fromUtf8(readFile(out)).simplified();
+        for (const QString& tag :
+             {QStringLiteral("[Result \"%1\"]").arg(g.result),
+              QStringLiteral("[Termination \"%1\"]").arg(g.termination),
+              QStringLiteral("[Mode \"EM\"]"), QStringLiteral("[Date \"2027.01.05\"]"), firstDates})
+            EXPECT_TRUE(back.contains(tag)) << tag.toStdString() << " in " << back.toStdString();
+        EXPECT_TRUE(back.endsWith(u' ' + QString::fromLatin1(g.result))) << back.toStdString();
+
+        const ToolRun js =
+            run(ZUGPOST_NODE, {ZUGPOST_TEST_SCRIPTS "/chess_js_game.js", ZUGPOST_CHESS_JS, file});
+        ASSERT_EQ(js.exitCode, 0) << js.err.toStdString() << text.toStdString();
+        const QJsonObject read = QJsonDocument::fromJson(js.out.toUtf8()).object();
+        const QJsonObject headers = read.value("headers").toObject();
+        EXPECT_EQ(headers.value("Result").toString(), g.result) << g.name;
+        EXPECT_EQ(headers.value("Termination").toString(), g.termination) << g.name;
+        const QJsonArray comments = read.value("comments").toArray();
+        ASSERT_EQ(comments.size(), game.record.halfMoveCount()) << js.out.toStdString();
+        EXPECT_EQ(comments.first().toString(), firstDates);
+    }
+}
 
 } // namespace
