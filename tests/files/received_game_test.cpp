@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -263,6 +264,63 @@ TEST_F(ReceivedGame, OfSeveralCopiesOfItsTitleIsTiedToTheOneItGoesOnFrom)
                               : QString())
             << row.moves;
     }
+// The opponent's move arrives when its mail was sent, or when a game without a mail's date is
+// pasted; a date yet to come is a wrong clock. Opened again, a game keeps the arrival its saved
+// copy has, and a reply from an older copy, which writes no dates, keeps those of the saved copy.
+TEST_F(ReceivedGame, DatesTheArrivalOfTheOpponentsMove)
+{
+    const QDateTime sent(QDate(2026, 12, 23), QTime(12, 0)); // the Date of Peter's mails
+    shell.clock = sent.addDays(1);
+    const QString eml = scratch.path("Club game.eml");
+    writeFile(eml, mailFromPeter("e2e4"));
+    loadGame(cx, eml);
+    EXPECT_EQ(game.record.halfMove(1).arrivedAt, recordedTime(sent));
+
+    QByteArray later = mailFromPeter("e2e4");
+    later.replace("Date: Wed, 23 Dec 2026", "Date: Mon, 23 Dec 2030");
+    ASSERT_TRUE(later.contains("2030"));
+    writeFile(eml, later);
+    loadGame(cx, eml);
+    EXPECT_EQ(game.record.halfMove(1).arrivedAt, recordedTime(shell.clock));
+
+    // Pasted, then saved, then pasted again two days later.
+    shell.clipboard = messageFromPeter("e2e4");
+    pasteGame(cx);
+    const QDateTime pasted = recordedTime(shell.clock);
+    EXPECT_EQ(game.record.halfMove(1).arrivedAt, pasted);
+    shell.fileAnswers.push_back(scratch.path("games/Club game.zgp"));
+    ASSERT_EQ(save(cx), SaveOutcome::Saved);
+    shell.clock = shell.clock.addDays(2);
+    pasteGame(cx);
+    EXPECT_EQ(game.record.halfMove(1).arrivedAt, pasted);
+    EXPECT_FALSE(game.gameModified);
+
+    playMoves(cx, "e7e5");
+    const QDateTime answered = game.record.halfMove(2).madeAt;
+    ASSERT_EQ(save(cx), SaveOutcome::Saved);
+    QString older = messageFromPeter("e2e4 e7e5 g1f3");
+    older.remove(QRegularExpression(QStringLiteral("\"Dates\"[^\n]*\n")));
+    ASSERT_FALSE(older.contains("Dates"));
+    shell.clock = shell.clock.addDays(1);
+    shell.clipboard = older;
+    pasteGame(cx);
+    EXPECT_EQ(game.record.halfMove(1).arrivedAt, pasted);
+    EXPECT_EQ(game.record.halfMove(2).madeAt, answered);
+    EXPECT_EQ(game.record.halfMove(3).arrivedAt, recordedTime(shell.clock));
+    EXPECT_FALSE(game.record.halfMove(3).madeAt.isValid());
+}
+
+// An older copy writes no result: a mate it sends ends the game all the same.
+TEST_F(ReceivedGame, MateFromAnOlderCopyEndsTheGame)
+{
+    QByteArray mail = mailFromPeter("f2f3 e7e5 g2g4 d8h4");
+    ASSERT_TRUE(mail.contains("\"Result\""));
+    mail.replace("\"Result\"", "\"Unknown\"");
+    writeFile(scratch.path("mate.eml"), mail);
+    loadGame(cx, scratch.path("mate.eml"));
+    ASSERT_TRUE(game.record.result);
+    EXPECT_EQ(*game.record.result, (GameResult{Ending::Checkmate, Side::Black, 4}));
+    EXPECT_FALSE(game.gameModified);
 }
 
 // Edit > Paste Game reads the clipboard as Open reads a mail, quoted by a reply included.

@@ -1,5 +1,8 @@
 #include "board_fixture.h"
 #include "notation/move_list.h"
+#include "program/commands.h"
+
+#include <QTimeZone>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -47,6 +50,27 @@ TEST_F(MoveList, DrawsNoMoreOfANotationThanANotationCanHold)
     fillMoveList(cx);
     EXPECT_EQ(screen.moveList[0], "01. w1, \t" + QString(kMaxNotationLength, u'x'));
     EXPECT_EQ(screen.moveList[1], "02. exd8=Q#!?, \tb2");
+}
+
+// View > Move Dates lists each half-move with the local time it was made; the list the mail
+// copies stays as it was.
+TEST_F(MoveList, MoveDatesShowWhenEachMoveWasMade)
+{
+    fill(2, false);
+    shell.clock = QDateTime(QDate(2027, 1, 9), QTime(8, 0), QTimeZone("Europe/Berlin"));
+    game.record.halfMove(1).madeAt = QDateTime(QDate(2027, 1, 5), QTime(9, 15), QTimeZone::utc());
+    game.record.halfMove(2).madeAt =
+        QDateTime(QDate(2026, 12, 31), QTime(23, 30), QTimeZone::utc());
+    runCommand(cx, Command::MoveDates);
+    EXPECT_TRUE(screen.showMoveDates);
+    EXPECT_EQ(screen.datedMoveList,
+              QStringList({"01. w1\t5 Jan 10:15", "01... b1\t1 Jan 00:30", "02. w2\t?"}));
+    EXPECT_EQ(screen.moveListTop, 2);
+    EXPECT_EQ(screen.moveList, QStringList({"01. w1, \tb1", "02. w2, \t"}));
+
+    runCommand(cx, Command::MoveDates);
+    EXPECT_FALSE(screen.showMoveDates);
+    EXPECT_TRUE(screen.datedMoveList.isEmpty());
 }
 
 TEST_F(MoveList, EmptyGameGivesAnEmptyListAndNoCheckMark)

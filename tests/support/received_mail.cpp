@@ -13,8 +13,7 @@
 
 namespace zugpost::test {
 
-QByteArray mailFromPeter(const QString& moves, const QString& title, const QString& replyTo,
-                         const QString& replyToHeader)
+QString messageFromPeter(const QString& moves, const QString& title, const QString& replyTo)
 {
     Game peter;
     Screen peterScreen;
@@ -28,12 +27,18 @@ QByteArray mailFromPeter(const QString& moves, const QString& title, const QStri
     peter.record.mailOptions.includeData = true;
     peterInteraction.noteText = "Your move, Anna.";
     peter.record.title = title;
+    return composeMessage(p);
+}
+
+QByteArray mailFromPeter(const QString& moves, const QString& title, const QString& replyTo,
+                         const QString& replyToHeader)
+{
     SmtpRequest r;
     r.senderAddress = "peter@example.net";
     r.senderName = "Peter M\u00fcller";
     r.recipient = "anna@example.org";
     r.subject = title;
-    r.body = composeMessage(p);
+    r.body = messageFromPeter(moves, title, replyTo);
     r.date = QDateTime(QDate(2026, 12, 23), QTime(12, 0));
     r.messageId = QUuid::createUuid().toString(QUuid::WithoutBraces) + "@example.net";
     const QByteArray message = buildSmtpMessage(r);

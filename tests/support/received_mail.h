@@ -9,10 +9,14 @@
 
 namespace zugpost::test {
 
-// Peter's game after `moves`, as his copy mails it to Anna (anna@example.org): the game block
-// addressed to her, in a whole message from peter@example.net, quoted-printable, as a mail
-// server stores it. The block names `replyTo` for the answer, and the message has a Reply-To
-// header when `replyToHeader` is given.
+// The text of Peter's message with his game after `moves`, the game block addressed to Anna
+// (anna@example.org) and naming `replyTo` for the answer, as his copy writes it.
+QString messageFromPeter(const QString& moves, const QString& title = QStringLiteral("Club game"),
+                         const QString& replyTo = QStringLiteral("peter@example.net"));
+
+// That message as his copy mails it: a whole message from peter@example.net, quoted-printable,
+// dated 23 December 2026 at noon, as a mail server stores it, with a Reply-To header when
+// `replyToHeader` is given.
 QByteArray mailFromPeter(const QString& moves, const QString& title = QStringLiteral("Club game"),
                          const QString& replyTo = QStringLiteral("peter@example.net"),
                          const QString& replyToHeader = QString());
