@@ -538,6 +538,11 @@ void MainWindow::start(const QString& file)
     sync();
     m_title->setFocus(); // typing a title must not reach the buttons
     m_autoCheck.follow(m_game.mailSetup.incoming, /*startUp=*/true);
+    // The games folder is read once the first frame is up, which it must not delay.
+    QTimer::singleShot(0, this, [this] {
+        remindOfDeadlines(m_cx);
+        sync();
+    });
 }
 
 bool MainWindow::quiet() const

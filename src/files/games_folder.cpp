@@ -3,6 +3,7 @@
 #include "core/whole_file.h"
 #include "files/inbox_state.h"
 #include "files/received_text.h"
+#include "notation/time_control.h"
 #include "settings/mail_settings.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,24 @@ QList<GameSummary> listGames(const QString& folder)
         games << summaryOf(folder + u'/' + f->name, f->facts,
                            QDateTime::fromMSecsSinceEpoch(f->stamp.modified / 1000000, Qt::UTC));
     return games;
+}
+
+QStringList gamesDueWithin(const QString& folder, const QDateTime& now, int days)
+{
+    QList<QPair<int, QString>> due;
+    forEachGameFile(folder, [&](const QFileInfo& info, const GameRecord& record) {
+        const SideClock mine = sideClock(record, record.sidePlayed, now);
+        if (!record.result && mine.onMove && mine.daysLeft && *mine.daysLeft <= days)
+            due.append(
+                {*mine.daysLeft, record.title.isEmpty() ? info.completeBaseName() : record.title});
+        return true;
+    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList titles;
+    for (const auto& game : due)
+        titles << game.second;
+    return titles;
 }
 
 QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress)

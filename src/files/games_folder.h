@@ -14,6 +14,11 @@ QString gamesFolder(Shell& shell);
 // move first, then the most recently changed. Files that hold no game are left out.
 QList<GameSummary> listGames(const QString& folder);
 
+// The titles of the unfinished games of `folder` whose move is the user's and whose time control
+// leaves at most `days` days for it (or none), the nearest deadline first. `now`: the current
+// time in the user's time zone.
+QStringList gamesDueWithin(const QString& folder, const QDateTime& now, int days);
+
 // The Games window's list, the inbox: the games of `folder` and what arrived by mail. First
 // the games with a move not opened yet and the arrivals, newest first; then those where it is
 // the user's move; then those waiting for the opponent; each most recently changed first. An

@@ -2,6 +2,7 @@
 
 #include "core/version.h"
 #include "files/file_commands.h"
+#include "files/games_folder.h"
 #include "files/new_game.h"
 #include "settings/mail_settings.h"
 
@@ -23,6 +24,19 @@ void windowLoaded(Context& cx)
 {
     newGame(cx);
     cx.screen.caption = QStringLiteral("Zugpost " ZUGPOST_VERSION);
+}
+
+void remindOfDeadlines(Context& cx)
+{
+    constexpr int kReminderDays = 3;
+    const QStringList due = gamesDueWithin(gamesFolder(cx.shell), cx.shell.now(), kReminderDays);
+    if (due.isEmpty())
+        return;
+    const QString games = due.size() == 1 ? QStringLiteral("1 game needs")
+                                          : QStringLiteral("%1 games need").arg(due.size());
+    cx.screen.statusMessage =
+        QStringLiteral("%1 a move within %2 days: %3")
+            .arg(games, QString::number(kReminderDays), due.join(QStringLiteral(", ")));
 }
 
 bool mayCloseWindow(Context& cx)

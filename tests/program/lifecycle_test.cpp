@@ -1,9 +1,12 @@
 #include "core/board_setup.h"
+#include "files/game_format.h"
 #include "notation/drop.h"
 #include "notation/pickup.h"
 #include "program/commands.h"
 #include "program/lifecycle.h"
 #include "scratch.h"
+
+#include <QDir>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -115,4 +118,36 @@ TEST_F(Lifecycle, ACommandPutsAStrandedPieceBackFirst)
     EXPECT_EQ(screen.pictures[52], piece("P"));
     EXPECT_FALSE(interaction.hand.holding);
     EXPECT_FALSE(shell.dragTimerRunning);
+}
+
+// At start-up the games whose move is due within three days are named, the nearest first;
+// games waiting for the opponent, finished or without a time control are not.
+TEST_F(Lifecycle, StartUpNamesTheGamesDueSoon)
+{
+    const QString folder = scratch.path("games");
+    writeFile(scratch.settingsFile(), ("[files]\ngamesFolder=" + folder + "\n").toUtf8());
+    const auto save = [&](const char* title, int daysAgo, int days, bool finished = false,
+                          Side played = Side::White) {
+        GameRecord g;
+        g.title = QString::fromLatin1(title);
+        g.sidePlayed = played;
+        g.moves.resize(2);
+        g.moves[1].half[0] = halfMove(52, 36, "P", "", "False", "e4");
+        g.moves[1].half[1] = halfMove(12, 28, "p", "", "False", "e5");
+        g.moves[1].half[1].arrivedAt = shell.clock.addDays(-daysAgo).toUTC();
+        g.timeControl = {TimeControlKind::DaysPerMove, 1, days, 0, 0, Side::White};
+        if (finished)
+            g.result = GameResult{Ending::Resignation, Side::Black, 2};
+        writeFile(folder + "/" + g.title + ".zgp", gameFileText(g));
+    };
+    QDir().mkpath(folder);
+    save("Relaxed", 1, 10);
+    save("Tomorrow", 2, 3);
+    save("Overdue", 5, 3);
+    save("Resigned", 5, 3, true);
+    save("Their move", 5, 3, false, Side::Black);
+    writeFile(folder + "/Club.zgp", gameFileText(GameRecord()));
+
+    remindOfDeadlines(cx);
+    EXPECT_EQ(screen.statusMessage, "2 games need a move within 3 days: Overdue, Tomorrow");
 }
