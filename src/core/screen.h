@@ -19,7 +19,7 @@ struct Screen {
     // The first line of the move list that changed since the window drew it: the window draws
     // the lines from there on again and sets this to the number of lines.
     int moveListChangedFrom = 0;
-    // View > Move Dates: the list shows a line a half-move with the date it was made instead.
+    // View > Move Dates: the list shows a line a half-move with the day it was made instead.
     bool showMoveDates = false;
     QStringList datedMoveList;
     QString caption; // window title

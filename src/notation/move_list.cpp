@@ -44,9 +44,7 @@ void fillDatedList(Context& cx)
                          .arg((n + 1) / 2, 2, 10, QLatin1Char('0'))
                          .arg(n % 2 == 1 ? QStringLiteral(".") : QStringLiteral("...")) +
                      h.notation.left(kMaxNotationLength) + u'\t' +
-                     (made.isValid() ? shortDate(made.date(), now.date()) + u' ' +
-                                           made.toString(QStringLiteral("HH:mm"))
-                                     : QStringLiteral("?"));
+                     (made.isValid() ? shortDate(made.date(), now.date()) : QStringLiteral("?"));
     }
     cx.screen.moveListChangedFrom = 0;
     cx.screen.moveListTop = dated.isEmpty() ? 0 : int(dated.size()) - 1;

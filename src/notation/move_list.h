@@ -6,7 +6,8 @@ namespace zugpost {
 
 // Rebuilds the move list lines from `moves` ("01. e4, <tab>e5"), each notation cut to
 // kMaxNotationLength, and scrolls to the end; with the move dates shown, also the list of
-// half-moves with the time each was made ("01... e5<tab>7 Jan 21:00", "?" where unknown).
+// half-moves with the day each was made in the user's time zone ("01... e5<tab>7 Jan", "?"
+// where unknown).
 void fillMoveList(Context& cx);
 
 // The same after a change to the record's last row only (a half-move made, taken back or

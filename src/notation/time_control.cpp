@@ -105,8 +105,11 @@ QString timeControlText(const TimeControl& control)
 
 QString shortDate(const QDate& date, const QDate& today)
 {
-    return QLocale::c().toString(date, date.year() == today.year() ? QStringLiteral("d MMM")
-                                                                   : QStringLiteral("d MMM yyyy"));
+    // Near today the month tells which year is meant, so it is left out.
+    constexpr int kNearDays = 300;
+    return QLocale::c().toString(date, qAbs(date.daysTo(today)) <= kNearDays
+                                           ? QStringLiteral("d MMM")
+                                           : QStringLiteral("d MMM yyyy"));
 }
 
 } // namespace zugpost

@@ -36,7 +36,7 @@ SideClock sideClock(const GameRecord& record, Side side, const QDateTime& now);
 // "10 moves in 50 days, 15 days' leave each", "3 days per move", "no time control".
 QString timeControlText(const TimeControl& control);
 
-// "14 Jan", with the year when it is not the year of `today`.
+// "14 Jan", with the year when it lies more than 300 days from `today`.
 QString shortDate(const QDate& date, const QDate& today);
 
 // A recorded time as the user's clock shows it.

@@ -52,8 +52,9 @@ TEST_F(MoveList, DrawsNoMoreOfANotationThanANotationCanHold)
     EXPECT_EQ(screen.moveList[1], "02. exd8=Q#!?, \tb2");
 }
 
-// View > Move Dates lists each half-move with the local time it was made; the list the mail
-// copies stays as it was.
+// View > Move Dates lists each half-move with the day it was made in the user's time zone
+// (half past midnight in Berlin is the day before in UTC); the list the mail copies stays as it
+// was.
 TEST_F(MoveList, MoveDatesShowWhenEachMoveWasMade)
 {
     fill(2, false);
@@ -63,8 +64,7 @@ TEST_F(MoveList, MoveDatesShowWhenEachMoveWasMade)
         QDateTime(QDate(2026, 12, 31), QTime(23, 30), QTimeZone::utc());
     runCommand(cx, Command::MoveDates);
     EXPECT_TRUE(screen.showMoveDates);
-    EXPECT_EQ(screen.datedMoveList,
-              QStringList({"01. w1\t5 Jan 10:15", "01... b1\t1 Jan 00:30", "02. w2\t?"}));
+    EXPECT_EQ(screen.datedMoveList, QStringList({"01. w1\t5 Jan", "01... b1\t1 Jan", "02. w2\t?"}));
     EXPECT_EQ(screen.moveListTop, 2);
     EXPECT_EQ(screen.moveList, QStringList({"01. w1, \tb1", "02. w2, \t"}));
 
