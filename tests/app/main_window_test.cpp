@@ -444,3 +444,28 @@ TEST_F(MainWindowTest, StatusBarTextsAreNeverCutOff)
     EXPECT_TRUE(position->textFits());
     EXPECT_TRUE(position->toolTip().isEmpty());
 }
+
+// The Game menu and the status bar follow the game: an offer enables its answers, a result
+// turns everything off and takes the place of whose move it is.
+TEST_F(MainWindowTest, GameMenuAndStatusFollowTheGame)
+{
+    const auto label = [this](const char* name) {
+        return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_FALSE(window.action(Command::AcceptDraw)->isEnabled());
+    EXPECT_EQ(window.action(Command::AcceptDraw)->toolTip(), "Your opponent offers no draw.");
+    window.game().record.drawOffer = DrawOffer{Side::Black, 0, false};
+    window.sync();
+    EXPECT_TRUE(window.action(Command::AcceptDraw)->isEnabled());
+    EXPECT_FALSE(window.action(Command::OfferDraw)->isEnabled());
+    EXPECT_EQ(label("lblNotice"), "Your opponent offers a draw.");
+
+    window.game().record.result = GameResult{Ending::Resignation, Side::Black, 0};
+    window.sync();
+    EXPECT_EQ(label("lblTurn"), "Game over: 1-0, Black resigned (move 1)");
+    for (Command c :
+         {Command::Resign, Command::OfferDraw, Command::AcceptDraw, Command::DeclineDraw,
+          Command::ClaimDraw, Command::ClaimWinOnTime, Command::TimeControl})
+        EXPECT_FALSE(window.action(c)->isEnabled());
+    EXPECT_EQ(window.action(Command::Resign)->toolTip(), "The game is over.");
+}
