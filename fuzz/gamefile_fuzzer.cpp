@@ -1,6 +1,7 @@
 // Opening any file as a game: it must never crash, hang or leak, and what it leaves behind is
-// a game whose record and position agree, which saves and opens again as the same game. Its
-// mail options are the file's, all nine, or all the defaults: never partly the last game's.
+// a game whose record and position agree, which saves and opens again as the same game, its
+// result, draw offer, time control and dates included. Its mail options are the file's, all
+// nine, or all the defaults: never partly the last game's.
 #include "check.h"
 #include "core/board_setup.h"
 #include "core/mail_address.h"
@@ -83,6 +84,19 @@ bool sameMoves(const GameRecord& a, const GameRecord& b)
     return true;
 }
 
+// What the record holds beside the moves and the options.
+bool sameGameData(const GameRecord& a, const GameRecord& b)
+{
+    if (a.result != b.result || a.drawOffer != b.drawOffer || a.timeControl != b.timeControl ||
+        a.halfMoveCount() != b.halfMoveCount())
+        return false;
+    for (int n = 1; n <= a.halfMoveCount(); ++n)
+        if (a.halfMove(n).madeAt != b.halfMove(n).madeAt ||
+            a.halfMove(n).arrivedAt != b.halfMove(n).arrivedAt)
+            return false;
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -162,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     loadGame(reopened.cx, again);
     FUZZ_CHECK(sameMoves(reopened.game.record, record));
     FUZZ_CHECK(samePosition(reopened.game, g));
+    FUZZ_CHECK(sameGameData(reopened.game.record, record));
     MailOptionsValues saved = g.record.mailOptions;
     saved.launchAfterSend = false; // asked for again on opening, and refused
     FUZZ_CHECK(sameOptions(reopened.game.record.mailOptions, saved));

@@ -46,7 +46,8 @@ public:
     void showHelpContents(const QString&) override {}
     void showAbout() override {}
     void notify(const QString&, const QString&) override {}
-    QDate today() override { return QDate(2026, 12, 23); }
+    std::optional<TimeControl> timeControlDialog(const TimeControl&) override { return {}; }
+    QDateTime now() override { return QDateTime(QDate(2026, 12, 23), QTime(12, 0), Qt::UTC); }
 
 private:
     DirectDelivery m_delivery;
