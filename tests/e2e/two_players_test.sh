@@ -1,7 +1,8 @@
 #!/bin/bash
 # Two players with homes of their own play by Internet mail through a real SMTP server, with real
 # X input: Anna moves and sends; Peter opens the message as the server stored it, sees her move,
-# answers and sends; Anna opens his reply as her mail program quotes it and has his move.
+# answers and sends; Anna opens his reply as her mail program quotes it and has his move. Then
+# she offers a draw, Peter accepts it, and both copies end at 1/2-1/2.
 # Usage: two_players_test.sh PATH-TO-ZUGPOST PATH-TO-SMTP-SERVER-SCRIPT
 set -euo pipefail
 
@@ -59,6 +60,9 @@ start_as() { # name file
 }
 send_mail() { # note, the message the server then stores
     menu f e
+    write_note "$1"
+}
+write_note() { # note: into the note dialog a send opens, then OK
     note=$(find_window '^Would You Like To Add Any Comments\?$') || fail "no note dialog"
     xdotool windowfocus --sync "$note"
     xdotool type --delay 20 "$1"
@@ -117,7 +121,39 @@ quit_saving none
 start_as anna "$work/anna/run/reply.txt"
 # It goes on from her saved copy, so it is tied to that file.
 main_window '^Club game - Zugpost$'
+# Game > Offer Draw, confirmed; the offer goes with her next mail.
+menu g d
+box=$(find_box) || fail "the draw offer was not asked for"
+xdotool windowfocus --sync "$box"
+xdotool key alt+y
+sleep 0.3
+send_mail "Shall we?"
+[ -f "$work/mail/plain-3.eml" ] || fail "the server has no draw offer from Anna"
+eml_body "$work/mail/plain-3.eml" | head -1 | grep -q '^I offer a draw\.' || fail "no offer in words"
 quit_saving y
 grep -qF '12,28,"p","","False","e5"' "$work/anna/games/Club game.zgp" ||
     fail "Anna's copy lacks Peter's answer: $(cat "$work/anna/games/Club game.zgp")"
+
+# Peter accepts: his answer goes at once, with the usual note.
+start_as peter "$work/mail/plain-3.eml"
+main_window '^Zugpost$'
+menu g a
+box=$(find_box) || fail "the acceptance was not asked for"
+xdotool windowfocus --sync "$box"
+xdotool key alt+y
+sleep 0.3
+write_note "Agreed."
+[ -f "$work/mail/plain-4.eml" ] || fail "the server has no answer from Peter"
+eml_body "$work/mail/plain-4.eml" >"$work/peter.txt"
+head -1 "$work/peter.txt" | grep -q '^I accept your draw offer\.' || fail "no acceptance in words"
+drawn='"Result","1/2-1/2","agreed draw","Black",2'
+grep -qF "$drawn" "$work/peter.txt" || fail "Peter's copy is not drawn: $(cat "$work/peter.txt")"
+quit_saving n
+
+# Anna opens his answer: her saved copy ends drawn too.
+start_as anna "$work/mail/plain-4.eml"
+main_window '^Zugpost \(Club game\.zgp\)$'
+quit_saving y
+grep -qF "$drawn" "$work/anna/games/Club game.zgp" ||
+    fail "Anna's copy is not drawn: $(cat "$work/anna/games/Club game.zgp")"
 echo "two players test passed"
