@@ -95,7 +95,7 @@ TEST_F(PgnCommands, ExportNamesBothPlayersAlike)
         game.mailSetup.userAddress = row.userAddress;
         game.opponentName = row.opponentName;
         game.record.mailOptions.mailTo = row.opponentAddress;
-        const QString pgn = pgnOfGame(game, QDate(2026, 12, 23));
+        const QString pgn = pgnOfGame(game, shell.now());
         EXPECT_TRUE(pgn.contains(
             QStringLiteral("[White \"%1\"]\n[Black \"%2\"]").arg(row.white, row.black)))
             << pgn.toStdString();

@@ -149,10 +149,11 @@ TEST_F(MailSend, ClipboardTextHasOneLineFeedALineAndPastesBackAsTheGame)
     EXPECT_TRUE(shell.clipboard.startsWith("Your move.\nRegards\n\n01. e4, \te5\n02. Nf3, \t\n\n"))
         << shell.clipboard.toStdString();
 
-    const GameRecord sent = game.record;
+    GameRecord sent = game.record;
     setUpBoard(cx);
     game.record = GameRecord();
     openGameText(cx, shell.clipboard.toUtf8());
+    sent.halfMove(3).arrivedAt = recordedTime(shell.now()); // pasted, it reached the opponent
     EXPECT_EQ(game.record.moves, sent.moves);
 }
 

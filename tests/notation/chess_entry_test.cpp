@@ -69,7 +69,7 @@ TEST_F(ChessEntry, TypedPromotionTakesItsPieceOrAsksForIt)
     } rows[] = {{"bxa8=N", false}, {"bxa8", true}, {"b7a8", true}, {"bxa8+", true}};
     for (const auto& row : rows) {
         placePieces(cx, "Ke1 ke8 Pb7 ra8");
-        game.record.moves.resize(1);
+        game.record = GameRecord(); // a knight against a king: the last row's game is over
         shell.calls.clear();
         shell.promotionAnswers = {PieceKind::Knight};
         EXPECT_TRUE(enterTypedMove(cx, row.typed)) << row.typed;

@@ -84,8 +84,8 @@ TEST_P(Endings, GiveTheirResultEverywhere)
         << pgn.toStdString();
     EXPECT_TRUE(pgn.contains(QStringLiteral("[Termination \"%1\"]").arg(c.termination)));
     if (*c.said) {
-        EXPECT_TRUE(shell.clipboard.startsWith(QString::fromUtf8(c.said) +
-                                               "\r\n\r\nThanks for the game.\r\n"))
+        EXPECT_TRUE(
+            shell.clipboard.startsWith(QString::fromUtf8(c.said) + "\n\nThanks for the game.\n"))
             << shell.clipboard.toStdString();
     } else {
         EXPECT_TRUE(shell.clipboard.isEmpty());
