@@ -137,7 +137,7 @@ void BM_ListGames(benchmark::State& state)
     const QString folder = home().path(QStringLiteral("games%1").arg(count));
     bench::writeGamesFolder(folder, count);
     for (auto _ : state) {
-        const QList<GameSummary> games = listGames(folder);
+        const QList<GameSummary> games = listGames(folder, QDateTime::currentDateTime());
         if (games.size() != count)
             state.SkipWithError("not every game was listed");
         benchmark::DoNotOptimize(games);

@@ -83,6 +83,15 @@ struct GameSummary {
     QString from;     // who sent it: the name, else the address
     QString lastMove; // "23... Qxd4"
     QString warning;  // why an arrival changed no file
+
+    QString result; // "1-0", "0-1", "1/2-1/2" for a finished game, else empty
+    // The whole days each side has used, where the dates of its moves are known.
+    std::optional<int> yourDays;
+    std::optional<int> theirDays;
+    QDateTime lastMoveMade; // invalid where unknown
+    // Under a time control, while the move is the user's: the days left, below 0 when over.
+    std::optional<int> daysLeft;
+    QDate deadline;
 };
 
 // Everything the procedures need from the desktop and the operating system. The window

@@ -72,8 +72,8 @@ void openArrival(Context& cx, const QString& path)
 
 void showGames(Context& cx)
 {
-    const std::optional<QString> chosen =
-        cx.shell.chooseGame(listInbox(gamesFolder(cx.shell), cx.game.mailSetup.userAddress));
+    const std::optional<QString> chosen = cx.shell.chooseGame(
+        listInbox(gamesFolder(cx.shell), cx.game.mailSetup.userAddress, cx.shell.now()));
     if (!chosen || chosen->isEmpty() || !askToSaveFirst(cx))
         return;
     if (isArrival(*chosen))

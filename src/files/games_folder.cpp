@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <numeric>
 
 namespace zugpost {
 
@@ -24,8 +25,9 @@ bool yourMove(const GameFacts& facts)
     return toMove == facts.sidePlayed;
 }
 
-// A game as the list shows it.
-GameSummary summaryOf(const QString& path, const GameFacts& facts, const QDateTime& changed)
+// A game as the list shows it, its clocks as of `now`.
+GameSummary summaryOf(const QString& path, const GameFacts& facts, const QDateTime& changed,
+                      const QDateTime& now)
 {
     GameSummary g;
     g.path = path;
@@ -35,13 +37,27 @@ GameSummary summaryOf(const QString& path, const GameFacts& facts, const QDateTi
     g.yourMove = yourMove(facts);
     g.lastChange = changed;
     g.lastMove = facts.lastMove;
+    g.result = facts.result;
+    const SideClock mine = sideClock(facts.timeControl, facts.handedOver, facts.sidePlayed, now);
+    const SideClock theirs =
+        sideClock(facts.timeControl, facts.handedOver, opponentOf(facts.sidePlayed), now);
+    if (mine.known)
+        g.yourDays = mine.usedDays;
+    if (theirs.known)
+        g.theirDays = theirs.usedDays;
+    g.lastMoveMade = facts.lastMoveMade;
+    if (facts.result.isEmpty() && mine.onMove && mine.daysLeft) {
+        g.daysLeft = mine.daysLeft;
+        g.deadline = mine.deadline;
+    }
     return g;
 }
 
 // An arrival as the list shows it, judged against the saved games as they are now: `continued`
 // gets the saved game it goes on from, whose place it takes.
 std::optional<GameSummary> arrivalSummary(const QString& folder, const QString& ownAddress,
-                                          const ArrivalFile& file, QString* continued)
+                                          const ArrivalFile& file, const QDateTime& now,
+                                          QString* continued)
 {
     const std::optional<ReceivedGameReading> r = readArrival(file.path);
     if (!r)
@@ -50,7 +66,7 @@ std::optional<GameSummary> arrivalSummary(const QString& folder, const QString& 
     record.title = fileSafeText(record.title);
     record.mailOptions.mailTo =
         settleRecipient(record.mailOptions.mailTo, ownAddress, r->received).recipient;
-    GameSummary g = summaryOf(file.path, factsOf(record), file.at);
+    GameSummary g = summaryOf(file.path, factsOf(record), file.at, now);
     g.from = r->received.fromName.isEmpty() ? r->received.from : r->received.fromName;
     if (!r->reading.problems.isEmpty()) {
         g.arrival = GameSummary::Arrival::Warning;
@@ -100,36 +116,60 @@ QString gamesFolder(Shell& shell)
     return QDir::cleanPath(folder);
 }
 
-QList<GameSummary> listGames(const QString& folder)
+QList<GameSummary> listGames(const QString& folder, const QDateTime& now)
 {
     QList<GameSummary> games;
     if (folder.isEmpty())
         return games;
-    QList<const IndexedFile*> files = gamesIndexOf(folder).files(); // by name
-    // Sorted on the index's numbers: times of the clock compare far slower.
-    std::stable_sort(files.begin(), files.end(), [](const IndexedFile* a, const IndexedFile* b) {
-        if (yourMove(a->facts) != yourMove(b->facts))
-            return yourMove(a->facts);
-        return a->stamp.modified > b->stamp.modified;
-    });
+    const QList<const IndexedFile*> files = gamesIndexOf(folder).files(); // by name
     games.reserve(files.size());
+    QList<qint64> modified; // the index's numbers: times of the clock compare far slower
+    modified.reserve(files.size());
     // In UTC: a local time looks up the time zone for every game.
-    for (const IndexedFile* f : files)
+    for (const IndexedFile* f : files) {
         games << summaryOf(folder + u'/' + f->name, f->facts,
-                           QDateTime::fromMSecsSinceEpoch(f->stamp.modified / 1000000, Qt::UTC));
-    return games;
+                           QDateTime::fromMSecsSinceEpoch(f->stamp.modified / 1000000, Qt::UTC),
+                           now);
+        modified << f->stamp.modified;
+    }
+    // Games to play before finished ones; the user's moves first, the nearest deadline first
+    // among them; then the latest change.
+    QList<int> order(games.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&games, &modified](int i, int j) {
+        const GameSummary& a = games[i];
+        const GameSummary& b = games[j];
+        if (a.result.isEmpty() != b.result.isEmpty())
+            return a.result.isEmpty();
+        if (a.yourMove != b.yourMove)
+            return a.yourMove;
+        if (a.daysLeft.has_value() != b.daysLeft.has_value())
+            return a.daysLeft.has_value();
+        if (a.daysLeft && *a.daysLeft != *b.daysLeft)
+            return *a.daysLeft < *b.daysLeft;
+        return modified[i] > modified[j];
+    });
+    QList<GameSummary> sorted;
+    sorted.reserve(games.size());
+    for (int i : order)
+        sorted << std::move(games[i]);
+    return sorted;
 }
 
 QStringList gamesDueWithin(const QString& folder, const QDateTime& now, int days)
 {
     QList<QPair<int, QString>> due;
-    forEachGameFile(folder, [&](const QFileInfo& info, const GameRecord& record) {
-        const SideClock mine = sideClock(record, record.sidePlayed, now);
-        if (!record.result && mine.onMove && mine.daysLeft && *mine.daysLeft <= days)
-            due.append(
-                {*mine.daysLeft, record.title.isEmpty() ? info.completeBaseName() : record.title});
-        return true;
-    });
+    if (!folder.isEmpty()) {
+        for (const IndexedFile* f : gamesIndexOf(folder).files()) {
+            const GameFacts& facts = f->facts;
+            const SideClock mine =
+                sideClock(facts.timeControl, facts.handedOver, facts.sidePlayed, now);
+            if (facts.result.isEmpty() && mine.onMove && mine.daysLeft && *mine.daysLeft <= days)
+                due.append({*mine.daysLeft, facts.title.isEmpty()
+                                                ? QFileInfo(f->name).completeBaseName()
+                                                : facts.title});
+        }
+    }
     std::stable_sort(due.begin(), due.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList titles;
@@ -138,13 +178,14 @@ QStringList gamesDueWithin(const QString& folder, const QDateTime& now, int days
     return titles;
 }
 
-QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress)
+QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress, const QDateTime& now)
 {
     QList<GameSummary> arrived;
     QSet<QString> replaced;
     for (const ArrivalFile& file : arrivalFiles()) {
         QString continued;
-        if (std::optional<GameSummary> g = arrivalSummary(folder, ownAddress, file, &continued)) {
+        if (std::optional<GameSummary> g =
+                arrivalSummary(folder, ownAddress, file, now, &continued)) {
             arrived << *g;
             if (!continued.isEmpty())
                 replaced.insert(continued);
@@ -165,7 +206,7 @@ QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress)
             markElsewhere = true;
     }
     QList<GameSummary> games;
-    for (GameSummary& g : listGames(folder)) {
+    for (GameSummary& g : listGames(folder, now)) {
         if (replaced.contains(g.path))
             continue;
         const bool marked = markElsewhere || markedNames.contains(g.path.mid(folder.size() + 1));
@@ -203,6 +244,8 @@ QString inboxText(const GameSummary& game, const QDateTime& now)
     case GameSummary::Arrival::None:
         break;
     }
+    if (!game.result.isEmpty())
+        return QCoreApplication::translate("Files", "Game over: %1").arg(game.result);
     return game.yourMove ? QCoreApplication::translate("Files", "Your move")
                          : QCoreApplication::translate("Files", "Their move");
 }

@@ -10,9 +10,11 @@ namespace zugpost {
 // text when it cannot be made.
 QString gamesFolder(Shell& shell);
 
-// The games of `folder` (its *.zgp files, as its index has them), those where it is the user's
-// move first, then the most recently changed. Files that hold no game are left out.
-QList<GameSummary> listGames(const QString& folder);
+// The games of `folder` (its *.zgp files, as its index has them), with the time each side has
+// used and the user's deadline as of `now` (in the user's time zone). Games to play come before
+// finished ones, those where it is the user's move first, the nearest deadline first, then the
+// most recently changed. Files that hold no game are left out.
+QList<GameSummary> listGames(const QString& folder, const QDateTime& now);
 
 // The titles of the unfinished games of `folder` whose move is the user's and whose time control
 // leaves at most `days` days for it (or none), the nearest deadline first. `now`: the current
@@ -20,15 +22,15 @@ QList<GameSummary> listGames(const QString& folder);
 QStringList gamesDueWithin(const QString& folder, const QDateTime& now, int days);
 
 // The Games window's list, the inbox: the games of `folder` and what arrived by mail. First
-// the games with a move not opened yet and the arrivals, newest first; then those where it is
-// the user's move; then those waiting for the opponent; each most recently changed first. An
-// arrival that goes on from a saved game stands in that game's place; an arrival's opponent is
-// its sender, as when it is opened by a user of `ownAddress`.
-QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress);
+// the games with a move not opened yet and the arrivals, newest first; then the others as
+// listGames orders them. An arrival that goes on from a saved game stands in that game's place;
+// an arrival's opponent is its sender, as when it is opened by a user of `ownAddress`.
+QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress,
+                             const QDateTime& now);
 
 // What the Games window says of a game: "New move from Bob: 23... Qxd4, 2 h ago", "New game
-// from Bob: 1. e4, 5 min ago", "From Bob, yesterday: <why it changed no file>", "Your move" or
-// "Their move"; `now` is now.
+// from Bob: 1. e4, 5 min ago", "From Bob, yesterday: <why it changed no file>", "Game over:
+// 1-0", "Your move" or "Their move"; `now` is now.
 QString inboxText(const GameSummary& game, const QDateTime& now);
 
 // The game files in `folder` whose title is `title`, each with its record, found through the

@@ -2,6 +2,7 @@
 
 #include "core/whole_file.h"
 #include "files/game_format.h"
+#include "notation/time_control.h"
 #include "settings/settings_file.h"
 
 #include <QCryptographicHash>
@@ -33,7 +34,8 @@ constexpr qint64 kMaxCacheSize = 64 * 1024 * 1024;
 // folder, is read again at the next check.
 constexpr qint64 kCoarseTimeMs = 2000;
 
-const QByteArray kCacheMarker = QByteArrayLiteral("zugpost games index 1\n");
+// A cache of another layout counts as none.
+const QByteArray kCacheMarker = QByteArrayLiteral("zugpost games index 2\n");
 
 qint64 nanoseconds(const timespec& t)
 {
@@ -122,8 +124,16 @@ QString lastMoveText(const GameRecord& record)
 
 GameFacts factsOf(const GameRecord& record)
 {
-    return {record.title, record.mailOptions.mailTo, record.halfMoveCount(), record.sidePlayed,
-            lastMoveText(record)};
+    const int n = record.halfMoveCount();
+    return {record.title,
+            record.mailOptions.mailTo,
+            n,
+            record.sidePlayed,
+            lastMoveText(record),
+            record.result ? scoreText(scoreOf(*record.result)) : QString(),
+            record.timeControl,
+            handOverTimes(record),
+            n > 0 ? record.halfMove(n).madeAt : QDateTime()};
 }
 
 GamesIndex::GamesIndex(const QString& folder, const QString& cacheFile)
@@ -146,13 +156,24 @@ GamesIndex::GamesIndex(const QString& folder, const QString& cacheFile)
     QHash<QString, IndexedFile> files;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         IndexedFile f;
-        quint8 side = 0;
+        quint8 side = 0, kind = 0, setBy = 0;
         qint32 halfMoves = 0;
+        TimeControl& control = f.facts.timeControl;
+        qint32 moves = 0, days = 0, leave = 0, setAt = 0;
         in >> f.name >> f.stamp >> f.holdsGame >> f.facts.title >> f.facts.opponent >> halfMoves >>
-            side >> f.facts.lastMove;
+            side >> f.facts.lastMove >> f.facts.result >> kind >> moves >> days >> leave >> setAt >>
+            setBy >> f.facts.handedOver >> f.facts.lastMoveMade;
         f.facts.halfMoves = halfMoves;
         f.facts.sidePlayed = side == 0 ? Side::White : Side::Black;
-        if (side > 1 || halfMoves < 0)
+        control = {TimeControlKind(kind),
+                   moves,
+                   days,
+                   leave,
+                   setAt,
+                   setBy == 0 ? Side::White : Side::Black};
+        if (side > 1 || halfMoves < 0 || kind > quint8(TimeControlKind::MovesInDays) || setBy > 1 ||
+            moves < 1 || days < 1 || leave < 0 || setAt < 0 ||
+            f.facts.handedOver.size() != halfMoves)
             in.setStatus(QDataStream::ReadCorruptData);
         files.insert(f.name, f);
     }
@@ -292,10 +313,15 @@ void GamesIndex::store()
     QDataStream out(&payload, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << m_folder << m_folderStamp << m_checkedAt << quint32(m_files.size());
-    for (const IndexedFile& f : std::as_const(m_files))
+    for (const IndexedFile& f : std::as_const(m_files)) {
+        const TimeControl& control = f.facts.timeControl;
         out << f.name << f.stamp << f.holdsGame << f.facts.title << f.facts.opponent
             << qint32(f.facts.halfMoves) << quint8(f.facts.sidePlayed == Side::White ? 0 : 1)
-            << f.facts.lastMove;
+            << f.facts.lastMove << f.facts.result << quint8(control.kind) << qint32(control.moves)
+            << qint32(control.days) << qint32(control.leaveDays) << qint32(control.setAtHalfMove)
+            << quint8(control.setBy == Side::White ? 0 : 1) << f.facts.handedOver
+            << f.facts.lastMoveMade;
+    }
     // The hash tells a damaged cache, which is then rebuilt; it guards against nobody.
     QDir().mkpath(QFileInfo(m_cacheFile).absolutePath());
     writeWholeFile(m_cacheFile, kCacheMarker +

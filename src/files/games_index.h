@@ -2,9 +2,11 @@
 
 #include "core/game_record.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 namespace zugpost {
 
@@ -15,11 +17,19 @@ struct GameFacts {
     int halfMoves = 0;
     Side sidePlayed = Side::White;
     QString lastMove; // "23... Qxd4"
+    QString result;   // "1-0", "0-1", "1/2-1/2"; empty while the game goes on
+    // What the clocks are counted from: the control, when each half-move passed to the
+    // opponent (see handOverTimes), and when the last one was made.
+    TimeControl timeControl;
+    QVector<QDateTime> handedOver;
+    QDateTime lastMoveMade;
 
     bool operator==(const GameFacts& o) const
     {
         return title == o.title && opponent == o.opponent && halfMoves == o.halfMoves &&
-               sidePlayed == o.sidePlayed && lastMove == o.lastMove;
+               sidePlayed == o.sidePlayed && lastMove == o.lastMove && result == o.result &&
+               timeControl == o.timeControl && handedOver == o.handedOver &&
+               lastMoveMade == o.lastMoveMade;
     }
 };
 GameFacts factsOf(const GameRecord& record);

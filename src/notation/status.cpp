@@ -113,8 +113,7 @@ QString deadlineText(const SideClock& clock, const QDate& today)
     const QString until = shortDate(clock.deadline, today);
     if (*clock.daysLeft < 0)
         return QStringLiteral("over (deadline %1)").arg(until);
-    const QString left = *clock.daysLeft == 1 ? QStringLiteral("1 day")
-                                              : QStringLiteral("%1 days").arg(*clock.daysLeft);
+    const QString left = daysText(*clock.daysLeft);
     const QString forMoves = clock.movesLeft == 1 ? QStringLiteral("1 move")
                                                   : QStringLiteral("%1 moves").arg(clock.movesLeft);
     return QStringLiteral("%1 left for %2 (until %3)").arg(left, forMoves, until);

@@ -5,44 +5,51 @@
 
 namespace zugpost {
 
-namespace {
-
-// When a half-move passed from its mover to the opponent: its arrival there, else its making.
-QDateTime handedOver(const HalfMove& h)
-{
-    return h.arrivedAt.isValid() ? h.arrivedAt : h.madeAt;
-}
-
-QString days(int n)
+QString daysText(int n)
 {
     return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n);
 }
-
-} // namespace
 
 QDateTime localTime(const QDateTime& time, const QDateTime& now)
 {
     return now.timeSpec() == Qt::LocalTime ? time.toLocalTime() : time.toTimeZone(now.timeZone());
 }
 
+QVector<QDateTime> handOverTimes(const GameRecord& record)
+{
+    QVector<QDateTime> times;
+    const int count = record.halfMoveCount();
+    times.reserve(count);
+    for (int n = 1; n <= count; ++n) {
+        const HalfMove& h = record.halfMove(n);
+        times << (h.arrivedAt.isValid() ? h.arrivedAt : h.madeAt);
+    }
+    return times;
+}
+
 SideClock sideClock(const GameRecord& record, Side side, const QDateTime& now)
 {
+    return sideClock(record.timeControl, handOverTimes(record), side, now);
+}
+
+SideClock sideClock(const TimeControl& control, const QVector<QDateTime>& handedOver, Side side,
+                    const QDateTime& now)
+{
     SideClock clock;
-    const TimeControl& control = record.timeControl;
     const auto localDate = [&now](const QDateTime& t) { return localTime(t, now).date(); };
     // The days the side may have used by the end of its move `j` (1 its first).
     const auto allowedBy = [&control](int j) {
         const int periods = (j + control.moves - 1) / control.moves;
         return periods * control.days + control.leaveDays;
     };
-    const int count = record.halfMoveCount();
+    const int count = int(handedOver.size());
     int moves = 0;     // the side's moves so far
     int used = 0;      // the days they took
     int leaveUsed = 0; // of them beyond the days per move
     for (int n = side == Side::White ? 1 : 2; n <= count; n += 2) {
         ++moves;
-        const QDateTime from = n > 1 ? handedOver(record.halfMove(n - 1)) : QDateTime();
-        const QDateTime to = handedOver(record.halfMove(n));
+        const QDateTime from = n > 1 ? handedOver[n - 2] : QDateTime();
+        const QDateTime& to = handedOver[n - 1];
         if (!from.isValid() || !to.isValid())
             continue;
         clock.known = true;
@@ -57,8 +64,7 @@ SideClock sideClock(const GameRecord& record, Side side, const QDateTime& now)
     }
 
     clock.onMove = (count % 2 == 0) == (side == Side::White);
-    const QDateTime from =
-        clock.onMove && count > 0 ? handedOver(record.halfMove(count)) : QDateTime();
+    const QDateTime from = clock.onMove && count > 0 ? handedOver[count - 1] : QDateTime();
     if (from.isValid()) {
         clock.known = true;
         const QDate start = localDate(from);
@@ -90,16 +96,16 @@ QString timeControlText(const TimeControl& control)
     case TimeControlKind::None:
         return QStringLiteral("no time control");
     case TimeControlKind::DaysPerMove:
-        text = QStringLiteral("%1 per move").arg(days(control.days));
+        text = QStringLiteral("%1 per move").arg(daysText(control.days));
         break;
     case TimeControlKind::MovesInDays:
         text = (control.moves == 1 ? QStringLiteral("1 move")
                                    : QStringLiteral("%1 moves").arg(control.moves)) +
-               QStringLiteral(" in ") + days(control.days);
+               QStringLiteral(" in ") + daysText(control.days);
         break;
     }
     if (control.leaveDays > 0)
-        text += QStringLiteral(", %1 of leave each").arg(days(control.leaveDays));
+        text += QStringLiteral(", %1 of leave each").arg(daysText(control.leaveDays));
     return text;
 }
 

@@ -32,9 +32,19 @@ struct SideClock {
 
 // `now` is the current time in the user's time zone, in which the days are counted.
 SideClock sideClock(const GameRecord& record, Side side, const QDateTime& now);
+// The same from what the clocks read of a record: its control, and when each half-move passed
+// from its mover to the opponent (handOverTimes).
+SideClock sideClock(const TimeControl& control, const QVector<QDateTime>& handedOver, Side side,
+                    const QDateTime& now);
+// When each half-move passed from its mover to the opponent: its arrival there, else its
+// making; invalid where neither is known.
+QVector<QDateTime> handOverTimes(const GameRecord& record);
 
 // "10 moves in 50 days, 15 days' leave each", "3 days per move", "no time control".
 QString timeControlText(const TimeControl& control);
+
+// "1 day", "12 days".
+QString daysText(int n);
 
 // "14 Jan", with the year when it lies more than 300 days from `today`.
 QString shortDate(const QDate& date, const QDate& today);

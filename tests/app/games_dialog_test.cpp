@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -32,35 +33,59 @@ GameSummary summary(const char* path, const char* title, const char* opponent, i
 
 } // namespace
 
-// The games, one row each with its columns, news in bold; Return opens the selected one, the
-// first at first.
+// The games, one row each with its columns, news in bold, a deadline within three days in red;
+// Return opens the selected one, the first at first.
 TEST(GamesDialog, ListsTheGamesAndReturnOpensTheSelectedOne)
 {
     const QDateTime now = QDateTime::currentDateTime();
+    const QDate today = now.date();
+    GameSummary urgent = summary("/games/a.zgp", "Club final", "peter@example.net", 24, true,
+                                 now.addSecs(-7300), GameSummary::Arrival::NewMove);
+    urgent.yourDays = 30;
+    urgent.theirDays = 1;
+    urgent.lastMoveMade = QDateTime(today.addDays(-1), QTime(12, 0));
+    urgent.daysLeft = 2;
+    urgent.deadline = today.addDays(2);
+    GameSummary relaxed =
+        summary("/games/c.zgp", "Autumn open", "ida@example.org", 10, true, now.addDays(-1));
+    relaxed.daysLeft = 20;
+    relaxed.deadline = today.addDays(20);
+    GameSummary won = summary("/games/d.zgp", "Won", "carl@example.com", 3, true, now);
+    won.result = "1-0";
     const QList<GameSummary> games = {
-        summary("/games/a.zgp", "Club final", "peter@example.net", 24, true, now.addSecs(-7300),
-                GameSummary::Arrival::NewMove),
-        summary("/games/b.zgp", "Winter cup", "eva@example.org", 7, false, now.addDays(-3)),
-    };
+        urgent, relaxed,
+        summary("/games/b.zgp", "Winter cup", "eva@example.org", 7, false, now.addDays(-3)), won};
     QStringList rows;
     QList<bool> bold;
+    QList<bool> red;
     whenModalOpens([&](QWidget* d) {
         auto* list = d->findChild<QTreeWidget*>("lstGames");
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
             QStringList cells;
-            for (int c = 0; c < 4; ++c)
-                cells << list->topLevelItem(i)->text(c);
+            for (int c = 0; c < 8; ++c)
+                cells << item->text(c);
             rows << cells.join(" | ");
-            bold << list->topLevelItem(i)->font(0).bold();
+            bold << item->font(0).bold();
+            red << (item->foreground(7).color() == QColor(192, 0, 0));
         }
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
     });
-    EXPECT_EQ(runGamesDialog(nullptr, games), QString("/games/b.zgp"));
-    EXPECT_EQ(rows, QStringList({"Club final | peter@example.net | 24 | New move from Peter: "
-                                 "12... Qxd4, 2 h ago",
-                                 "Winter cup | eva@example.org | 7 | Their move"}));
-    EXPECT_EQ(bold, QList<bool>({true, false}));
+    EXPECT_EQ(runGamesDialog(nullptr, games), QString("/games/c.zgp"));
+    const auto day = [&today](int fromToday) {
+        return QLocale::c().toString(today.addDays(fromToday), "d MMM");
+    };
+    EXPECT_EQ(rows,
+              QStringList({"Club final | peter@example.net | 24 | New move from Peter: 12... Qxd4, "
+                           "2 h ago | 30 days | 1 day | " +
+                               day(-1) + " | 2 days (" + day(2) + ")",
+                           "Autumn open | ida@example.org | 10 | Your move |  |  |  | 20 days (" +
+                               day(20) + ")",
+                           "Winter cup | eva@example.org | 7 | Their move |  |  |  | ",
+                           "Won | carl@example.com | 3 | Game over: 1-0 |  |  |  | "}));
+    EXPECT_EQ(bold, QList<bool>({true, false, false, false}));
+    EXPECT_EQ(red, QList<bool>({true, false, false, false}));
 
     whenModalOpens([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
     EXPECT_FALSE(runGamesDialog(nullptr, games));

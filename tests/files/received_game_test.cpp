@@ -2,6 +2,7 @@
 #include "files/file_commands.h"
 #include "files/game_file.h"
 #include "files/game_format.h"
+#include "files/games_folder.h"
 #include "mail/mail_send.h"
 #include "received_mail.h"
 #include "scratch.h"
@@ -264,6 +265,8 @@ TEST_F(ReceivedGame, OfSeveralCopiesOfItsTitleIsTiedToTheOneItGoesOnFrom)
                               : QString())
             << row.moves;
     }
+}
+
 // The opponent's move arrives when its mail was sent, or when a game without a mail's date is
 // pasted; a date yet to come is a wrong clock. Opened again, a game keeps the arrival its saved
 // copy has, and a reply from an older copy, which writes no dates, keeps those of the saved copy.
@@ -321,6 +324,48 @@ TEST_F(ReceivedGame, MateFromAnOlderCopyEndsTheGame)
     ASSERT_TRUE(game.record.result);
     EXPECT_EQ(*game.record.result, (GameResult{Ending::Checkmate, Side::Black, 4}));
     EXPECT_FALSE(game.gameModified);
+}
+
+// The Games window lists the time each side has used and the user's deadline: games to play
+// before finished ones, the user's moves first and among them the nearest deadline.
+TEST_F(ReceivedGame, GamesWindowTellsTheTimeAndSortsByTheDeadline)
+{
+    const auto save = [this](const char* title, int sentDaysAgo, int days, bool finished) {
+        GameRecord g;
+        g.title = QString::fromLatin1(title);
+        g.moves.resize(2);
+        g.moves[1].half[0] = halfMove(52, 36, "P", "", "False", "e4");
+        g.moves[1].half[1] = halfMove(12, 28, "p", "", "False", "e5");
+        g.moves[1].half[0].arrivedAt = shell.clock.addDays(-sentDaysAgo - 4).toUTC();
+        g.moves[1].half[1].madeAt = shell.clock.addDays(-sentDaysAgo - 1).toUTC();
+        g.moves[1].half[1].arrivedAt = shell.clock.addDays(-sentDaysAgo).toUTC();
+        g.timeControl = {TimeControlKind::DaysPerMove, 1, days, 0, 0, Side::White};
+        if (finished)
+            g.result = GameResult{Ending::Resignation, Side::Black, 2};
+        QDir().mkpath(scratch.path("games"));
+        writeFile(scratch.path("games/" + g.title + ".zgp"), gameFileText(g));
+    };
+    save("Finished", 9, 3, true);
+    save("Relaxed", 1, 10, false);
+    save("Overdue", 6, 3, false);
+    save("Soon", 2, 3, false);
+    saveCopy("e2e4", "Waiting"); // Black to move: not the user's
+
+    const QList<GameSummary> games = listGames(scratch.path("games"), shell.now());
+    QStringList order;
+    for (const GameSummary& g : games)
+        order << g.title;
+    EXPECT_EQ(order, QStringList({"Overdue", "Soon", "Relaxed", "Waiting", "Finished"}));
+    const GameSummary& soon = games[1];
+    EXPECT_EQ(soon.daysLeft, 1);
+    EXPECT_EQ(soon.deadline, shell.now().date().addDays(1));
+    EXPECT_EQ(soon.yourDays, 2);  // the move under way; White's first is not timed
+    EXPECT_EQ(soon.theirDays, 4); // from her move's arrival to the sending of his
+    EXPECT_EQ(soon.lastMoveMade, recordedTime(shell.clock.addDays(-3)));
+    EXPECT_EQ(games[0].daysLeft, -3);
+    EXPECT_FALSE(games[3].daysLeft);
+    EXPECT_EQ(games[4].result, "1-0");
+    EXPECT_FALSE(games[4].daysLeft);
 }
 
 // Edit > Paste Game reads the clipboard as Open reads a mail, quoted by a reply included.

@@ -97,7 +97,7 @@ TEST_F(FolderInbox, AMoveIsWrittenIntoItsSavedGameAndCountsOnce)
     shell.gameChoices = {savedGame()};
     showGames(cx);
     EXPECT_EQ(game.gamePath, savedGame());
-    EXPECT_EQ(listInbox(games(), "anna@example.org").constFirst().arrival,
+    EXPECT_EQ(listInbox(games(), "anna@example.org", shell.now()).constFirst().arrival,
               GameSummary::Arrival::None);
 }
 
@@ -113,7 +113,7 @@ TEST_F(FolderInbox, ANewGameWaitsUntilOpenedAndIsThenSaved)
     deliver(mailFromPeter("e2e4 e7e5 g1f3", "Winter cup"));
     check();
 
-    const QList<GameSummary> listed = listInbox(games(), "anna@example.org");
+    const QList<GameSummary> listed = listInbox(games(), "anna@example.org", shell.now());
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].arrival, GameSummary::Arrival::NewGame);
     EXPECT_EQ(listed[0].halfMoves, 3);
@@ -145,7 +145,7 @@ TEST_F(FolderInbox, OlderOrDifferentGamesAreListedWithTheirWarningAndChangeNoFil
     EXPECT_TRUE(check().contains("chooseGame"));
     EXPECT_EQ(readFile(savedGame()), before);
     QStringList texts;
-    for (const GameSummary& g : listInbox(games(), "anna@example.org"))
+    for (const GameSummary& g : listInbox(games(), "anna@example.org", shell.now()))
         texts << inboxText(g, QDateTime::currentDateTime());
     EXPECT_EQ(texts.size(), 3);
     EXPECT_TRUE(texts.contains("From Peter M\u00fcller, just now: This game is older than your "
@@ -305,7 +305,7 @@ TEST_F(FolderInbox, AMoveForTheGameOnTheBoardIsShownOnItUnlessTheUserIsChangingI
     deliver(mailFromPeter("e2e4 e7e5 g1f3 b8c6"));
     check();
     EXPECT_EQ(readFile(savedGame()), before);
-    const QList<GameSummary> listed = listInbox(games(), "anna@example.org");
+    const QList<GameSummary> listed = listInbox(games(), "anna@example.org", shell.now());
     ASSERT_EQ(listed.size(), 1); // the arrival stands in the saved game's place
     EXPECT_EQ(listed[0].arrival, GameSummary::Arrival::NewMove);
 

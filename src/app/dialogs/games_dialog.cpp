@@ -2,6 +2,7 @@
 
 #include "app/widgets/centring.h"
 #include "files/games_folder.h"
+#include "notation/time_control.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -19,7 +20,21 @@ namespace zugpost {
 
 namespace {
 
-enum Column { Title, Opponent, HalfMoves, Status, LastChange, ColumnCount };
+enum Column {
+    Title,
+    Opponent,
+    HalfMoves,
+    Status,
+    YourTime,
+    TheirTime,
+    LastMove,
+    Deadline,
+    LastChange,
+    ColumnCount
+};
+
+// A move due within this many days is marked.
+constexpr int kUrgentDays = 3;
 
 class GamesDialog : public CentredDialog {
     Q_DECLARE_TR_FUNCTIONS(Games)
@@ -36,9 +51,13 @@ public:
         m_list->setRootIsDecorated(false);
         m_list->setUniformRowHeights(true);
         m_list->setAllColumnsShowFocus(true);
-        m_list->setHeaderLabels(
-            {tr("Title"), tr("Opponent"), tr("Half-moves"), tr("Status"), tr("Last change")});
+        m_list->setHeaderLabels({tr("Title"), tr("Opponent"), tr("Half-moves"), tr("Status"),
+                                 tr("Your time"), tr("Their time"), tr("Last move"), tr("Deadline"),
+                                 tr("Last change")});
         const QDateTime now = QDateTime::currentDateTime();
+        const auto used = [](const std::optional<int>& days) {
+            return days ? daysText(*days) : QString();
+        };
         for (const GameSummary& g : games) {
             auto* item = new QTreeWidgetItem(m_list);
             item->setText(Title, g.title);
@@ -46,6 +65,19 @@ public:
             item->setText(HalfMoves, QString::number(g.halfMoves));
             item->setTextAlignment(HalfMoves, Qt::AlignRight | Qt::AlignVCenter);
             item->setText(Status, inboxText(g, now));
+            item->setText(YourTime, used(g.yourDays));
+            item->setText(TheirTime, used(g.theirDays));
+            if (g.lastMoveMade.isValid())
+                item->setText(LastMove,
+                              shortDate(localTime(g.lastMoveMade, now).date(), now.date()));
+            if (g.daysLeft)
+                item->setText(Deadline,
+                              QStringLiteral("%1 (%2)").arg(*g.daysLeft < 0 ? QStringLiteral("over")
+                                                                            : daysText(*g.daysLeft),
+                                                            shortDate(g.deadline, now.date())));
+            if (g.daysLeft && *g.daysLeft < kUrgentDays)
+                for (int c : {int(Title), int(Deadline)})
+                    item->setForeground(c, QColor(192, 0, 0));
             item->setText(LastChange,
                           QLocale().toString(g.lastChange.toLocalTime(), QLocale::ShortFormat));
             item->setData(Title, Qt::UserRole, g.path);
@@ -55,8 +87,8 @@ public:
             const bool news = g.arrival == GameSummary::Arrival::NewMove ||
                               g.arrival == GameSummary::Arrival::NewGame;
             for (int c = 0; c < ColumnCount; ++c) {
-                if (news ||
-                    (c == Status && g.yourMove && g.arrival == GameSummary::Arrival::None)) {
+                if (news || (c == Status && g.yourMove && g.result.isEmpty() &&
+                             g.arrival == GameSummary::Arrival::None)) {
                     QFont bold = item->font(c);
                     bold.setBold(true);
                     item->setFont(c, bold);
