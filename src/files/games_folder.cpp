@@ -3,6 +3,7 @@
 #include "core/whole_file.h"
 #include "files/inbox_state.h"
 #include "files/received_text.h"
+#include "notation/endings.h"
 #include "notation/time_control.h"
 #include "settings/mail_settings.h"
 
@@ -66,16 +67,18 @@ std::optional<GameSummary> arrivalSummary(const QString& folder, const QString& 
     record.title = fileSafeText(record.title);
     record.mailOptions.mailTo =
         settleRecipient(record.mailOptions.mailTo, ownAddress, r->received).recipient;
+    const bool damaged = !r->reading.problems.isEmpty();
+    const SavedCopyMatch match = damaged ? SavedCopyMatch() : matchSavedCopy(folder, record);
+    // Dated and ended as opening it will do; a mail without a Date arrived when it was kept.
+    dateTheArrival(record, r->received, match.copy ? &match.copy->record : nullptr, file.at);
+    settleRecordedGame(record);
     GameSummary g = summaryOf(file.path, factsOf(record), file.at, now);
     g.from = r->received.fromName.isEmpty() ? r->received.from : r->received.fromName;
-    if (!r->reading.problems.isEmpty()) {
+    if (damaged) {
         g.arrival = GameSummary::Arrival::Warning;
         g.warning = QCoreApplication::translate("Files", "This game is damaged. %1")
                         .arg(r->reading.problems.constFirst());
-        return g;
-    }
-    const SavedCopyMatch match = matchSavedCopy(folder, record);
-    if (match.copy) {
+    } else if (match.copy) {
         g.arrival = GameSummary::Arrival::NewMove;
         *continued = match.copy->path;
     } else if (!match.conflict.isEmpty()) {
@@ -231,13 +234,21 @@ QString inboxText(const GameSummary& game, const QDateTime& now)
 {
     const QString age = ageText(game.lastChange, now);
     const QString move = game.lastMove.isEmpty() ? QString() : QStringLiteral(": ") + game.lastMove;
+    // News of a finished game says so.
+    const QString over =
+        game.result.isEmpty()
+            ? QString()
+            : QStringLiteral(". ") +
+                  QCoreApplication::translate("Files", "Game over: %1").arg(game.result);
     switch (game.arrival) {
     case GameSummary::Arrival::NewMove:
         return QCoreApplication::translate("Files", "New move from %1%2, %3")
-            .arg(game.from, move, age);
+                   .arg(game.from, move, age) +
+               over;
     case GameSummary::Arrival::NewGame:
         return QCoreApplication::translate("Files", "New game from %1%2, %3")
-            .arg(game.from, move, age);
+                   .arg(game.from, move, age) +
+               over;
     case GameSummary::Arrival::Warning:
         return QCoreApplication::translate("Files", "From %1, %2: %3")
             .arg(game.from, age, game.warning);

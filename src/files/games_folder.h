@@ -30,7 +30,8 @@ QList<GameSummary> listInbox(const QString& folder, const QString& ownAddress,
 
 // What the Games window says of a game: "New move from Bob: 23... Qxd4, 2 h ago", "New game
 // from Bob: 1. e4, 5 min ago", "From Bob, yesterday: <why it changed no file>", "Game over:
-// 1-0", "Your move" or "Their move"; `now` is now.
+// 1-0", "Your move" or "Their move"; news of a finished game ends in ". Game over: 1-0".
+// `now` is now.
 QString inboxText(const GameSummary& game, const QDateTime& now);
 
 // The game files in `folder` whose title is `title`, each with its record, found through the

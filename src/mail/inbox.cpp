@@ -12,6 +12,7 @@
 #include "mail/imap_request.h"
 #include "mail/send_internet_mail.h"
 #include "mail/smtp_request.h"
+#include "notation/endings.h"
 #include "settings/mail_commands.h"
 
 #include <QCoreApplication>
@@ -188,8 +189,13 @@ void Filing::fileGame(const QByteArray& mail, ReceivedText received)
         return;
     }
     const QString path = match.copy->path;
-    // The same half-moves again: a move that arrives twice counts once.
-    if (record.halfMoveCount() == match.copy->record.halfMoveCount())
+    // As Open takes it in: the arrival dated, the dates of the saved copy kept, a mate from an
+    // older copy that wrote no result ended.
+    dateTheArrival(record, r.received, &match.copy->record, m_cx.shell.now());
+    settleRecordedGame(record);
+    // The same game again: a move that arrives twice counts once. A resignation or a draw offer
+    // or answer comes with the same half-moves, and is news.
+    if (sameGame(record, match.copy->record))
         return;
     Game& game = m_cx.game;
     const bool open = !game.gamePath.isEmpty() && gameFileKey(game.gamePath) == gameFileKey(path);

@@ -105,6 +105,13 @@ void settleByPosition(GameRecord& record, const ChessPosition& position)
         record.result = GameResult{Ending::InsufficientMaterial, mover, n};
 }
 
+void settleRecordedGame(GameRecord& record)
+{
+    const RecordExport replayed = exportRecord(ChessPosition::start(), recordedMoves(record));
+    if (replayed.stopIndex < 0)
+        settleByPosition(record, replayed.final);
+}
+
 void settleAfterMove(Context& cx)
 {
     GameRecord& record = cx.game.record;

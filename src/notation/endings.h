@@ -22,6 +22,9 @@ DrawClaim drawClaim(const GameRecord& record);
 // The result the position gives by itself, set when the game has none: checkmate, stalemate,
 // or too little material left for either side to mate. `position` is that of the record.
 void settleByPosition(GameRecord& record, const ChessPosition& position);
+// The same for a record that no board shows (a game filed from the inbox): the position its
+// moves lead to, when chess allows every one of them.
+void settleRecordedGame(GameRecord& record);
 
 // After a move made on the board: the result its position gives, and the draw offer it
 // answers (a move declines the opponent's offer; once declined, the offerer's next move ends

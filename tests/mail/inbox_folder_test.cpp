@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimeZone>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -129,6 +130,66 @@ TEST_F(FolderInbox, ANewGameWaitsUntilOpenedAndIsThenSaved)
     EXPECT_EQ(halfMovesIn(saved), 3);
     EXPECT_EQ(game.record.mailOptions.mailTo, "peter@example.net");
     EXPECT_TRUE(filesIn(arrivalsFolder()).isEmpty());
+}
+
+// A game the inbox files is taken in as opening its mail takes it in: the opponent's move
+// arrived at the mail's Date, the saved copy keeps its own dates, and a mate from an older copy,
+// which writes neither result nor dates, ends the game, also of a new game kept until opened.
+TEST_F(FolderInbox, AnArrivalIsDatedAndEndedAsOpeningItsMailWould)
+{
+    saveCopy(savedGame(), "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6");
+    GameRecord saved;
+    readGameFile(readFile(savedGame()), saved);
+    const QDateTime ownArrival(QDate(2026, 12, 20), QTime(9, 30), QTimeZone::utc());
+    saved.halfMove(5).arrivedAt = ownArrival; // known to this copy only
+    writeFile(savedGame(), gameFileText(saved));
+    const auto olderCopy = [](QByteArray mail) {
+        mail.replace("\"Result\"", "\"Unknown\"").replace("\"Dates\"", "\"Unknown\"");
+        return mail;
+    };
+    const QByteArray mate = olderCopy(mailFromPeter("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7"));
+    writeFile(scratch.path("mate.eml"), mate);
+    loadGame(cx, scratch.path("mate.eml"));
+    const GameRecord opened = game.record;
+    setUpBoard(cx);
+    game.gamePath.clear();
+
+    deliver(mate);
+    deliver(olderCopy(mailFromPeter("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7", "Scholars")));
+    check();
+    GameRecord filed;
+    readGameFile(readFile(savedGame()), filed);
+    ASSERT_TRUE(filed.result);
+    EXPECT_EQ(*filed.result, (GameResult{Ending::Checkmate, Side::White, 7}));
+    EXPECT_EQ(filed.result, opened.result);
+    EXPECT_EQ(filed.moves, opened.moves);
+    EXPECT_EQ(filed.halfMove(5).arrivedAt, ownArrival);
+    EXPECT_EQ(filed.halfMove(7).arrivedAt,
+              recordedTime(QDateTime(QDate(2026, 12, 23), QTime(12, 0))));
+
+    QStringList texts;
+    for (const GameSummary& g : listInbox(games(), "anna@example.org", shell.now()))
+        texts << inboxText(g, QDateTime::currentDateTime());
+    EXPECT_EQ(texts.size(), 2);
+    for (const QString& text : texts)
+        EXPECT_TRUE(text.endsWith(", just now. Game over: 1-0")) << text.toStdString();
+}
+
+// A resignation, or a draw offered or answered, comes with the half-moves the saved game has:
+// it is filed as news all the same.
+TEST_F(FolderInbox, AnEndingWithoutAMoveIsFiled)
+{
+    saveCopy(savedGame(), "e2e4 e7e5");
+    QByteArray mail = mailFromPeter("e2e4 e7e5");
+    const qsizetype end = mail.indexOf("\"zugpost file ends here:\"");
+    ASSERT_GT(end, 0);
+    mail.insert(end, "\"Result\",\"1-0\",\"resignation\",\"Black\",2\r\n");
+    deliver(mail);
+    EXPECT_TRUE(check().contains("chooseGame"));
+    GameRecord filed;
+    readGameFile(readFile(savedGame()), filed);
+    EXPECT_EQ(filed.result, (GameResult{Ending::Resignation, Side::Black, 2}));
+    EXPECT_EQ(shell.gamesListed.constFirst().arrival, GameSummary::Arrival::NewMove);
 }
 
 // An older or a different game changes no file and is listed with its warning; on the first
