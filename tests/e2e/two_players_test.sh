@@ -60,7 +60,7 @@ start_as() { # name file
 }
 send_mail() { # note, the message the server then stores
     menu f e
-    write_note "$1"
+    write_note "$1" "$2"
 }
 write_note() { # note: into the note dialog a send opens, then OK
     note=$(find_window '^Would You Like To Add Any Comments\?$') || fail "no note dialog"
@@ -127,28 +127,29 @@ box=$(find_box) || fail "the draw offer was not asked for"
 xdotool windowfocus --sync "$box"
 xdotool key alt+y
 sleep 0.3
-send_mail "Shall we?"
-[ -f "$work/mail/plain-3.eml" ] || fail "the server has no draw offer from Anna"
+send_mail "Shall we?" "$work/mail/plain-3.eml"
 eml_body "$work/mail/plain-3.eml" | head -1 | grep -q '^I offer a draw\.' || fail "no offer in words"
-quit_saving y
+quit_saving none
 grep -qF '12,28,"p","","False","e5"' "$work/anna/games/Club game.zgp" ||
     fail "Anna's copy lacks Peter's answer: $(cat "$work/anna/games/Club game.zgp")"
 
-# Peter accepts: his answer goes at once, with the usual note.
+# Peter accepts: his answer goes at once, with the usual note. The offer goes on from his saved
+# copy, so it is tied to that file.
 start_as peter "$work/mail/plain-3.eml"
-main_window '^Zugpost$'
+main_window '^Zugpost \(Club game\.zgp\)$'
 menu g a
 box=$(find_box) || fail "the acceptance was not asked for"
 xdotool windowfocus --sync "$box"
 xdotool key alt+y
 sleep 0.3
-write_note "Agreed."
-[ -f "$work/mail/plain-4.eml" ] || fail "the server has no answer from Peter"
+write_note "Agreed." "$work/mail/plain-4.eml"
 eml_body "$work/mail/plain-4.eml" >"$work/peter.txt"
 head -1 "$work/peter.txt" | grep -q '^I accept your draw offer\.' || fail "no acceptance in words"
 drawn='"Result","1/2-1/2","agreed draw","Black",2'
-grep -qF "$drawn" "$work/peter.txt" || fail "Peter's copy is not drawn: $(cat "$work/peter.txt")"
-quit_saving n
+grep -qF "$drawn" "$work/peter.txt" || fail "Peter's mail is not drawn: $(cat "$work/peter.txt")"
+quit_saving none
+grep -qF "$drawn" "$work/peter/games/Club game.zgp" ||
+    fail "Peter's copy is not drawn: $(cat "$work/peter/games/Club game.zgp")"
 
 # Anna opens his answer: her saved copy ends drawn too.
 start_as anna "$work/mail/plain-4.eml"

@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "files/game_format.h"
 #include "files/pgn_commands.h"
 #include "notation/endings.h"
 #include "notation/replay.h"
@@ -87,10 +88,16 @@ TEST_P(Endings, GiveTheirResultEverywhere)
         EXPECT_TRUE(
             shell.clipboard.startsWith(QString::fromUtf8(c.said) + "\n\nThanks for the game.\n"))
             << shell.clipboard.toStdString();
+        // The send saved the game, its result with it.
+        ASSERT_FALSE(game.gamePath.isEmpty());
+        GameRecord saved;
+        readGameFile(readFile(game.gamePath), saved);
+        EXPECT_EQ(saved.result, game.record.result);
+        EXPECT_FALSE(game.gameModified);
     } else {
         EXPECT_TRUE(shell.clipboard.isEmpty());
+        EXPECT_TRUE(game.gameModified);
     }
-    EXPECT_TRUE(game.gameModified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
