@@ -67,7 +67,7 @@ TEST(GamesDialog, ListsTheGamesAndReturnOpensTheSelectedOne)
                 cells << item->text(c);
             rows << cells.join(" | ");
             bold << item->font(0).bold();
-            red << (item->foreground(7).color() == QColor(192, 0, 0));
+            red << (item->foreground(4).color() == QColor(192, 0, 0));
         }
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
@@ -76,14 +76,13 @@ TEST(GamesDialog, ListsTheGamesAndReturnOpensTheSelectedOne)
     const auto day = [&today](int fromToday) {
         return QLocale::c().toString(today.addDays(fromToday), "d MMM");
     };
-    EXPECT_EQ(rows,
-              QStringList({"Club final | peter@example.net | 24 | New move from Peter: 12... Qxd4, "
-                           "2 h ago | 30 days | 1 day | " +
-                               day(-1) + " | 2 days (" + day(2) + ")",
-                           "Autumn open | ida@example.org | 10 | Your move |  |  |  | 20 days (" +
-                               day(20) + ")",
-                           "Winter cup | eva@example.org | 7 | Their move |  |  |  | ",
-                           "Won | carl@example.com | 3 | Game over: 1-0 |  |  |  | "}));
+    EXPECT_EQ(rows, QStringList({"Club final | peter@example.net | 24 | New move from Peter: 12... "
+                                 "Qxd4, 2 h ago | 2 days (" +
+                                     day(2) + ") | 30 days | 1 day | " + day(-1),
+                                 "Autumn open | ida@example.org | 10 | Your move | 20 days (" +
+                                     day(20) + ") |  |  | ",
+                                 "Winter cup | eva@example.org | 7 | Their move |  |  |  | ",
+                                 "Won | carl@example.com | 3 | Game over: 1-0 |  |  |  | "}));
     EXPECT_EQ(bold, QList<bool>({true, false, false, false}));
     EXPECT_EQ(red, QList<bool>({true, false, false, false}));
 

@@ -15,6 +15,7 @@ TEST(TimeControlDialog, SetsTheKindItsDaysAndTheLeave)
 {
     const TimeControl initial{TimeControlKind::DaysPerMove, 10, 5, 2, 7, Side::Black};
     bool shownAsGiven = false, fieldsFollowTheKind = false;
+    QString oneMove, thirtyDays;
     whenModalOpens([&](QWidget* d) {
         const auto spin = [d](const char* name) { return d->findChild<QSpinBox*>(name); };
         shownAsGiven = d->findChild<QRadioButton*>("optKind1")->isChecked() &&
@@ -22,14 +23,19 @@ TEST(TimeControlDialog, SetsTheKindItsDaysAndTheLeave)
                        !spin("spnMoves")->isEnabled();
         d->findChild<QRadioButton*>("optKind2")->click();
         fieldsFollowTheKind = spin("spnMoves")->isEnabled() && !spin("spnPerMoveDays")->isEnabled();
+        spin("spnMoves")->setValue(1);
+        oneMove = spin("spnMoves")->text();
         spin("spnMoves")->setValue(12);
         spin("spnPeriodDays")->setValue(60);
         spin("spnLeave")->setValue(30);
+        thirtyDays = spin("spnLeave")->text();
         QTest::mouseClick(d->findChild<QAbstractButton*>("cmdOK"), Qt::LeftButton);
     });
     const std::optional<TimeControl> chosen = runTimeControlDialog(nullptr, initial);
     EXPECT_TRUE(shownAsGiven);
     EXPECT_TRUE(fieldsFollowTheKind);
+    EXPECT_EQ(oneMove, "1 move");
+    EXPECT_EQ(thirtyDays, "30 days");
     EXPECT_EQ(chosen, (TimeControl{TimeControlKind::MovesInDays, 12, 60, 30, 7, Side::Black}));
 
     whenModalOpens([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });

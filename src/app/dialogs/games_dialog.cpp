@@ -25,10 +25,10 @@ enum Column {
     Opponent,
     HalfMoves,
     Status,
+    Deadline, // before the times, so that a narrow window shows it
     YourTime,
     TheirTime,
     LastMove,
-    Deadline,
     LastChange,
     ColumnCount
 };
@@ -52,7 +52,7 @@ public:
         m_list->setUniformRowHeights(true);
         m_list->setAllColumnsShowFocus(true);
         m_list->setHeaderLabels({tr("Title"), tr("Opponent"), tr("Half-moves"), tr("Status"),
-                                 tr("Your time"), tr("Their time"), tr("Last move"), tr("Deadline"),
+                                 tr("Deadline"), tr("Your time"), tr("Their time"), tr("Last move"),
                                  tr("Last change")});
         const QDateTime now = QDateTime::currentDateTime();
         const auto used = [](const std::optional<int>& days) {
@@ -103,7 +103,7 @@ public:
         const int width = m_list->header()->length() + 2 * m_list->frameWidth() + 24;
         // Never wider than the screen leaves room for: the columns scroll then.
         const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-        const int widest = qMin(900, screen->availableGeometry().width() * 9 / 10 - 40);
+        const int widest = qMin(1100, screen->availableGeometry().width() * 9 / 10 - 40);
         m_list->setMinimumSize(qBound(qMin(480, widest), width, widest),
                                m_list->fontMetrics().height() * 16);
         if (m_list->topLevelItemCount() > 0)

@@ -40,20 +40,25 @@ public:
             grid->addWidget(button, grid->rowCount(), 0);
             return button;
         };
-        const auto spin = [this](const char* name, int low, int value, const QString& suffix) {
+        // `unit`: "day" or "move", said in the plural but of one.
+        const auto spin = [this](const char* name, int low, int value, const QString& unit) {
             auto* box = new QSpinBox(this);
             box->setObjectName(QString::fromLatin1(name));
             box->setRange(low, kMaxNumber);
+            const auto suffix = [box, unit](int n) {
+                box->setSuffix(u' ' + unit + (n == 1 ? QString() : QStringLiteral("s")));
+            };
+            connect(box, &QSpinBox::valueChanged, box, suffix);
             box->setValue(qBound(low, value, kMaxNumber));
-            box->setSuffix(suffix);
+            suffix(box->value());
             return box;
         };
         option(QStringLiteral("&None"), TimeControlKind::None);
-        m_perMoveDays = spin("spnPerMoveDays", 1, initial.days, QStringLiteral(" days"));
+        m_perMoveDays = spin("spnPerMoveDays", 1, initial.days, QStringLiteral("day"));
         auto* perMove = option(QStringLiteral("&Days per move:"), TimeControlKind::DaysPerMove);
         grid->addWidget(m_perMoveDays, grid->rowCount() - 1, 1);
-        m_moves = spin("spnMoves", 1, initial.moves, QStringLiteral(" moves"));
-        m_periodDays = spin("spnPeriodDays", 1, initial.days, QStringLiteral(" days"));
+        m_moves = spin("spnMoves", 1, initial.moves, QStringLiteral("move"));
+        m_periodDays = spin("spnPeriodDays", 1, initial.days, QStringLiteral("day"));
         auto* inDays = option(QStringLiteral("&Moves in days:"), TimeControlKind::MovesInDays);
         const int row = grid->rowCount() - 1;
         grid->addWidget(m_moves, row, 1);
@@ -67,7 +72,7 @@ public:
 
         auto* leaveRow = new QHBoxLayout;
         auto* leaveLabel = new QLabel(QStringLiteral("&Leave for each player:"), this);
-        m_leave = spin("spnLeave", 0, initial.leaveDays, QStringLiteral(" days"));
+        m_leave = spin("spnLeave", 0, initial.leaveDays, QStringLiteral("day"));
         leaveLabel->setBuddy(m_leave);
         leaveRow->addWidget(leaveLabel);
         leaveRow->addWidget(m_leave);
