@@ -412,6 +412,13 @@ void dateTheArrival(GameRecord& record, const ReceivedText& received, const Game
                     const QDateTime& now)
 {
     if (saved) {
+        // A copy that dates nothing, not even the move it brings, is an older one: it knows no
+        // time control either, so the one of the saved copy stays.
+        bool older = record.halfMoveCount() > saved->halfMoveCount();
+        for (int n = 1; older && n <= record.halfMoveCount(); ++n)
+            older = !record.halfMove(n).madeAt.isValid() && !record.halfMove(n).arrivedAt.isValid();
+        if (older)
+            record.timeControl = saved->timeControl;
         const int common = qMin(record.halfMoveCount(), saved->halfMoveCount());
         for (int n = 1; n <= common; ++n) {
             HalfMove& h = record.halfMove(n);

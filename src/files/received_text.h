@@ -74,7 +74,8 @@ ReceivedGameReading readReceivedGame(const QByteArray& bytes, const GameRecord& 
 
 // A game that arrived (by mail, or pasted) dated: the dates that only this copy recorded, which
 // the opponent's copy may not have kept, come from the `saved` copy it goes on from; and the
-// opponent's last move arrived when its message was sent (its Date), else `now`.
+// opponent's last move arrived when its message was sent (its Date), else `now`. From an older
+// copy, which dates nothing, the saved copy's time control stays.
 void dateTheArrival(GameRecord& record, const ReceivedText& received, const GameRecord* saved,
                     const QDateTime& now);
 

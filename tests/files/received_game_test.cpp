@@ -313,6 +313,29 @@ TEST_F(ReceivedGame, DatesTheArrivalOfTheOpponentsMove)
     EXPECT_FALSE(game.record.halfMove(3).madeAt.isValid());
 }
 
+// An older copy writes neither dates nor a time control: its reply keeps the saved copy's
+// control. A copy that dates its move and writes no control has set it to none.
+TEST_F(ReceivedGame, AReplyFromAnOlderCopyKeepsTheTimeControl)
+{
+    GameRecord saved;
+    const QString eml = scratch.path("reply.eml");
+    writeFile(eml, mailFromPeter("e2e4 e7e5"));
+    loadGame(cx, eml);
+    game.record.timeControl = {TimeControlKind::DaysPerMove, 1, 5, 0, 0, Side::White};
+    ASSERT_TRUE(saveGame(cx, scratch.path("games/Club game.zgp")));
+    for (const bool older : {true, false}) {
+        QByteArray reply = mailFromPeter("e2e4 e7e5 g1f3");
+        ASSERT_TRUE(reply.contains("\"Dates\""));
+        if (older)
+            reply.replace("\"Dates\"", "\"Unknown\"");
+        writeFile(eml, reply);
+        loadGame(cx, eml);
+        EXPECT_EQ(game.record.timeControl.kind,
+                  older ? TimeControlKind::DaysPerMove : TimeControlKind::None)
+            << older;
+    }
+}
+
 // An older copy writes no result: a mate it sends ends the game all the same.
 TEST_F(ReceivedGame, MateFromAnOlderCopyEndsTheGame)
 {
