@@ -136,7 +136,7 @@ grep -qF '12,28,"p","","False","e5"' "$work/anna/games/Club game.zgp" ||
 # Peter accepts: his answer goes at once, with the usual note. The offer goes on from his saved
 # copy, so it is tied to that file.
 start_as peter "$work/mail/plain-3.eml"
-main_window '^Zugpost \(Club game\.zgp\)$'
+main_window '^Club game - Zugpost$'
 menu g a
 box=$(find_box) || fail "the acceptance was not asked for"
 xdotool windowfocus --sync "$box"
@@ -153,7 +153,7 @@ grep -qF "$drawn" "$work/peter/games/Club game.zgp" ||
 
 # Anna opens his answer: her saved copy ends drawn too.
 start_as anna "$work/mail/plain-4.eml"
-main_window '^Zugpost \(Club game\.zgp\)$'
+main_window '^Club game - Zugpost$'
 quit_saving y
 grep -qF "$drawn" "$work/anna/games/Club game.zgp" ||
     fail "Anna's copy is not drawn: $(cat "$work/anna/games/Club game.zgp")"
