@@ -276,7 +276,7 @@ TEST_F(FolderInbox, AMoveThatNamesAnotherRecipientWaitsUntilItsOptionsAreSeen)
         deliver(mailFromPeter("e2e4 e7e5", "Club game", row.named, row.replyTo));
         check();
         EXPECT_EQ(halfMovesIn(savedGame()), 1) << row.what;
-        const QList<GameSummary> listed = listInbox(games(), "anna@example.org");
+        const QList<GameSummary> listed = listInbox(games(), "anna@example.org", shell.now());
         ASSERT_EQ(listed.size(), 1) << row.what;
         EXPECT_EQ(listed[0].arrival, GameSummary::Arrival::NewMove) << row.what;
 
