@@ -119,6 +119,7 @@ void takeDatesAndResult(GameRecord& record, const PgnGame& pgn)
     const int n = record.halfMoveCount();
     for (int i = 1; i <= n; ++i)
         readDatesComment(pgn.moveComments.value(i - 1), record.halfMove(i));
+    settleRecordedGame(record);
     if (record.result || pgn.result == QLatin1String("*"))
         return;
     const Side toMove = n % 2 == 0 ? Side::White : Side::Black;
