@@ -83,7 +83,13 @@ public: // for the tables' changes
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         save("Anna.zgp", gameOf("Anna", 3));
-        save("Bert.zgp", gameOf("Bert", 20, Side::Black));
+        // Finished, timed and dated: what the clocks read comes from the cache as well.
+        GameRecord bert = gameOf("Bert", 20, Side::Black);
+        bert.result = GameResult{Ending::Resignation, Side::White, 20};
+        bert.timeControl = {TimeControlKind::MovesInDays, 10, 50, 5, 0, Side::White};
+        bert.halfMove(19).arrivedAt = QDateTime(QDate(2026, 11, 30), QTime(8, 0), Qt::UTC);
+        bert.halfMove(20).madeAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
+        save("Bert.zgp", bert);
         save("notes.txt", "not a game");
         save("broken.zgp", "\"zugpost\"\n");
         setModified(folder, past);
