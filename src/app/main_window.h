@@ -106,7 +106,7 @@ private:
     QList<QPair<Command, QAction*>> m_actions;
     WindowValues m_storedWindow; // as the settings file holds it
     bool m_busyShown = false;
-    bool m_framed = false; // the first frame is drawn
+    bool m_framed = false;     // the first frame is drawn
     bool m_datesShown = false; // m_moveList holds the dated list
 };
 
