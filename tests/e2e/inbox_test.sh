@@ -99,13 +99,29 @@ tinted() { # from-cell to-cell side: both squares of the last move differ from t
         [ "$(corner "$2" "$3")" != "$(corner $(($2 - 2)) "$3")" ]
 }
 check_mail() { # the password (asked at a run's first check), then Enter on the news
-    xdotool windowfocus --sync "$wid"
-    xdotool key F5
-    box=$(find_box) || fail "no password prompt"
-    xdotool windowfocus --sync "$box"
-    xdotool type --delay 20 "$password"
-    xdotool key Return
-    games=$(find_window '^Games$') || fail "the Games window did not open"
+    local attempt box
+    # On a loaded display xdotool may lose a typed key before the prompt's field has the focus;
+    # the refused login is then told in a box, and the next check asks for the password again.
+    for attempt in 1 2 3; do
+        xdotool windowfocus --sync "$wid"
+        xdotool key F5
+        if box=$(find_box); then
+            xdotool windowfocus --sync "$box"
+            sleep 0.3
+            xdotool type --delay 40 "$password"
+            xdotool key Return
+        elif [ "$attempt" = 1 ]; then
+            fail "no password prompt"
+        fi
+        games=$(timeout 20 xdotool search --sync --onlyvisible --name '^Games$' | head -1) || true
+        [ -n "$games" ] && break
+        [ "$attempt" = 3 ] && fail "the Games window did not open"
+        if box=$(find_box); then
+            xdotool windowfocus --sync "$box"
+            xdotool key Return
+            sleep 0.5
+        fi
+    done
     xdotool windowfocus --sync "$games"
     xdotool key Return
     sleep 0.5
