@@ -17,3 +17,8 @@ foreach(scale 1.5 2)
         ENVIRONMENT_MODIFICATION "${ZUGPOST_TEST_ENVIRONMENT};QT_QPA_PLATFORM=set:offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/app/screen_1280x1024.json;QT_SCALE_FACTOR=set:${scale}"
         TIMEOUT 120)
 endforeach()
+zugpost_add_tests(untranslated_text_tests app/untranslated_text_test.cpp WIDGETS)
+add_test(NAME app.translations
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/translations_test.sh $<TARGET_FILE:Qt6::lupdate>
+            ${PROJECT_SOURCE_DIR})
+set_tests_properties(app.translations PROPERTIES TIMEOUT 60)
