@@ -117,7 +117,7 @@ chroot "$root" env -i PATH=/usr/bin:/bin:/usr/games HOME=$home XDG_CONFIG_HOME=$
     XDG_RUNTIME_DIR=/tmp/xdg DISPLAY="$DISPLAY" sh -c "cd $home/run && exec zugpost \"\$1\"" \
     zugpost "$home/games/Club game.zgp" &
 app_pid=$!
-wid=$(find_window '^Zugpost \(Club game\.zgp\)$') || fail "no main window with the game"
+wid=$(find_window '^Club game - Zugpost$') || fail "no main window with the game"
 grep -q 'libqxcb' "/proc/$app_pid/maps" || fail "the program does not run on the X display"
 menu f e
 note=$(find_window '^Would You Like To Add Any Comments\?$') || fail "Mail Send asked for no note"
