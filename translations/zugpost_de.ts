@@ -753,6 +753,26 @@ Die Partie stattdessen unter einem anderen Namen speichern oder die Datei übers
         <source>The result %1 in the file does not agree with the mate on the board.</source>
         <translation>Das Ergebnis %1 in der Datei passt nicht zum Matt auf dem Brett.</translation>
     </message>
+    <message>
+        <source>Line %1: the %2 line ends before %3</source>
+        <translation>Zeile %1: Die Zeile %2 endet vor %3</translation>
+    </message>
+    <message>
+        <source>Game over: %1</source>
+        <translation>Partie beendet: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 reads &quot;%3&quot;, not %4</source>
+        <translation>Zeile %1: %2 lautet „%3“, nicht %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 reads &quot;%3&quot;, not a date and time in UTC</source>
+        <translation>Zeile %1: %2 lautet „%3“, kein Datum mit Uhrzeit in UTC</translation>
+    </message>
+    <message>
+        <source>Line %1: the result reads &quot;%2&quot;, yet that ending gives %3</source>
+        <translation>Zeile %1: Das Ergebnis lautet „%2“, doch dieses Partieende ergibt %3</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -787,6 +807,26 @@ Die Partie stattdessen unter einem anderen Namen speichern oder die Datei übers
     <message>
         <source>This game needs a title: it is the subject of its mail and its name in your games folder.</source>
         <translation>Diese Partie braucht einen Titel: Er ist der Betreff ihrer E-Mails und ihr Name in Ihrem Partienordner.</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Frist</translation>
+    </message>
+    <message>
+        <source>Your time</source>
+        <translation>Ihre Zeit</translation>
+    </message>
+    <message>
+        <source>Their time</source>
+        <translation>Zeit des Gegners</translation>
+    </message>
+    <message>
+        <source>Last move</source>
+        <translation>Letzter Zug</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>abgelaufen</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1635,10 @@ Sie durch diese E-Mail ersetzen?</translation>
         <source>Mail Sent Successfully</source>
         <translation>E-Mail erfolgreich gesendet</translation>
     </message>
+    <message>
+        <source>(The whole game, with its move list, is in the attached file.)</source>
+        <translation>(Die ganze Partie mit ihrer Zugliste steht in der angehängten Datei.)</translation>
+    </message>
 </context>
 <context>
     <name>MailOptions</name>
@@ -1697,6 +1741,10 @@ Sie durch diese E-Mail ersetzen?</translation>
     <message>
         <source>Opens a new message in your desktop&apos;s mail program, with the game attached; you send it from there.</source>
         <translation>Öffnet eine neue Nachricht im E-Mail-Programm Ihrer Arbeitsumgebung, mit der Partie im Anhang; Sie senden sie von dort.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1996,302 @@ Sie durch diese E-Mail ersetzen?</translation>
         <source>a null move (--) stands in the main line</source>
         <translation>in der Hauptvariante steht ein Nullzug (--)</translation>
     </message>
+    <message>
+        <source>Last move: %1, promoted to a queen</source>
+        <translation>Letzter Zug: %1, Umwandlung in eine Dame</translation>
+    </message>
+    <message>
+        <source>Last move: %1, promoted to a rook</source>
+        <translation>Letzter Zug: %1, Umwandlung in einen Turm</translation>
+    </message>
+    <message>
+        <source>Last move: %1, promoted to a bishop</source>
+        <translation>Letzter Zug: %1, Umwandlung in einen Läufer</translation>
+    </message>
+    <message>
+        <source>Last move: %1, promoted to a knight</source>
+        <translation>Letzter Zug: %1, Umwandlung in einen Springer</translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>einmal</translation>
+    </message>
+    <message>
+        <source>twice</source>
+        <translation>zweimal</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1-mal</translation>
+    </message>
+    <message>
+        <source>This position has stood three times.</source>
+        <translation>Diese Stellung stand dreimal auf dem Brett.</translation>
+    </message>
+    <message>
+        <source>Fifty moves of each side were made without a capture or a pawn move.</source>
+        <translation>Jede Seite hat fünfzig Züge ohne Schlagen und ohne Bauernzug gemacht.</translation>
+    </message>
+    <message>
+        <source>No draw can be claimed: this position has stood %1 (a claim needs three times), and the last capture or pawn move was %2 ago (a claim needs fifty).</source>
+        <translation>Es lässt sich kein Remis reklamieren: Diese Stellung stand %1 auf dem Brett (eine Reklamation braucht dreimal), und das letzte Schlagen oder der letzte Bauernzug ist %2 her (eine Reklamation braucht fünfzig).</translation>
+    </message>
+    <message>
+        <source>This game is over (%1). Make a move anyway?</source>
+        <translation>Diese Partie ist beendet (%1). Trotzdem ziehen?</translation>
+    </message>
+    <message>
+        <source>Resign this game? It ends %1, and your resignation is sent to your opponent at once.</source>
+        <translation>Diese Partie aufgeben? Sie endet %1, und Ihre Aufgabe wird sofort an Ihren Gegner gesendet.</translation>
+    </message>
+    <message>
+        <source>Offer your opponent a draw? The offer goes with your next mail, with your next move or without one.</source>
+        <translation>Ihrem Gegner Remis anbieten? Das Angebot geht mit Ihrer nächsten E-Mail hinaus, mit oder ohne Zug.</translation>
+    </message>
+    <message>
+        <source>Accept the draw? The game ends 1/2-1/2, and your answer is sent to your opponent at once.</source>
+        <translation>Das Remis annehmen? Die Partie endet 1/2-1/2, und Ihre Antwort wird sofort an Ihren Gegner gesendet.</translation>
+    </message>
+    <message>
+        <source>Decline the draw offer? Your answer goes with your next mail.</source>
+        <translation>Das Remisangebot ablehnen? Ihre Antwort geht mit Ihrer nächsten E-Mail hinaus.</translation>
+    </message>
+    <message>
+        <source>by threefold repetition</source>
+        <translation>wegen dreifacher Stellungswiederholung</translation>
+    </message>
+    <message>
+        <source>by the fifty-move rule</source>
+        <translation>nach der Fünfzig-Züge-Regel</translation>
+    </message>
+    <message>
+        <source>Claim a draw %1? The game ends 1/2-1/2; your claim goes with your next mail.</source>
+        <translation>Remis %1 reklamieren? Die Partie endet 1/2-1/2; Ihre Reklamation geht mit Ihrer nächsten E-Mail hinaus.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s time is over. Claim the win on time? The game ends %1; your claim goes with your next mail.</source>
+        <translation>Die Bedenkzeit Ihres Gegners ist abgelaufen. Den Sieg auf Zeit reklamieren? Die Partie endet %1; Ihre Reklamation geht mit Ihrer nächsten E-Mail hinaus.</translation>
+    </message>
+    <message>
+        <source>The game has begun: change the time control to %1 only as agreed with your opponent, whose copy will show the change. Change it?</source>
+        <translation>Die Partie hat begonnen: Ändern Sie die Bedenkzeit auf %1 nur in Absprache mit Ihrem Gegner, dessen Zugpost die Änderung anzeigen wird. Ändern?</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Die Partie ist beendet.</translation>
+    </message>
+    <message>
+        <source>Give up the game; your opponent wins.</source>
+        <translation>Die Partie aufgeben; Ihr Gegner gewinnt.</translation>
+    </message>
+    <message>
+        <source>Change the time control, as agreed with your opponent.</source>
+        <translation>Die Bedenkzeit ändern, wie mit Ihrem Gegner vereinbart.</translation>
+    </message>
+    <message>
+        <source>Agree on days for the moves.</source>
+        <translation>Tage für die Züge vereinbaren.</translation>
+    </message>
+    <message>
+        <source>Your opponent offers a draw.</source>
+        <translation>Ihr Gegner bietet Remis an.</translation>
+    </message>
+    <message>
+        <source>Your opponent offers no draw.</source>
+        <translation>Ihr Gegner bietet kein Remis an.</translation>
+    </message>
+    <message>
+        <source>Your opponent offers a draw: accept or decline it.</source>
+        <translation>Ihr Gegner bietet Remis an: Nehmen Sie es an oder lehnen Sie es ab.</translation>
+    </message>
+    <message>
+        <source>Your draw offer stands.</source>
+        <translation>Ihr Remisangebot steht.</translation>
+    </message>
+    <message>
+        <source>Offer a draw with your next mail.</source>
+        <translation>Mit Ihrer nächsten E-Mail Remis anbieten.</translation>
+    </message>
+    <message>
+        <source>The game has no time control.</source>
+        <translation>Die Partie hat keine Bedenkzeit.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s time is over.</source>
+        <translation>Die Bedenkzeit Ihres Gegners ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s time is not over.</source>
+        <translation>Die Bedenkzeit Ihres Gegners ist nicht abgelaufen.</translation>
+    </message>
+    <message>
+        <source>I resign.</source>
+        <translation>Ich gebe auf.</translation>
+    </message>
+    <message>
+        <source>I accept your draw offer.</source>
+        <translation>Ich nehme Ihr Remisangebot an.</translation>
+    </message>
+    <message>
+        <source>I claim a draw by threefold repetition.</source>
+        <translation>Ich reklamiere Remis wegen dreifacher Stellungswiederholung.</translation>
+    </message>
+    <message>
+        <source>I claim a draw by the fifty-move rule.</source>
+        <translation>Ich reklamiere Remis nach der Fünfzig-Züge-Regel.</translation>
+    </message>
+    <message>
+        <source>I claim the win on time: your time is over.</source>
+        <translation>Ich reklamiere den Sieg auf Zeit: Ihre Bedenkzeit ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>I offer a draw.</source>
+        <translation>Ich biete Remis an.</translation>
+    </message>
+    <message>
+        <source>I decline your draw offer.</source>
+        <translation>Ich lehne Ihr Remisangebot ab.</translation>
+    </message>
+    <message>
+        <source>Time control: %1.</source>
+        <translation>Bedenkzeit: %1.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>checkmate</source>
+        <translation>Matt</translation>
+    </message>
+    <message>
+        <source>stalemate</source>
+        <translation>Patt</translation>
+    </message>
+    <message>
+        <source>neither side can mate</source>
+        <translation>keine Seite kann mattsetzen</translation>
+    </message>
+    <message>
+        <source>White resigned</source>
+        <translation>Weiß hat aufgegeben</translation>
+    </message>
+    <message>
+        <source>Black resigned</source>
+        <translation>Schwarz hat aufgegeben</translation>
+    </message>
+    <message>
+        <source>draw agreed</source>
+        <translation>Remis vereinbart</translation>
+    </message>
+    <message>
+        <source>threefold repetition, claimed by %1</source>
+        <translation>dreifache Stellungswiederholung, reklamiert von %1</translation>
+    </message>
+    <message>
+        <source>fifty-move rule, claimed by %1</source>
+        <translation>Fünfzig-Züge-Regel, reklamiert von %1</translation>
+    </message>
+    <message>
+        <source>%1 lost on time</source>
+        <translation>%1 hat auf Zeit verloren</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw.</source>
+        <translation>%1 bietet Remis an.</translation>
+    </message>
+    <message>
+        <source>You offered a draw.</source>
+        <translation>Sie haben Remis angeboten.</translation>
+    </message>
+    <message>
+        <source>%1 declined your draw offer.</source>
+        <translation>%1 hat Ihr Remisangebot abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1 changed the time control to %2.</source>
+        <translation>%1 hat die Bedenkzeit auf %2 geändert.</translation>
+    </message>
+    <message>
+        <source>%1, %2 (move %3)</source>
+        <translation>%1, %2 (Zug %3)</translation>
+    </message>
+    <message>
+        <source>over (deadline %1)</source>
+        <translation>abgelaufen (Frist %1)</translation>
+    </message>
+    <message>
+        <source>%1 left for %2 (until %3)</source>
+        <translation>noch %1 für %2 (bis %3)</translation>
+    </message>
+    <message>
+        <source>Game over: %1</source>
+        <translation>Partie beendet: %1</translation>
+    </message>
+    <message>
+        <source>Your opponent</source>
+        <translation>Ihr Gegner</translation>
+    </message>
+    <message>
+        <source> (deadline %1)</source>
+        <translation> (Frist %1)</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s time is over%1: you may claim the win (Game &gt; Claim Win on Time).</source>
+        <translation>Die Bedenkzeit Ihres Gegners ist abgelaufen%1: Sie können den Sieg reklamieren (Partie &gt; Sieg auf Zeit reklamieren).</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s time: %1.</source>
+        <translation>Zeit Ihres Gegners: %1.</translation>
+    </message>
+    <message>
+        <source>Your time is over%1.</source>
+        <translation>Ihre Bedenkzeit ist abgelaufen%1.</translation>
+    </message>
+    <message>
+        <source>Your time: %1.</source>
+        <translation>Ihre Zeit: %1.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>no time control</source>
+        <translation>keine Bedenkzeit</translation>
+    </message>
+    <message>
+        <source>%1 per move</source>
+        <translation>%1 pro Zug</translation>
+    </message>
+    <message>
+        <source>1 move in %1</source>
+        <translation>1 Zug in %1</translation>
+    </message>
+    <message>
+        <source>%1 moves in %2</source>
+        <translation>%1 Züge in %2</translation>
+    </message>
+    <message>
+        <source>, %1 of leave each</source>
+        <translation>, je %1 Urlaub</translation>
+    </message>
 </context>
 <context>
     <name>Note</name>
@@ -2004,6 +2348,14 @@ Sie durch diese E-Mail ersetzen?</translation>
     <message>
         <source>Do you wish to save before exiting?</source>
         <translation>Möchten Sie vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>1 game needs a move within %1 days: %2</source>
+        <translation>1 Partie braucht binnen %1 Tagen einen Zug: %2</translation>
+    </message>
+    <message>
+        <source>%1 games need a move within %2 days: %3</source>
+        <translation>%1 Partien brauchen binnen %2 Tagen einen Zug: %3</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2624,81 @@ Sie durch diese E-Mail ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TimeControl</name>
+    <message>
+        <source>Time Control</source>
+        <translation>Bedenkzeit</translation>
+    </message>
+    <message>
+        <source>Time for the moves</source>
+        <translation>Zeit für die Züge</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Days per move:</source>
+        <translation>&amp;Tage pro Zug:</translation>
+    </message>
+    <message>
+        <source>move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>&amp;Moves in days:</source>
+        <translation>&amp;Züge in Tagen:</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Days per move</source>
+        <translation>Tage pro Zug</translation>
+    </message>
+    <message>
+        <source>Moves in days</source>
+        <translation>Züge in Tagen</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Days for the moves</source>
+        <translation>Tage für die Züge</translation>
+    </message>
+    <message>
+        <source>&amp;Leave for each player:</source>
+        <translation>&amp;Urlaub je Spieler:</translation>
+    </message>
+    <message>
+        <source>Days are counted whole, from the day your opponent&apos;s move arrives to the day you send yours. Leave is taken when a player runs over.</source>
+        <translation>Gezählt werden ganze Tage, vom Tag, an dem der Zug Ihres Gegners ankommt, bis zu dem Tag, an dem Sie Ihren senden. Urlaub wird genommen, wenn ein Spieler seine Zeit überschreitet.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>zugpost::AboutDialog</name>
     <message>
         <source>About Zugpost</source>
@@ -2493,6 +2920,42 @@ Sie durch diese E-Mail ersetzen?</translation>
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Brett</translation>
+    </message>
+    <message>
+        <source>&amp;Resign...</source>
+        <translation>&amp;Aufgeben...</translation>
+    </message>
+    <message>
+        <source>Offer &amp;Draw</source>
+        <translation>Remis an&amp;bieten</translation>
+    </message>
+    <message>
+        <source>&amp;Accept Draw</source>
+        <translation>Remis a&amp;nnehmen</translation>
+    </message>
+    <message>
+        <source>D&amp;ecline Draw</source>
+        <translation>Remis ab&amp;lehnen</translation>
+    </message>
+    <message>
+        <source>&amp;Claim Draw</source>
+        <translation>Remis &amp;reklamieren</translation>
+    </message>
+    <message>
+        <source>Claim &amp;Win on Time</source>
+        <translation>&amp;Sieg auf Zeit reklamieren</translation>
+    </message>
+    <message>
+        <source>&amp;Time Control...</source>
+        <translation>Bedenk&amp;zeit...</translation>
+    </message>
+    <message>
+        <source>Move &amp;Dates</source>
+        <translation>Zug&amp;daten</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
     </message>
 </context>
 <context>

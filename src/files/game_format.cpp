@@ -23,7 +23,8 @@ constexpr qsizetype kMaxItems = 3 + qsizetype(kItemsPerRow) * kMaxGameRows + 9 +
                                 qsizetype(kItemsPerDatesLine) * kMaxHalfMoves + 1;
 
 // The lines after the mail options begin with a word that names them; the reading rules of
-// the format never look past the nine options, so older copies pass them by.
+// the format never look past the nine options, so older copies pass them by. These words, as
+// the values below, are data: the same in every language.
 const QString kResultWord = QStringLiteral("Result");
 const QString kDrawOfferWord = QStringLiteral("DrawOffer");
 const QString kTimeControlWord = QStringLiteral("TimeControl");
@@ -324,7 +325,7 @@ public:
             target = int(index);
             return true;
         }
-        m_problems << QStringLiteral("Line %1: %2 reads \"%3\", not %4")
+        m_problems << QCoreApplication::translate("Files", "Line %1: %2 reads \"%3\", not %4")
                           .arg(QString::number(item->line), what.text(), shown(item->text),
                                words.join(QStringLiteral(" or ")));
         return false;
@@ -357,7 +358,8 @@ public:
             target = recordedTime(read);
             return true;
         }
-        m_problems << QStringLiteral("Line %1: %2 reads \"%3\", not a date and time in UTC")
+        m_problems << QCoreApplication::translate(
+                          "Files", "Line %1: %2 reads \"%3\", not a date and time in UTC")
                           .arg(QString::number(item->line), what.text(), shown(item->text));
         return false;
     }
@@ -506,7 +508,8 @@ void readResult(FieldReader& r, GameRecord& record, int halfMoves, int line, QSt
     ok = r.word(result.by, {"the side that ended it"}, kSideWords) && ok;
     ok = r.number(result.halfMoves, {"the half-moves of the result"}, 0, halfMoves) && ok;
     if (ok && score != scoreText(scoreOf(result))) {
-        problems << QStringLiteral("Line %1: the result reads \"%2\", yet that ending gives %3")
+        problems << QCoreApplication::translate(
+                        "Files", "Line %1: the result reads \"%2\", yet that ending gives %3")
                         .arg(QString::number(line), shown(score), scoreText(scoreOf(result)));
         ok = false;
     }

@@ -133,9 +133,10 @@ QString mailProgramBody(const QString& message, const QString& note, const QStri
 {
     if (fits(message))
         return message;
-    // Part of the message, as the rest of it: the opponent's language is not known here.
-    const QString attached =
-        QStringLiteral("(The whole game, with its move list, is in the attached file.)\r\n");
+    const QString attached = QCoreApplication::translate(
+                                 "Mail", "(The whole game, with its move list, is in the attached "
+                                         "file.)") +
+                             kMailLineEnd;
     const QString shortened = note + kMailLineEnd + kMailLineEnd + attached;
     if (!gameBlock.isEmpty() && fits(shortened + kMailLineEnd + gameBlock))
         return shortened + kMailLineEnd + gameBlock;

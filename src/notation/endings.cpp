@@ -4,6 +4,8 @@
 #include "notation/time_control.h"
 #include "rules/chess.h"
 
+#include <QCoreApplication>
+
 namespace zugpost {
 
 namespace {
@@ -40,18 +42,19 @@ QString scoreFor(const GameRecord& record, Ending ending)
 
 QString moves(int n)
 {
-    return n == 1 ? QStringLiteral("1 move") : QStringLiteral("%1 moves").arg(n);
+    return n == 1 ? QCoreApplication::translate("Notation", "1 move")
+                  : QCoreApplication::translate("Notation", "%1 moves").arg(n);
 }
 
 QString times(int n)
 {
     switch (n) {
     case 1:
-        return QStringLiteral("once");
+        return QCoreApplication::translate("Notation", "once");
     case 2:
-        return QStringLiteral("twice");
+        return QCoreApplication::translate("Notation", "twice");
     default:
-        return QStringLiteral("%1 times").arg(n);
+        return QCoreApplication::translate("Notation", "%1 times").arg(n);
     }
 }
 
@@ -70,15 +73,17 @@ DrawClaim drawClaim(const GameRecord& record)
     DrawClaim claim;
     if (seen >= 3) {
         claim.ending = Ending::Repetition;
-        claim.why = QStringLiteral("This position has stood three times.");
+        claim.why = QCoreApplication::translate("Notation", "This position has stood three times.");
     } else if (now.halfmoveClock >= 100) {
         claim.ending = Ending::FiftyMoves;
-        claim.why = QStringLiteral("Fifty moves of each side were made without a capture or a "
-                                   "pawn move.");
+        claim.why = QCoreApplication::translate(
+            "Notation", "Fifty moves of each side were made without a capture or a "
+                        "pawn move.");
     } else {
-        claim.why = QStringLiteral("No draw can be claimed: this position has stood %1 (a claim "
-                                   "needs three times), and the last capture or pawn move was "
-                                   "%2 ago (a claim needs fifty).")
+        claim.why = QCoreApplication::translate(
+                        "Notation", "No draw can be claimed: this position has stood %1 (a claim "
+                                    "needs three times), and the last capture or pawn move was "
+                                    "%2 ago (a claim needs fifty).")
                         .arg(times(seen), moves(now.halfmoveClock / 2));
     }
     return claim;
@@ -138,7 +143,8 @@ void forgetLaterEndings(GameRecord& record)
 bool mayMoveInFinishedGame(Context& cx)
 {
     const std::optional<GameResult>& result = cx.game.record.result;
-    return !result || ask(cx, QStringLiteral("This game is over (%1). Make a move anyway?")
+    return !result || ask(cx, QCoreApplication::translate(
+                                  "Notation", "This game is over (%1). Make a move anyway?")
                                   .arg(scoreText(scoreOf(*result))));
 }
 
@@ -151,8 +157,9 @@ GameMenuState menuNow(Context& cx)
 bool resign(Context& cx)
 {
     if (!menuNow(cx).resign.enabled ||
-        !ask(cx, QStringLiteral("Resign this game? It ends %1, and your resignation is sent to "
-                                "your opponent at once.")
+        !ask(cx, QCoreApplication::translate(
+                     "Notation", "Resign this game? It ends %1, and your resignation is sent to "
+                                 "your opponent at once.")
                      .arg(scoreFor(cx.game.record, Ending::Resignation))))
         return false;
     endGame(cx, Ending::Resignation);
@@ -162,8 +169,9 @@ bool resign(Context& cx)
 bool offerDraw(Context& cx)
 {
     if (!menuNow(cx).offerDraw.enabled ||
-        !ask(cx, QStringLiteral("Offer your opponent a draw? The offer goes with your next "
-                                "mail, with your next move or without one.")))
+        !ask(cx, QCoreApplication::translate(
+                     "Notation", "Offer your opponent a draw? The offer goes with your next "
+                                 "mail, with your next move or without one.")))
         return false;
     GameRecord& record = cx.game.record;
     record.drawOffer = DrawOffer{mySide(record), record.halfMoveCount(), false};
@@ -174,8 +182,9 @@ bool offerDraw(Context& cx)
 bool acceptDraw(Context& cx)
 {
     if (!menuNow(cx).acceptDraw.enabled ||
-        !ask(cx, QStringLiteral("Accept the draw? The game ends 1/2-1/2, and your answer is "
-                                "sent to your opponent at once.")))
+        !ask(cx, QCoreApplication::translate(
+                     "Notation", "Accept the draw? The game ends 1/2-1/2, and your answer is "
+                                 "sent to your opponent at once.")))
         return false;
     endGame(cx, Ending::AgreedDraw);
     return true;
@@ -184,7 +193,8 @@ bool acceptDraw(Context& cx)
 bool declineDraw(Context& cx)
 {
     if (!menuNow(cx).declineDraw.enabled ||
-        !ask(cx, QStringLiteral("Decline the draw offer? Your answer goes with your next mail.")))
+        !ask(cx, QCoreApplication::translate(
+                     "Notation", "Decline the draw offer? Your answer goes with your next mail.")))
         return false;
     cx.game.record.drawOffer->declined = true;
     cx.game.gameModified = true;
@@ -195,11 +205,12 @@ bool claimDraw(Context& cx)
 {
     const DrawClaim claim = drawClaim(cx.game.record);
     const QString how = claim.ending == Ending::Repetition
-                            ? QStringLiteral("by threefold repetition")
-                            : QStringLiteral("by the fifty-move rule");
+                            ? QCoreApplication::translate("Notation", "by threefold repetition")
+                            : QCoreApplication::translate("Notation", "by the fifty-move rule");
     if (!claim.ending || cx.game.record.result ||
-        !ask(cx, QStringLiteral("Claim a draw %1? The game ends 1/2-1/2; your claim goes with "
-                                "your next mail.")
+        !ask(cx, QCoreApplication::translate(
+                     "Notation", "Claim a draw %1? The game ends 1/2-1/2; your claim goes with "
+                                 "your next mail.")
                      .arg(how)))
         return false;
     endGame(cx, *claim.ending);
@@ -209,8 +220,9 @@ bool claimDraw(Context& cx)
 bool claimWinOnTime(Context& cx)
 {
     if (!menuNow(cx).claimWinOnTime.enabled ||
-        !ask(cx, QStringLiteral("Your opponent's time is over. Claim the win on time? The game "
-                                "ends %1; your claim goes with your next mail.")
+        !ask(cx, QCoreApplication::translate(
+                     "Notation", "Your opponent's time is over. Claim the win on time? The game "
+                                 "ends %1; your claim goes with your next mail.")
                      .arg(scoreFor(cx.game.record, Ending::TimeForfeit))))
         return false;
     endGame(cx, Ending::TimeForfeit);
@@ -230,9 +242,10 @@ bool editTimeControl(Context& cx)
     if (*chosen == record.timeControl)
         return false;
     const int n = record.halfMoveCount();
-    if (n > 0 && !ask(cx, QStringLiteral("The game has begun: change the time control to %1 only "
-                                         "as agreed with your opponent, whose copy will show "
-                                         "the change. Change it?")
+    if (n > 0 && !ask(cx, QCoreApplication::translate(
+                              "Notation", "The game has begun: change the time control to %1 only "
+                                          "as agreed with your opponent, whose copy will show "
+                                          "the change. Change it?")
                               .arg(timeControlText(*chosen))))
         return false;
     chosen->setAtHalfMove = n;
@@ -248,38 +261,51 @@ GameMenuState gameMenuState(const Game& game, const QDateTime& now)
     const Side me = mySide(record);
     GameMenuState menu;
     if (record.result) {
-        const GameCommandState over{false, QStringLiteral("The game is over.")};
+        const GameCommandState over{false,
+                                    QCoreApplication::translate("Notation", "The game is over.")};
         menu = {over, over, over, over, over, over, over};
         return menu;
     }
-    menu.resign = {true, QStringLiteral("Give up the game; your opponent wins.")};
-    menu.timeControl = {true, record.halfMoveCount() > 0
-                                  ? QStringLiteral("Change the time control, as agreed with your "
-                                                   "opponent.")
-                                  : QStringLiteral("Agree on days for the moves.")};
+    menu.resign = {
+        true, QCoreApplication::translate("Notation", "Give up the game; your opponent wins.")};
+    menu.timeControl = {
+        true, record.halfMoveCount() > 0
+                  ? QCoreApplication::translate("Notation",
+                                                "Change the time control, as agreed with your "
+                                                "opponent.")
+                  : QCoreApplication::translate("Notation", "Agree on days for the moves.")};
 
     const bool answering = offerWaits(record, me);
     const GameCommandState answer =
-        answering ? GameCommandState{true, QStringLiteral("Your opponent offers a draw.")}
-                  : GameCommandState{false, QStringLiteral("Your opponent offers no draw.")};
+        answering
+            ? GameCommandState{true, QCoreApplication::translate("Notation",
+                                                                 "Your opponent offers a draw.")}
+            : GameCommandState{
+                  false, QCoreApplication::translate("Notation", "Your opponent offers no draw.")};
     menu.acceptDraw = menu.declineDraw = answer;
     if (answering)
-        menu.offerDraw = {false, QStringLiteral("Your opponent offers a draw: accept or decline "
-                                                "it.")};
+        menu.offerDraw = {false, QCoreApplication::translate(
+                                     "Notation", "Your opponent offers a draw: accept or decline "
+                                                 "it.")};
     else if (offerWaits(record, opponentOf(me)))
-        menu.offerDraw = {false, QStringLiteral("Your draw offer stands.")};
+        menu.offerDraw = {false,
+                          QCoreApplication::translate("Notation", "Your draw offer stands.")};
     else
-        menu.offerDraw = {true, QStringLiteral("Offer a draw with your next mail.")};
+        menu.offerDraw = {
+            true, QCoreApplication::translate("Notation", "Offer a draw with your next mail.")};
 
     const DrawClaim claim = drawClaim(record);
     menu.claimDraw = {claim.ending.has_value(), claim.why};
 
     if (record.timeControl.kind == TimeControlKind::None)
-        menu.claimWinOnTime = {false, QStringLiteral("The game has no time control.")};
+        menu.claimWinOnTime = {
+            false, QCoreApplication::translate("Notation", "The game has no time control.")};
     else if (sideClock(record, opponentOf(me), now).timeOver)
-        menu.claimWinOnTime = {true, QStringLiteral("Your opponent's time is over.")};
+        menu.claimWinOnTime = {
+            true, QCoreApplication::translate("Notation", "Your opponent's time is over.")};
     else
-        menu.claimWinOnTime = {false, QStringLiteral("Your opponent's time is not over.")};
+        menu.claimWinOnTime = {
+            false, QCoreApplication::translate("Notation", "Your opponent's time is not over.")};
     return menu;
 }
 
@@ -290,19 +316,22 @@ QStringList announcement(const GameRecord& record)
     if (const std::optional<GameResult>& r = record.result; r && r->by == me) {
         switch (r->ending) {
         case Ending::Resignation:
-            said << QStringLiteral("I resign.");
+            said << QCoreApplication::translate("Notation", "I resign.");
             break;
         case Ending::AgreedDraw:
-            said << QStringLiteral("I accept your draw offer.");
+            said << QCoreApplication::translate("Notation", "I accept your draw offer.");
             break;
         case Ending::Repetition:
-            said << QStringLiteral("I claim a draw by threefold repetition.");
+            said << QCoreApplication::translate("Notation",
+                                                "I claim a draw by threefold repetition.");
             break;
         case Ending::FiftyMoves:
-            said << QStringLiteral("I claim a draw by the fifty-move rule.");
+            said << QCoreApplication::translate("Notation",
+                                                "I claim a draw by the fifty-move rule.");
             break;
         case Ending::TimeForfeit:
-            said << QStringLiteral("I claim the win on time: your time is over.");
+            said << QCoreApplication::translate("Notation",
+                                                "I claim the win on time: your time is over.");
             break;
         case Ending::Checkmate:
         case Ending::Stalemate:
@@ -310,9 +339,9 @@ QStringList announcement(const GameRecord& record)
             break; // the move says it
         }
     } else if (!r && offerWaits(record, opponentOf(me))) {
-        said << QStringLiteral("I offer a draw.");
+        said << QCoreApplication::translate("Notation", "I offer a draw.");
     } else if (!r && record.drawOffer && record.drawOffer->declined && record.drawOffer->by != me) {
-        said << QStringLiteral("I decline your draw offer.");
+        said << QCoreApplication::translate("Notation", "I decline your draw offer.");
     }
     // A time control of ours that the opponent has not played under yet.
     const TimeControl& control = record.timeControl;
@@ -320,7 +349,8 @@ QStringList announcement(const GameRecord& record)
     for (int n = control.setAtHalfMove + 1; n <= record.halfMoveCount(); ++n)
         answered = answered || (n % 2 == 1) != (me == Side::White);
     if (control != TimeControl() && control.setBy == me && !answered)
-        said << QStringLiteral("Time control: %1.").arg(timeControlText(control));
+        said << QCoreApplication::translate("Notation", "Time control: %1.")
+                    .arg(timeControlText(control));
     return said;
 }
 

@@ -45,7 +45,8 @@ QString lastMoveSentence(const QString& move, const Occupant& promotion)
 
 QString sideName(Side side)
 {
-    return side == Side::White ? QStringLiteral("White") : QStringLiteral("Black");
+    return side == Side::White ? QCoreApplication::translate("Notation", "White")
+                               : QCoreApplication::translate("Notation", "Black");
 }
 
 QString endingText(const GameResult& result)
@@ -53,21 +54,24 @@ QString endingText(const GameResult& result)
     const QString by = sideName(result.by);
     switch (result.ending) {
     case Ending::Checkmate:
-        return QStringLiteral("checkmate");
+        return QCoreApplication::translate("Notation", "checkmate");
     case Ending::Stalemate:
-        return QStringLiteral("stalemate");
+        return QCoreApplication::translate("Notation", "stalemate");
     case Ending::InsufficientMaterial:
-        return QStringLiteral("neither side can mate");
+        return QCoreApplication::translate("Notation", "neither side can mate");
     case Ending::Resignation:
-        return by + QStringLiteral(" resigned");
+        return result.by == Side::White ? QCoreApplication::translate("Notation", "White resigned")
+                                        : QCoreApplication::translate("Notation", "Black resigned");
     case Ending::AgreedDraw:
-        return QStringLiteral("draw agreed");
+        return QCoreApplication::translate("Notation", "draw agreed");
     case Ending::Repetition:
-        return QStringLiteral("threefold repetition, claimed by ") + by;
+        return QCoreApplication::translate("Notation", "threefold repetition, claimed by %1")
+            .arg(by);
     case Ending::FiftyMoves:
-        return QStringLiteral("fifty-move rule, claimed by ") + by;
+        return QCoreApplication::translate("Notation", "fifty-move rule, claimed by %1").arg(by);
     case Ending::TimeForfeit:
-        return sideName(opponentOf(result.by)) + QStringLiteral(" lost on time");
+        return QCoreApplication::translate("Notation", "%1 lost on time")
+            .arg(sideName(opponentOf(result.by)));
     }
     return QString();
 }
@@ -79,11 +83,12 @@ QStringList offerAndControlNotices(const GameRecord& record, const QString& oppo
     const Side me = record.sidePlayed;
     if (const std::optional<DrawOffer>& offer = record.drawOffer) {
         if (offer->by != me && !offer->declined)
-            notices << QStringLiteral("%1 offers a draw.").arg(opponent);
+            notices << QCoreApplication::translate("Notation", "%1 offers a draw.").arg(opponent);
         else if (offer->by == me && !offer->declined)
-            notices << QStringLiteral("You offered a draw.");
+            notices << QCoreApplication::translate("Notation", "You offered a draw.");
         else if (offer->by == me)
-            notices << QStringLiteral("%1 declined your draw offer.").arg(opponent);
+            notices << QCoreApplication::translate("Notation", "%1 declined your draw offer.")
+                           .arg(opponent);
     }
     // A change after the first move is made by agreement; until the user has moved under it,
     // it is shown.
@@ -92,7 +97,7 @@ QStringList offerAndControlNotices(const GameRecord& record, const QString& oppo
     for (int n = control.setAtHalfMove + 1; n <= record.halfMoveCount(); ++n)
         movedSince = movedSince || (n % 2 == 1) == (me == Side::White);
     if (control.setBy != me && control.setAtHalfMove > 0 && !movedSince)
-        notices << QStringLiteral("%1 changed the time control to %2.")
+        notices << QCoreApplication::translate("Notation", "%1 changed the time control to %2.")
                        .arg(opponent, timeControlText(control));
     return notices;
 }
@@ -101,7 +106,7 @@ QStringList offerAndControlNotices(const GameRecord& record, const QString& oppo
 
 QString resultText(const GameResult& result)
 {
-    return QStringLiteral("%1, %2 (move %3)")
+    return QCoreApplication::translate("Notation", "%1, %2 (move %3)")
         .arg(scoreText(scoreOf(result)), endingText(result))
         .arg(qMax(1, (result.halfMoves + 1) / 2));
 }
@@ -112,11 +117,14 @@ QString deadlineText(const SideClock& clock, const QDate& today)
         return QString();
     const QString until = shortDate(clock.deadline, today);
     if (*clock.daysLeft < 0)
-        return QStringLiteral("over (deadline %1)").arg(until);
+        return QCoreApplication::translate("Notation", "over (deadline %1)").arg(until);
     const QString left = daysText(*clock.daysLeft);
-    const QString forMoves = clock.movesLeft == 1 ? QStringLiteral("1 move")
-                                                  : QStringLiteral("%1 moves").arg(clock.movesLeft);
-    return QStringLiteral("%1 left for %2 (until %3)").arg(left, forMoves, until);
+    const QString forMoves =
+        clock.movesLeft == 1
+            ? QCoreApplication::translate("Notation", "1 move")
+            : QCoreApplication::translate("Notation", "%1 moves").arg(clock.movesLeft);
+    return QCoreApplication::translate("Notation", "%1 left for %2 (until %3)")
+        .arg(left, forMoves, until);
 }
 
 GameStatus gameStatus(const Game& game, const Hand& hand, const QDateTime& now)
@@ -154,7 +162,8 @@ GameStatus gameStatus(const Game& game, const Hand& hand, const QDateTime& now)
 
     const QString opponent = record.mailOptions.mailTo.trimmed();
     if (record.result) {
-        status.turn = QStringLiteral("Game over: ") + resultText(*record.result);
+        status.turn = QCoreApplication::translate("Notation", "Game over: %1")
+                          .arg(resultText(*record.result));
         return status;
     }
     status.turn = game.sideToMove == record.sidePlayed
@@ -164,27 +173,33 @@ GameStatus gameStatus(const Game& game, const Hand& hand, const QDateTime& now)
                       : QCoreApplication::translate("Notation", "Waiting for %1").arg(opponent);
 
     QStringList notices = offerAndControlNotices(
-        record, opponent.isEmpty() ? QStringLiteral("Your opponent") : opponent);
+        record,
+        opponent.isEmpty() ? QCoreApplication::translate("Notation", "Your opponent") : opponent);
     if (record.timeControl.kind != TimeControlKind::None) {
         const QDate today = now.date();
         // A time over at the move under way has its deadline; one overstepped earlier has none.
         const auto passed = [&today](const SideClock& c) {
             return c.daysLeft && *c.daysLeft < 0
-                       ? QStringLiteral(" (deadline %1)").arg(shortDate(c.deadline, today))
+                       ? QCoreApplication::translate("Notation", " (deadline %1)")
+                             .arg(shortDate(c.deadline, today))
                        : QString();
         };
         const SideClock theirs = sideClock(record, opponentOf(record.sidePlayed), now);
         const SideClock mine = sideClock(record, record.sidePlayed, now);
         if (theirs.timeOver)
-            notices << QStringLiteral("Your opponent's time is over%1: you may claim the win "
-                                      "(Game > Claim Win on Time).")
+            notices << QCoreApplication::translate(
+                           "Notation", "Your opponent's time is over%1: you may claim the win "
+                                       "(Game > Claim Win on Time).")
                            .arg(passed(theirs));
         else if (theirs.daysLeft)
-            notices << QStringLiteral("Your opponent's time: %1.").arg(deadlineText(theirs, today));
+            notices << QCoreApplication::translate("Notation", "Your opponent's time: %1.")
+                           .arg(deadlineText(theirs, today));
         if (mine.timeOver)
-            notices << QStringLiteral("Your time is over%1.").arg(passed(mine));
+            notices << QCoreApplication::translate("Notation", "Your time is over%1.")
+                           .arg(passed(mine));
         else if (mine.daysLeft)
-            notices << QStringLiteral("Your time: %1.").arg(deadlineText(mine, today));
+            notices << QCoreApplication::translate("Notation", "Your time: %1.")
+                           .arg(deadlineText(mine, today));
     }
     status.notice = notices.join(u' ');
     return status;

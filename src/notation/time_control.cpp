@@ -1,5 +1,6 @@
 #include "notation/time_control.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTimeZone>
 
@@ -7,7 +8,8 @@ namespace zugpost {
 
 QString daysText(int n)
 {
-    return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n);
+    return n == 1 ? QCoreApplication::translate("Notation", "1 day")
+                  : QCoreApplication::translate("Notation", "%1 days").arg(n);
 }
 
 QDateTime localTime(const QDateTime& time, const QDateTime& now)
@@ -94,18 +96,21 @@ QString timeControlText(const TimeControl& control)
     QString text;
     switch (control.kind) {
     case TimeControlKind::None:
-        return QStringLiteral("no time control");
+        return QCoreApplication::translate("Notation", "no time control");
     case TimeControlKind::DaysPerMove:
-        text = QStringLiteral("%1 per move").arg(daysText(control.days));
+        text = QCoreApplication::translate("Notation", "%1 per move").arg(daysText(control.days));
         break;
     case TimeControlKind::MovesInDays:
-        text = (control.moves == 1 ? QStringLiteral("1 move")
-                                   : QStringLiteral("%1 moves").arg(control.moves)) +
-               QStringLiteral(" in ") + daysText(control.days);
+        text = control.moves == 1
+                   ? QCoreApplication::translate("Notation", "1 move in %1")
+                         .arg(daysText(control.days))
+                   : QCoreApplication::translate("Notation", "%1 moves in %2")
+                         .arg(QString::number(control.moves), daysText(control.days));
         break;
     }
     if (control.leaveDays > 0)
-        text += QStringLiteral(", %1 of leave each").arg(daysText(control.leaveDays));
+        text += QCoreApplication::translate("Notation", ", %1 of leave each")
+                    .arg(daysText(control.leaveDays));
     return text;
 }
 

@@ -32,11 +32,14 @@ void remindOfDeadlines(Context& cx)
     const QStringList due = gamesDueWithin(gamesFolder(cx.shell), cx.shell.now(), kReminderDays);
     if (due.isEmpty())
         return;
-    const QString games = due.size() == 1 ? QStringLiteral("1 game needs")
-                                          : QStringLiteral("%1 games need").arg(due.size());
+    const QString days = QString::number(kReminderDays);
+    const QString titles = due.join(QStringLiteral(", "));
     cx.screen.statusMessage =
-        QStringLiteral("%1 a move within %2 days: %3")
-            .arg(games, QString::number(kReminderDays), due.join(QStringLiteral(", ")));
+        due.size() == 1
+            ? QCoreApplication::translate("Program", "1 game needs a move within %1 days: %2")
+                  .arg(days, titles)
+            : QCoreApplication::translate("Program", "%1 games need a move within %2 days: %3")
+                  .arg(QString::number(due.size()), days, titles);
 }
 
 bool mayCloseWindow(Context& cx)

@@ -71,10 +71,9 @@ public:
                 item->setText(LastMove,
                               shortDate(localTime(g.lastMoveMade, now).date(), now.date()));
             if (g.daysLeft)
-                item->setText(Deadline,
-                              QStringLiteral("%1 (%2)").arg(*g.daysLeft < 0 ? QStringLiteral("over")
-                                                                            : daysText(*g.daysLeft),
-                                                            shortDate(g.deadline, now.date())));
+                item->setText(Deadline, QStringLiteral("%1 (%2)").arg(
+                                            *g.daysLeft < 0 ? tr("over") : daysText(*g.daysLeft),
+                                            shortDate(g.deadline, now.date())));
             if (g.daysLeft && *g.daysLeft < kUrgentDays)
                 for (int c : {int(Title), int(Deadline)})
                     item->setForeground(c, QColor(192, 0, 0));

@@ -507,7 +507,7 @@ public:
                                             storedNumber(Notation::Algebraic)));
         notationRow->addWidget(optionButton(m_notation, tr("Coordinate"), "optNotation",
                                             storedNumber(Notation::Coordinate)));
-        notationRow->addWidget(optionButton(m_notation, QStringLiteral("Standard"), "optNotation",
+        notationRow->addWidget(optionButton(m_notation, tr("Standard"), "optNotation",
                                             storedNumber(Notation::Standard)));
         notationRow->addStretch();
 

@@ -3,6 +3,7 @@
 #include "app/widgets/centring.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,16 +21,18 @@ namespace {
 constexpr int kMaxNumber = 999;
 
 class TimeControlDialog : public CentredDialog {
+    Q_DECLARE_TR_FUNCTIONS(TimeControl)
+
 public:
     TimeControlDialog(QWidget* parent, const TimeControl& initial)
         : CentredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
           m_initial(initial)
     {
-        setWindowTitle(QStringLiteral("Time Control"));
+        setWindowTitle(tr("Time Control"));
         setObjectName(QStringLiteral("frmTimeControl"));
 
-        auto* kind = new QGroupBox(QStringLiteral("Time for the moves"), this);
+        auto* kind = new QGroupBox(tr("Time for the moves"), this);
         kind->setObjectName(QStringLiteral("frmKind"));
         m_kind = new QButtonGroup(this);
         auto* grid = new QGridLayout(kind);
@@ -40,52 +43,53 @@ public:
             grid->addWidget(button, grid->rowCount(), 0);
             return button;
         };
-        // `unit`: "day" or "move", said in the plural but of one.
-        const auto spin = [this](const char* name, int low, int value, const QString& unit) {
+        // The unit after the number, "day" or "days": `one` and `more`.
+        const auto spin = [this](const char* name, int low, int value, const QString& one,
+                                 const QString& more) {
             auto* box = new QSpinBox(this);
             box->setObjectName(QString::fromLatin1(name));
             box->setRange(low, kMaxNumber);
-            const auto suffix = [box, unit](int n) {
-                box->setSuffix(u' ' + unit + (n == 1 ? QString() : QStringLiteral("s")));
+            const auto suffix = [box, one, more](int n) {
+                box->setSuffix(u' ' + (n == 1 ? one : more));
             };
             connect(box, &QSpinBox::valueChanged, box, suffix);
             box->setValue(qBound(low, value, kMaxNumber));
             suffix(box->value());
             return box;
         };
-        option(QStringLiteral("&None"), TimeControlKind::None);
-        m_perMoveDays = spin("spnPerMoveDays", 1, initial.days, QStringLiteral("day"));
-        auto* perMove = option(QStringLiteral("&Days per move:"), TimeControlKind::DaysPerMove);
+        option(tr("&None"), TimeControlKind::None);
+        m_perMoveDays = spin("spnPerMoveDays", 1, initial.days, tr("day"), tr("days"));
+        auto* perMove = option(tr("&Days per move:"), TimeControlKind::DaysPerMove);
         grid->addWidget(m_perMoveDays, grid->rowCount() - 1, 1);
-        m_moves = spin("spnMoves", 1, initial.moves, QStringLiteral("move"));
-        m_periodDays = spin("spnPeriodDays", 1, initial.days, QStringLiteral("day"));
-        auto* inDays = option(QStringLiteral("&Moves in days:"), TimeControlKind::MovesInDays);
+        m_moves = spin("spnMoves", 1, initial.moves, tr("move"), tr("moves"));
+        m_periodDays = spin("spnPeriodDays", 1, initial.days, tr("day"), tr("days"));
+        auto* inDays = option(tr("&Moves in days:"), TimeControlKind::MovesInDays);
         const int row = grid->rowCount() - 1;
         grid->addWidget(m_moves, row, 1);
-        grid->addWidget(new QLabel(QStringLiteral("in"), this), row, 2);
+        grid->addWidget(new QLabel(tr("in"), this), row, 2);
         grid->addWidget(m_periodDays, row, 3);
-        perMove->setAccessibleName(QStringLiteral("Days per move"));
-        inDays->setAccessibleName(QStringLiteral("Moves in days"));
-        m_perMoveDays->setAccessibleName(QStringLiteral("Days per move"));
-        m_moves->setAccessibleName(QStringLiteral("Moves"));
-        m_periodDays->setAccessibleName(QStringLiteral("Days for the moves"));
+        perMove->setAccessibleName(tr("Days per move"));
+        inDays->setAccessibleName(tr("Moves in days"));
+        m_perMoveDays->setAccessibleName(tr("Days per move"));
+        m_moves->setAccessibleName(tr("Moves"));
+        m_periodDays->setAccessibleName(tr("Days for the moves"));
 
         auto* leaveRow = new QHBoxLayout;
-        auto* leaveLabel = new QLabel(QStringLiteral("&Leave for each player:"), this);
-        m_leave = spin("spnLeave", 0, initial.leaveDays, QStringLiteral("day"));
+        auto* leaveLabel = new QLabel(tr("&Leave for each player:"), this);
+        m_leave = spin("spnLeave", 0, initial.leaveDays, tr("day"), tr("days"));
         leaveLabel->setBuddy(m_leave);
         leaveRow->addWidget(leaveLabel);
         leaveRow->addWidget(m_leave);
         leaveRow->addStretch();
-        auto* explanation = new QLabel(
-            QStringLiteral("Days are counted whole, from the day your opponent's move arrives to "
-                           "the day you send yours. Leave is taken when a player runs over."),
-            this);
+        auto* explanation =
+            new QLabel(tr("Days are counted whole, from the day your opponent's move arrives to "
+                          "the day you send yours. Leave is taken when a player runs over."),
+                       this);
         explanation->setWordWrap(true);
 
-        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+        auto* cancel = new QPushButton(tr("&Cancel"), this);
         cancel->setObjectName(QStringLiteral("cmdCancel"));
-        auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+        auto* ok = new QPushButton(tr("&OK"), this);
         ok->setObjectName(QStringLiteral("cmdOK"));
         ok->setDefault(true);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
