@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes a picture of every window and dialog of Zugpost in one language, at scale 1 and 1.5, on
 # a virtual X display, to look at for cut or overlapping text: the main window and its menus,
-# Mail Setup, Mail Options, the note, the password, a failed send, Games, Save As
+# Time Control, Mail Setup, Mail Options, the note, the password, a failed send, Games, Save As
 # with its title, the save question, Help and About. Menus are opened by position
 # (Alt, arrows), so that it runs in any language.
 # Usage: scripts/window_screenshots.sh LANGUAGE [BUILD_DIR] [OUT_DIR]
@@ -116,12 +116,14 @@ for scale in 1 1.5; do
     type_moves e4 d5 exd5 c6 dxc6 Nf6 cxb7 Nbd7 bxa8=Q Ke7
     sleep 0.3
     grab main-window
-    for menu in 0 1 2 3; do
+    for menu in 0 1 2 3 4; do
         pick "$menu" 0
         grab "menu-$menu"
         xdotool key Escape Escape
     done
-    pick 2 1 && xdotool key Right && sleep 0.3 && grab menu-board && xdotool key Escape Escape Escape
+    pick 3 2 && xdotool key Right && sleep 0.3 && grab menu-board && xdotool key Escape Escape Escape
+    # Game: Time Control is its last entry, one up from the first.
+    pick 2 0 && xdotool key Up Return && shot time-control && xdotool key Escape
 
     # File: New, Open, Save, Save As, Games, Import, Export, Mail Setup, Mail Send, Check Mail.
     pick 0 7 && xdotool key Return && shot mail-setup && xdotool key Escape
@@ -140,7 +142,7 @@ for scale in 1 1.5; do
     shot password && xdotool type --delay 10 "secret" && xdotool key Return
     shot send-failed && xdotool key Escape
     keys F1 && shot help && xdotool key Escape
-    pick 3 1 && xdotool key Return && shot about && xdotool key Escape
+    pick 4 1 && xdotool key Return && shot about && xdotool key Escape
 
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true

@@ -224,7 +224,8 @@ TEST_F(UntranslatedText, EveryCommandsWindowsAndQuestions)
     for (Command command :
          {Command::Open, Command::SaveAs, Command::Games, Command::ImportPgn, Command::ExportPgn,
           Command::MailSetup, Command::MailOptions, Command::MailSend, Command::CheckMail,
-          Command::About, Command::New, Command::PasteGame}) {
+          Command::About, Command::New, Command::PasteGame, Command::MoveDates,
+          Command::TimeControl, Command::Resign, Command::OfferDraw, Command::ClaimDraw}) {
         window.game().gameModified = true;
         whileReadingModals([&] { window.action(command)->trigger(); });
     }
