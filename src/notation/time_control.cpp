@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTimeZone>
+#include <ctime>
 
 namespace zugpost {
 
@@ -38,7 +39,20 @@ SideClock sideClock(const TimeControl& control, const QVector<QDateTime>& handed
                     const QDateTime& now)
 {
     SideClock clock;
-    const auto localDate = [&now](const QDateTime& t) { return localTime(t, now).date(); };
+    // A game converts two times a half-move. Qt's local time looks at the system's zone file at
+    // each conversion; the C library's reads the zone that was last looked at, which Qt looks at
+    // again at its next conversion of its own.
+    const bool local = now.timeSpec() == Qt::LocalTime;
+    const QTimeZone zone = local ? QTimeZone() : now.timeZone();
+    const auto localDate = [local, &zone](const QDateTime& t) {
+        if (!local)
+            return t.toTimeZone(zone).date();
+        const std::time_t seconds = std::time_t(t.toSecsSinceEpoch());
+        std::tm parts{};
+        if (!localtime_r(&seconds, &parts))
+            return t.toLocalTime().date();
+        return QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    };
     // The days the side may have used by the end of its move `j` (1 its first).
     const auto allowedBy = [&control](int j) {
         const int periods = (j + control.moves - 1) / control.moves;
