@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace zugpost;
 using namespace zugpost::test;
@@ -33,8 +33,8 @@ GameSummary summary(const char* path, const char* title, const char* opponent, i
 
 } // namespace
 
-// The games, one row each with its columns, news in bold, a deadline within three days in red;
-// Return opens the selected one, the first at first.
+// The games, one row each with its columns wide enough for them, news in bold, a deadline within
+// three days in red; Return opens the selected one, the first at first.
 TEST(GamesDialog, ListsTheGamesAndReturnOpensTheSelectedOne)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -58,16 +58,24 @@ TEST(GamesDialog, ListsTheGamesAndReturnOpensTheSelectedOne)
     QStringList rows;
     QList<bool> bold;
     QList<bool> red;
+    QStringList cut; // cells wider than their column
     whenModalOpens([&](QWidget* d) {
-        auto* list = d->findChild<QTreeWidget*>("lstGames");
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = list->topLevelItem(i);
+        auto* list = d->findChild<QTreeView*>("lstGames");
+        const QAbstractItemModel* model = list->model();
+        for (int i = 0; i < model->rowCount(); ++i) {
             QStringList cells;
-            for (int c = 0; c < 8; ++c)
-                cells << item->text(c);
+            for (int c = 0; c < 8; ++c) {
+                const QModelIndex cell = model->index(i, c);
+                cells << cell.data().toString();
+                QFont font = list->font();
+                font.setBold(cell.data(Qt::FontRole).value<QFont>().bold());
+                if (QFontMetrics(font).horizontalAdvance(cells.last()) > list->columnWidth(c))
+                    cut << cells.last();
+            }
             rows << cells.join(" | ");
-            bold << item->font(0).bold();
-            red << (item->foreground(4).color() == QColor(192, 0, 0));
+            bold << model->index(i, 0).data(Qt::FontRole).value<QFont>().bold();
+            red << (model->index(i, 4).data(Qt::ForegroundRole).value<QBrush>().color() ==
+                    QColor(192, 0, 0));
         }
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
@@ -85,6 +93,7 @@ TEST(GamesDialog, ListsTheGamesAndReturnOpensTheSelectedOne)
                                  "Won | carl@example.com | 3 | Game over: 1-0 |  |  |  | "}));
     EXPECT_EQ(bold, QList<bool>({true, false, false, false}));
     EXPECT_EQ(red, QList<bool>({true, false, false, false}));
+    EXPECT_EQ(cut, QStringList());
 
     whenModalOpens([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
     EXPECT_FALSE(runGamesDialog(nullptr, games));

@@ -4,6 +4,7 @@
 #include "files/games_folder.h"
 #include "notation/time_control.h"
 
+#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -13,7 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace zugpost {
@@ -35,6 +36,131 @@ enum Column {
 
 // A move due within this many days is marked.
 constexpr int kUrgentDays = 3;
+// Rows the columns are sized by: a folder of thousands of games opens as fast as a small one.
+constexpr int kSizedRows = 200;
+
+// The games as rows, their texts made when a row is shown, never for all of them at once.
+class GamesModel : public QAbstractTableModel {
+    Q_DECLARE_TR_FUNCTIONS(Games)
+
+public:
+    GamesModel(const QList<GameSummary>& games, QObject* parent)
+        : QAbstractTableModel(parent), m_games(games), m_now(QDateTime::currentDateTime())
+    {
+        m_bold.setBold(true);
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_games.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : ColumnCount;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QVariant();
+        switch (section) {
+        case Title:
+            return tr("Title");
+        case Opponent:
+            return tr("Opponent");
+        case HalfMoves:
+            return tr("Half-moves");
+        case Status:
+            return tr("Status");
+        case Deadline:
+            return tr("Deadline");
+        case YourTime:
+            return tr("Your time");
+        case TheirTime:
+            return tr("Their time");
+        case LastMove:
+            return tr("Last move");
+        case LastChange:
+            return tr("Last change");
+        default:
+            return QVariant();
+        }
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_games.size())
+            return QVariant();
+        const GameSummary& g = m_games[index.row()];
+        const int c = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            return text(g, c);
+        case Qt::TextAlignmentRole:
+            return c == HalfMoves ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        case Qt::ForegroundRole:
+            if ((c == Title || c == Deadline) && g.daysLeft && *g.daysLeft < kUrgentDays)
+                return QBrush(QColor(192, 0, 0));
+            return QVariant();
+        case Qt::FontRole: {
+            // News stands out whole; otherwise only a game that waits for the user.
+            const bool news = g.arrival == GameSummary::Arrival::NewMove ||
+                              g.arrival == GameSummary::Arrival::NewGame;
+            const bool waiting = c == Status && g.yourMove && g.result.isEmpty() &&
+                                 g.arrival == GameSummary::Arrival::None;
+            return news || waiting ? QVariant(m_bold) : QVariant();
+        }
+        case Qt::ToolTipRole:
+            if (c == Title)
+                return g.path;
+            return c == Status ? text(g, c) : QVariant();
+        case Qt::UserRole:
+            return g.path;
+        default:
+            return QVariant();
+        }
+    }
+
+private:
+    QString text(const GameSummary& g, int column) const
+    {
+        const auto used = [](const std::optional<int>& days) {
+            return days ? daysText(*days) : QString();
+        };
+        switch (column) {
+        case Title:
+            return g.title;
+        case Opponent:
+            return g.opponent;
+        case HalfMoves:
+            return QString::number(g.halfMoves);
+        case Status:
+            return inboxText(g, m_now);
+        case YourTime:
+            return used(g.yourDays);
+        case TheirTime:
+            return used(g.theirDays);
+        case LastMove:
+            return g.lastMoveMade.isValid()
+                       ? shortDate(localTime(g.lastMoveMade, m_now).date(), m_now.date())
+                       : QString();
+        case Deadline:
+            if (!g.daysLeft)
+                return QString();
+            return QStringLiteral("%1 (%2)").arg(*g.daysLeft < 0 ? tr("over")
+                                                                 : daysText(*g.daysLeft),
+                                                 shortDate(g.deadline, m_now.date()));
+        case LastChange:
+            return QLocale().toString(g.lastChange.toLocalTime(), QLocale::ShortFormat);
+        default:
+            return QString();
+        }
+    }
+
+    QList<GameSummary> m_games;
+    QDateTime m_now;
+    QFont m_bold; // only the weight: the rest is the list's
+};
 
 class GamesDialog : public CentredDialog {
     Q_DECLARE_TR_FUNCTIONS(Games)
@@ -46,58 +172,13 @@ public:
         setWindowTitle(tr("Games"));
         setObjectName(QStringLiteral("frmGames"));
 
-        m_list = new QTreeWidget(this);
+        m_list = new QTreeView(this);
         m_list->setObjectName(QStringLiteral("lstGames"));
         m_list->setRootIsDecorated(false);
         m_list->setUniformRowHeights(true);
         m_list->setAllColumnsShowFocus(true);
-        m_list->setHeaderLabels({tr("Title"), tr("Opponent"), tr("Half-moves"), tr("Status"),
-                                 tr("Deadline"), tr("Your time"), tr("Their time"), tr("Last move"),
-                                 tr("Last change")});
-        const QDateTime now = QDateTime::currentDateTime();
-        const auto used = [](const std::optional<int>& days) {
-            return days ? daysText(*days) : QString();
-        };
-        for (const GameSummary& g : games) {
-            auto* item = new QTreeWidgetItem(m_list);
-            item->setText(Title, g.title);
-            item->setText(Opponent, g.opponent);
-            item->setText(HalfMoves, QString::number(g.halfMoves));
-            item->setTextAlignment(HalfMoves, Qt::AlignRight | Qt::AlignVCenter);
-            item->setText(Status, inboxText(g, now));
-            item->setText(YourTime, used(g.yourDays));
-            item->setText(TheirTime, used(g.theirDays));
-            if (g.lastMoveMade.isValid())
-                item->setText(LastMove,
-                              shortDate(localTime(g.lastMoveMade, now).date(), now.date()));
-            if (g.daysLeft)
-                item->setText(Deadline, QStringLiteral("%1 (%2)").arg(
-                                            *g.daysLeft < 0 ? tr("over") : daysText(*g.daysLeft),
-                                            shortDate(g.deadline, now.date())));
-            if (g.daysLeft && *g.daysLeft < kUrgentDays)
-                for (int c : {int(Title), int(Deadline)})
-                    item->setForeground(c, QColor(192, 0, 0));
-            item->setText(LastChange,
-                          QLocale().toString(g.lastChange.toLocalTime(), QLocale::ShortFormat));
-            item->setData(Title, Qt::UserRole, g.path);
-            item->setToolTip(Title, g.path);
-            item->setToolTip(Status, item->text(Status));
-            // News stands out whole; otherwise only a game that waits for the user.
-            const bool news = g.arrival == GameSummary::Arrival::NewMove ||
-                              g.arrival == GameSummary::Arrival::NewGame;
-            for (int c = 0; c < ColumnCount; ++c) {
-                if (news || (c == Status && g.yourMove && g.result.isEmpty() &&
-                             g.arrival == GameSummary::Arrival::None)) {
-                    QFont bold = item->font(c);
-                    bold.setBold(true);
-                    item->setFont(c, bold);
-                }
-            }
-        }
-        for (int c = 0; c < ColumnCount; ++c) {
-            m_list->resizeColumnToContents(c);
-            m_list->setColumnWidth(c, m_list->columnWidth(c) + m_list->fontMetrics().height());
-        }
+        m_list->setModel(new GamesModel(games, m_list));
+        sizeColumns();
         m_list->header()->setStretchLastSection(true);
         const int width = m_list->header()->length() + 2 * m_list->frameWidth() + 24;
         // Never wider than the screen leaves room for: the columns scroll then.
@@ -105,8 +186,8 @@ public:
         const int widest = qMin(1100, screen->availableGeometry().width() * 9 / 10 - 40);
         m_list->setMinimumSize(qBound(qMin(480, widest), width, widest),
                                m_list->fontMetrics().height() * 16);
-        if (m_list->topLevelItemCount() > 0)
-            m_list->setCurrentItem(m_list->topLevelItem(0));
+        if (!games.isEmpty())
+            m_list->setCurrentIndex(m_list->model()->index(0, 0));
 
         auto* empty =
             new QLabel(tr("No games yet: a game you save goes into your games folder."), this);
@@ -121,7 +202,7 @@ public:
         m_open->setDefault(true);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        connect(m_list, &QTreeWidget::itemActivated, this, &QDialog::accept);
+        connect(m_list, &QTreeView::activated, this, &QDialog::accept);
 
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(m_list);
@@ -132,12 +213,45 @@ public:
 
     QString chosen() const
     {
-        const QTreeWidgetItem* item = m_list->currentItem();
-        return item ? item->data(Title, Qt::UserRole).toString() : QString();
+        const QModelIndex current = m_list->currentIndex();
+        return current.isValid() ? current.siblingAtColumn(Title).data(Qt::UserRole).toString()
+                                 : QString();
     }
 
 private:
-    QTreeWidget* m_list;
+    // Each column as wide as its heading and the widest of the first rows and of rows spread
+    // over the rest, with a letter's room beside it.
+    void sizeColumns()
+    {
+        const QAbstractItemModel* model = m_list->model();
+        const int rows = model->rowCount();
+        QList<int> sample;
+        for (int r = 0; r < qMin(rows, kSizedRows); ++r)
+            sample << r;
+        if (rows > kSizedRows)
+            for (int i = 1; i <= kSizedRows; ++i)
+                sample << kSizedRows + int(qint64(rows - kSizedRows - 1) * i / kSizedRows);
+        for (int c = 0; c < ColumnCount; ++c) {
+            int width = m_list->header()->sectionSizeHint(c);
+            for (int r : sample)
+                width = qMax(
+                    width,
+                    m_list->itemDelegate()->sizeHint(viewOptions(), model->index(r, c)).width());
+            m_list->setColumnWidth(c, width + m_list->fontMetrics().height());
+        }
+    }
+
+    QStyleOptionViewItem viewOptions() const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(m_list);
+        option.font = m_list->font();
+        option.fontMetrics = m_list->fontMetrics();
+        option.features = QStyleOptionViewItem::HasDisplay;
+        return option;
+    }
+
+    QTreeView* m_list;
     QPushButton* m_open;
 };
 
