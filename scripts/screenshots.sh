@@ -10,11 +10,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=${1:-$root/build}/zugpost
 out=$root/docs/screenshots
 work=$(mktemp -d)
-xvfb_pid=
+pids=()
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ ${#pids[@]} -gt 0 ] && kill "${pids[@]}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,12 +26,8 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME/zugpost" "$work/run" "$out"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 cd "$work/run"
 
-Xvfb -displayfd 3 -screen 0 1920x1280x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
 source "$root/tests/e2e/x_driver.sh"
+start_display 1920x1280
 
 games=$HOME/Documents/Zugpost
 # The games, played by typing their moves, each saved under its title on the way out.

@@ -13,11 +13,11 @@ language=${1:?usage: window_screenshots.sh LANGUAGE [BUILD_DIR] [OUT_DIR]}
 program=$(realpath "${2:-$root/build}")/zugpost
 out=${3:-/tmp/zugpost-screens-$language}
 work=$(mktemp -d)
-xvfb_pid=
+pids=()
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ ${#pids[@]} -gt 0 ] && kill "${pids[@]}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,12 +35,8 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME/zugpost" "$work/run" "$out"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 cd "$work/run"
 
-Xvfb -displayfd 3 -screen 0 1920x1280x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
 source "$root/tests/e2e/x_driver.sh"
+start_display 1920x1280
 
 # The window that opened last: a visible one with a name, neither the main window nor one taken
 # before (the display has no window manager to say which is active).

@@ -1,9 +1,10 @@
 # What the tests that drive the program on an X display with xdotool share; source it after
 # defining fail(), $work and $pids. The main window's id is in $wid.
 
-# An X display of its own, ended with the test: its server's id goes into $pids.
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# An X display of its own (default 1024x768), ended with the test: its server's id goes into
+# $pids.
+start_display() { # [WIDTHxHEIGHT]
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     pids+=($!)
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
     [ -s "$work/display" ] || fail "Xvfb did not start"
